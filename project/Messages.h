@@ -1,0 +1,41 @@
+#pragma once
+// The table of run-time texts, addressed by fixed index. A translation
+// replaces the whole table at once.
+
+#include <array>
+#include <initializer_list>
+#include <string>
+
+namespace wl {
+
+constexpr int kMessageCount = 11;
+using TMessageTable = std::array<std::string, kMessageCount>;
+
+enum TMessageIndex {
+  msgSaveProject = 0,
+  msgAskSave = 1,
+  msgConfirmation = 2,
+  msgCheckAll = 3,
+  msgGrid = 4,
+  msgCannotConstruct = 5,
+  msgVersionMismatch = 6,
+  msgChangesReset = 7,
+  msgCannotBuild = 8,
+  msgBuildProgress = 9,
+  msgIndexProgress = 10,
+};
+
+const TMessageTable& DefaultMessages();
+// The text at index of the current table.
+const std::string& Message(int index);
+void ReplaceMessages(const TMessageTable& table);
+
+// Fills the "%s" placeholders of a message in order.
+std::string FormatMessage(const std::string& text, std::initializer_list<std::string> args);
+
+// Message 9 for a build that has run `elapsedDays` days (a date-time
+// difference) with the given counters: whole days, then the rest of the
+// time as "h:mm:ss".
+std::string BuildProgressText(double elapsedDays, int placeCount, int stepCount);
+
+}  // namespace wl

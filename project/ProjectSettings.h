@@ -1,0 +1,146 @@
+#pragma once
+// The settings of the one current project: grid, vocabulary choice,
+// construction options and the stored-only image and batch options.
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace wl {
+
+constexpr int kMinGridSize = 4;
+constexpr int kMaxGridSize = 40;
+constexpr char kExcludedMark = '4';
+
+// Checked words per length; indexes 2..25 are used.
+using TWordCountByLength = std::array<int, 26>;
+
+struct TReplacePair {
+  bool Enabled = false;
+  char From = 0;  // one Windows-1251 letter; 0 = empty
+  char To = 0;
+};
+
+enum TExportFormat { efBmp = 0, efWmf = 1, efEmf = 2, efCsc = 3 };
+
+// Reads an integer the way the settings' text fields are read: optional
+// leading blanks, an optional sign, decimal digits, nothing after them.
+bool ParseInteger(const std::string& text, int& value);
+
+class TProjectSettings {
+public:
+  // Start values; programDir is where the program's own files live.
+  explicit TProjectSettings(const std::filesystem::path& programDir = {});
+
+  const std::string& ProjectName() const { return projectName_; }
+  void SetProjectName(std::string value) { projectName_ = std::move(value); }
+  const std::string& AuthorName() const { return authorName_; }
+  void SetAuthorName(std::string value) { authorName_ = std::move(value); }
+
+  int GridRows() const { return gridRows_; }
+  void SetGridRows(int value);
+  int GridCols() const { return gridCols_; }
+  void SetGridCols(int value);
+
+  // The mark of a position (row, column from 0), 0 for none. Marks of
+  // positions outside the current grid stay stored.
+  char CellMark(int row, int col) const;
+  void SetCellMark(int row, int col, char mark);
+  bool IsExcluded(int row, int col) const { return CellMark(row, col) == kExcludedMark; }
+  // Removes the marks of every position inside the grid.
+  void ClearGridMarks();
+
+  int VocabularyKind() const { return vocabularyKind_; }
+  void SetVocabularyKind(int value) { vocabularyKind_ = value; }
+  const std::string& VocabularyFile() const { return vocabularyFile_; }
+  void SetVocabularyFile(std::string value) { vocabularyFile_ = std::move(value); }
+  const std::string& ImagesPath() const { return imagesPath_; }
+  void SetImagesPath(std::string value) { imagesPath_ = std::move(value); }
+
+  int MaxIntersections() const { return maxIntersections_; }
+  void SetMaxIntersections(int value);
+  int MaxWordLength() const { return maxWordLength_; }
+  void SetMaxWordLength(int value);
+  int MayChangePercent() const { return mayChangePercent_; }
+  void SetMayChangePercent(int value);
+  int MayUse2() const { return mayUse2_; }
+  void SetMayUse2(int value);
+  int MayUse3() const { return mayUse3_; }
+  void SetMayUse3(int value);
+
+  const std::array<TReplacePair, 3>& ReplacePairs() const { return replacePairs_; }
+  void SetReplacePair(int index, const TReplacePair& pair) { replacePairs_.at(index) = pair; }
+
+  // 0 fast, 1 quality; a value above 1 becomes 1.
+  int WordsFill() const { return wordsFill_; }
+  void SetWordsFill(int value) { wordsFill_ = value > 1 ? 1 : value; }
+  // 0 fast, 1 econom (packed index); a value above 1 becomes 1.
+  int MemoryMode() const { return memoryMode_; }
+  void SetMemoryMode(int value) { memoryMode_ = value > 1 ? 1 : value; }
+
+  // Fields held as the text that was set; read as numbers, text that is
+  // not an integer reads as the field's minimum, other values unclamped.
+  const std::string& ImagesCountText() const { return imagesCount_; }
+  void SetImagesCountText(std::string value) { imagesCount_ = std::move(value); }
+  int ImagesCount() const { return TextValue(imagesCount_, 0); }
+  const std::string& ImagesIntervalText() const { return imagesInterval_; }
+  void SetImagesIntervalText(std::string value) { imagesInterval_ = std::move(value); }
+  int ImagesInterval() const { return TextValue(imagesInterval_, 1); }
+  const std::string& ExportCountText() const { return exportCount_; }
+  void SetExportCountText(std::string value) { exportCount_ = std::move(value); }
+  int ExportCount() const { return TextValue(exportCount_, 1); }
+  const std::string& ExportDifText() const { return exportDif_; }
+  void SetExportDifText(std::string value) { exportDif_ = std::move(value); }
+  int ExportDif() const { return TextValue(exportDif_, 5); }
+  const std::string& ExportCDRVersionText() const { return exportCDRVersion_; }
+  void SetExportCDRVersionText(std::string value);
+  int ExportCDRVersion() const { return TextValue(exportCDRVersion_, 6); }
+
+  const std::string& ExportDir() const { return exportDir_; }
+  void SetExportDir(std::string value) { exportDir_ = std::move(value); }
+  bool ExportFormat(TExportFormat format) const { return exportFormats_.at(format); }
+  void SetExportFormat(TExportFormat format, bool on) { exportFormats_.at(format) = on; }
+
+  // Called with the new version whenever ExportCDRVersion changes; the
+  // CorelDraw version dialog mirrors it.
+  std::function<void(int)> OnCDRVersionChanged;
+
+  // How many words of a length the engine may place: 2 and 3 letters are
+  // limited by MayUse2 and MayUse3, every length by the checked words.
+  int WordQuota(int length, const TWordCountByLength& counts) const;
+  // The longest word length the letter tree indexes.
+  int LongestIndexedLength(int longestWord) const;
+
+private:
+  static int TextValue(const std::string& text, int minimum);
+
+  std::string projectName_ = "Project1";
+  std::string authorName_ = "Wordloom";
+  int gridRows_ = 9;
+  int gridCols_ = 9;
+  std::array<std::array<char, kMaxGridSize>, kMaxGridSize> marks_{};  // [row][col]
+  int vocabularyKind_ = 0;
+  std::string vocabularyFile_;
+  std::string imagesPath_;
+  int maxIntersections_ = 5;
+  int maxWordLength_ = 9;
+  int mayChangePercent_ = 80;
+  int mayUse2_ = 20;
+  int mayUse3_ = 50;
+  std::array<TReplacePair, 3> replacePairs_;
+  int wordsFill_ = 0;
+  int memoryMode_ = 0;
+  std::string imagesCount_ = "0";
+  std::string imagesInterval_ = "5";
+  std::string exportCount_ = "1";
+  std::string exportDif_ = "5";
+  std::string exportDir_;
+  std::array<bool, 4> exportFormats_{true, true, true, true};
+  std::string exportCDRVersion_ = "10";
+};
+
+// The program's version text, written into every project file.
+const std::string& VersionText();
+
+}  // namespace wl

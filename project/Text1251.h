@@ -1,0 +1,55 @@
+#pragma once
+// Text handling shared by every subsystem. All text the program handles is
+// a std::string of Windows-1251 bytes; conversion to Unicode happens only at
+// the window boundary, on the terminal and where a file format demands it.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wl {
+
+// A file that could not be read or written: the message names the file and
+// the system's reason (Windows-1251 text, like every message).
+class TFileError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// Exact Windows-1251 <-> UTF-8 conversion, independent of the locale.
+std::string Cp1251ToUtf8(std::string_view text);
+// Characters that Windows-1251 cannot hold become '?'; *lossless tells
+// whether every character was kept.
+std::string Utf8ToCp1251(std::string_view text, bool* lossless = nullptr);
+// UTF-16 (for metafile text records).
+std::u16string Cp1251ToUtf16(std::string_view text);
+
+// Removes the characters of codes 0 to 32 at both ends.
+std::string Trim(std::string_view text);
+// Equality that ignores the case of the Latin letters only.
+bool SameTextLatin(std::string_view a, std::string_view b);
+// Upper case of the Latin letters only.
+std::string UpperLatin(std::string_view text);
+
+// Splits text into lines ended by CR LF, CR or LF; a terminator after the
+// last line does not start another line.
+std::vector<std::string> SplitLines(std::string_view text);
+// Every line followed by CR LF, the last one too.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+// A stored path (Windows-1251, possibly with backslashes) as a path of this
+// system: backslashes become separators on POSIX.
+std::filesystem::path FsPath(std::string_view storedPath);
+// The other way: a path of this system as Windows-1251 text.
+std::string StoredPath(const std::filesystem::path& path);
+
+std::string ReadFileBytes(const std::filesystem::path& path);
+std::vector<std::string> ReadTextLines(const std::filesystem::path& path);
+// Writes to a temporary file beside the target, then renames it over the
+// target, so a failed write never destroys the file already there.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+void WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+
+}  // namespace wl

@@ -1,0 +1,48 @@
+#pragma once
+// The vocabulary's word list: ordered entries "word explanation", each with
+// a check mark (the engine may use the word) and a used mark (the word
+// stands in the puzzle last built). An entry's position is its word index.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace wl {
+
+// The letter tree stores word indices in 16 bits.
+constexpr std::size_t kMaxWordListEntries = 65536;
+
+struct TWordEntry {
+  std::string Text;
+  bool Checked = true;
+  bool Used = false;
+};
+
+class TWordList {
+public:
+  std::size_t Count() const { return entries_.size(); }
+  bool Empty() const { return entries_.empty(); }
+  const TWordEntry& operator[](std::size_t i) const { return entries_[i]; }
+  TWordEntry& operator[](std::size_t i) { return entries_[i]; }
+  const std::vector<TWordEntry>& Entries() const { return entries_; }
+
+  void Clear() { entries_.clear(); }
+  // Appends at the end; false (and nothing added) when the list is full.
+  bool Add(std::string text, bool checked);
+  void Delete(std::size_t i) { entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i)); }
+
+  // Sorts by the whole texts (see CompareEntryText); marks travel with
+  // their entries.
+  void Sort();
+
+private:
+  std::vector<TWordEntry> entries_;
+};
+
+// The word of an entry: the text up to the first blank, trimmed; empty when
+// the text has no blank.
+std::string EntryWord(const std::string& text);
+// The explanation: the text from the first blank on, trimmed.
+std::string EntryExplanation(const std::string& text);
+
+}  // namespace wl
