@@ -1,0 +1,119 @@
+#pragma once
+// The construction engine's state: the grid of cell records with its frame,
+// the visiting order, the table of places and the per-word tables.
+//
+// Terms:
+//   cell       one square of the grid; the grid is surrounded by a one-cell
+//              frame of blocked cells (column 0 and XMax+1, row 0 and YMax+1).
+//   place      a word slot: a straight run of letter cells, across (left to
+//              right) or down (top to bottom), headed by one clue cell.
+//              Places are numbered from 1 in the order the layout made them.
+//   anchor     the free cell the layout was working on when it made a place;
+//              one of the place's letter cells, which holds the place's data.
+//   clue cell  the cell holding a place's explanation, at one of seven
+//              positions around the place's first letter.
+//   crossing   a letter cell shared by an across and a down place.
+//   pattern    a place's letters as far as crossings fix them, "*" elsewhere.
+//   candidate  a word of the place's length that fits its pattern, a leaf of
+//              the letter-tree node that the pattern's lookup returned.
+
+#include <cstdint>
+#include <vector>
+
+#include "LightTree.h"
+
+namespace wl {
+
+enum TCellKind : std::int32_t {
+  ckEmpty = 0,    // free cell, not yet part of any place
+  ckLetter = 1,   // letter cell of one or two places (also "visited" while preparing)
+  ckClue = 3,     // clue cell heading exactly one place
+  ckBlocked = 4,  // frame cell or a cell the grid design leaves out
+};
+
+struct TCellPos {
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+};
+
+// The letters of one vocabulary entry's word record, without the length.
+struct TWordText {
+  char Chars[32] = {};
+};
+
+struct TWordFlag {
+  bool Used = false;      // may not be chosen: unchecked, or placed in the grid
+  std::int32_t Shape = 0; // word-image number, 0 for a plain word
+};
+
+inline constexpr int kMaxPatternLength = 31;
+
+struct TCell {
+  double Dist = 0;             // distance from the last cell (XMax, YMax)
+  std::int32_t Kind = ckEmpty; // TCellKind
+  std::int32_t HPlace = 0;     // across place through this letter / headed by this clue
+  std::int32_t VPlace = 0;     // the same for down places
+  std::int32_t BackLink = 0;   // anchor: latest earlier place crossing this one
+  std::int32_t CrossMask = 0;  // anchor: bit k = cell k before the last was already a letter
+  char Pattern[kMaxPatternLength + 1] = {};  // anchor: positions 1..Len used, [0] unused
+  std::int32_t Len = 0;        // anchor: number of cells of the place
+  bool Across = false;         // anchor / clue cell: the place runs across
+  std::int32_t ClueX = 0;      // anchor: position of the place's clue cell
+  std::int32_t ClueY = 0;
+  std::int32_t ClueTry = 0;    // anchor: last clue position tried (0..8)
+  bool BadJoin = false;        // letter touching a neighbour without forming a word
+  std::int32_t StartX = 0;     // anchor: the place's first letter
+  std::int32_t StartY = 0;
+  TNodeRef Cands = kNoNode;    // anchor: letter-tree node of the candidates
+  std::int32_t CandIdx = 0;    // anchor: current candidate among Cands' children
+  const TWordText* Word = nullptr;  // anchor: the word placed in the place
+  char Letter = 0;             // letter shown in the cell, 0 = none
+  std::int32_t CellX = 0;      // the cell's own column and row
+  std::int32_t CellY = 0;
+  std::int32_t Crossings = 0;  // anchor: cells shared with another place
+  std::int32_t OrderIdx = 0;   // the cell's position in CellOrder
+  std::int32_t ImgShape = 0;   // anchor: image number a word must carry (always 0)
+};
+
+// The grid and the tables the engine works on; sized by grid preparation.
+struct TGridModel {
+  std::int32_t XMax = 0;
+  std::int32_t YMax = 0;
+  std::vector<TCell> Cells;            // (XMax+2) x (YMax+2), column-major
+  std::vector<TCellPos> CellOrder;     // N+1 positions, 1..N used
+  std::vector<TCellPos> Places;        // Places[n] = anchor of place n
+  std::vector<TWordFlag> WordFlags;    // one per vocabulary entry
+  std::vector<TWordText> WordTexts;    // one per vocabulary entry
+  std::int32_t WordsLeft[26] = {};     // places each length may still get (2..25)
+
+  std::int32_t OrderPos = 1;
+  std::int32_t CurX = 0;
+  std::int32_t CurY = 0;
+  std::int32_t PlaceCount = 0;   // -1 once the layout ran out of alternatives
+  std::int32_t FillPos = 1;      // place the filler works on
+  std::int32_t FillMode = 0;     // 0 fast, 1 quality
+  std::int32_t MaxWordLen = 9;
+  std::int32_t MaxCross = 5;
+  bool PackedIndex = false;
+  bool Complete = false;
+  double StartTime = 0;          // days, like a date-time value
+  std::int32_t StepCount = 0;
+
+  // The letter tree the places' candidate nodes belong to.
+  const TLightTree* Tree = nullptr;
+
+  std::int32_t N() const { return XMax * YMax; }
+  bool Exists() const { return !Cells.empty(); }
+  TCell& Cell(int x, int y) { return Cells[static_cast<std::size_t>(x) * (YMax + 2) + y]; }
+  const TCell& Cell(int x, int y) const { return Cells[static_cast<std::size_t>(x) * (YMax + 2) + y]; }
+  TCell& Anchor(int place) { return Cell(Places[place].X, Places[place].Y); }
+  const TCell& Anchor(int place) const { return Cell(Places[place].X, Places[place].Y); }
+
+  // The vocabulary index of the word placed at an anchor, or -1.
+  int PlacedWordIndex(const TCell& anchor) const {
+    if (anchor.Cands == kNoNode || Tree == nullptr) return -1;
+    return Tree->ChildValue(anchor.Cands, anchor.CandIdx);
+  }
+};
+
+}  // namespace wl
