@@ -224,15 +224,17 @@ void TEmfSurface::WritePoint(TPoint p) {
 }
 
 void TEmfSurface::FillRect(const TRect& r) {
-  // Without an outline a rectangle covers one pixel less each way.
-  const TPenStyle pen = PenStyle();
-  SetPenStyle(psClear);
-  RealizePen();
-  RealizeBrush();
-  const std::size_t start = BeginRecord(EMR_RECTANGLE);
-  WriteRect({r.Left, r.Top, r.Right + 1, r.Bottom + 1});
-  EndRecord(start);
-  SetPenStyle(pen);
+  // An outline in the brush colour covers exactly the rectangle's pixels;
+  // a rectangle without outline would cover one pixel less each way, and
+  // enlarging it would draw outside the picture.
+  if (BrushStyle() == bsClear) return;
+  const TPenStyle penStyle = PenStyle();
+  const TColor penColor = PenColor();
+  SetPenStyle(psSolid);
+  SetPenColor(BrushColor());
+  Rectangle(r);
+  SetPenStyle(penStyle);
+  SetPenColor(penColor);
 }
 
 void TEmfSurface::Rectangle(const TRect& r) {

@@ -190,13 +190,17 @@ void TWmfSurface::RealizeText() {
 }
 
 void TWmfSurface::FillRect(const TRect& r) {
-  // Without an outline a rectangle covers one pixel less each way.
-  const TPenStyle pen = PenStyle();
-  SetPenStyle(psClear);
-  RealizePen();
-  RealizeBrush();
-  Record(META_RECTANGLE, {r.Bottom + 1, r.Right + 1, r.Top, r.Left});
-  SetPenStyle(pen);
+  // An outline in the brush colour covers exactly the rectangle's pixels;
+  // a rectangle without outline would cover one pixel less each way, and
+  // enlarging it would draw outside the picture.
+  if (BrushStyle() == bsClear) return;
+  const TPenStyle penStyle = PenStyle();
+  const TColor penColor = PenColor();
+  SetPenStyle(psSolid);
+  SetPenColor(BrushColor());
+  Rectangle(r);
+  SetPenStyle(penStyle);
+  SetPenColor(penColor);
 }
 
 void TWmfSurface::Rectangle(const TRect& r) {

@@ -144,11 +144,12 @@ TEST_F(Emf, ShapesKeepTheirGeometry) {
   }
   EXPECT_EQ(polygons, 5);
   EXPECT_EQ(roundRects, 13 + 5);
-  // The background: a rectangle without outline, one pixel larger each way.
+  // The background: a rectangle outlined in its own colour, so that it
+  // covers the picture exactly and nothing beyond it.
   const auto background = std::find_if(records.begin(), records.end(), [](auto& r) { return r.Type == EMR_RECTANGLE; });
   ASSERT_NE(background, records.end());
-  EXPECT_EQ(file.I32(background->Offset + 16), 415);
-  EXPECT_EQ(file.I32(background->Offset + 20), 346);
+  EXPECT_EQ(file.I32(background->Offset + 16), 414);
+  EXPECT_EQ(file.I32(background->Offset + 20), 345);
 }
 
 constexpr std::uint16_t META_EOF = 0, META_SELECTOBJECT = 0x012D, META_DELETEOBJECT = 0x01F0,

@@ -95,7 +95,7 @@ TPuzzle SmallPuzzle(bool latin) {
           {6, 2, 6, 1, false, w("ЛЕС", "ELM"), w("ЛЕС Много деревьев", "ELM Tree"), false},
       });
   TGridModel& g = p.Grid;
-  g.Cell(1, 1).Letter = w("Ж", "Z")[0];  // left from a removed place
+  g.Cell(1, 1).Letter = w("Щ", "Q")[0];  // left from a removed place
   g.Cell(6, 4).Letter = ' ';
   g.Cell(2, 5).Kind = ckBlocked;
   g.Cell(5, 5).Kind = ckBlocked;

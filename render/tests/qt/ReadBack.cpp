@@ -159,7 +159,9 @@ TScriptPicture ReadScript(const std::vector<std::string>& lines, QSize size) {
   return picture;
 }
 
-bool IsInk(QRgb pixel) { return qGray(pixel) < 128; }
+// Anti-aliased 1-pixel lines between pixel centres show as two greys near
+// half intensity: they count.
+bool IsInk(QRgb pixel) { return qGray(pixel) < 192; }
 
 bool InkNear(const QImage& image, QPoint at, int radius) {
   for (int y = at.y() - radius; y <= at.y() + radius; ++y)

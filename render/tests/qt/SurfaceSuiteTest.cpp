@@ -26,6 +26,8 @@ struct TSuiteCase {
   bool Latin;
 };
 
+void PrintTo(const TSuiteCase& c, std::ostream* os) { *os << c.Name; }
+
 class SurfaceSuite : public ::testing::TestWithParam<TSuiteCase> {
 protected:
   static constexpr int kA = kNominalCellSize;
@@ -63,6 +65,13 @@ protected:
       return;
     }
     image = *read.Image;
+  }
+
+  // Square cells and arrows in white: in a cell, only its text is ink.
+  void ShowTextOnly() {
+    look.CellStyle = csSquare;
+    look.ArrowColor = clWhite;
+    Render();
   }
 
   bool IsScript() const { return GetParam().BackEnd == beScript; }
@@ -152,6 +161,7 @@ TEST_P(SurfaceSuite, ArrowsLeadToTheFirstLetters) {
 
 TEST_P(SurfaceSuite, LettersStandInTheirCells) {
   SKIP_WITHOUT_READER();
+  ShowTextOnly();
   const TCellGeometry g = CellGeometryOf(kA);
   int letters = 0;
   for (int x = 1; x <= puzzle.Grid.XMax; ++x) {
@@ -166,7 +176,7 @@ TEST_P(SurfaceSuite, LettersStandInTheirCells) {
         EXPECT_EQ(text->Text, std::string(1, c.Letter));
         continue;
       }
-      const QRect region = Inset(g.CellSquare(x, y), 4);
+      const QRect region = Inset(g.CellSquare(x, y), 3);
       const QRect expected = InkBox(reference, region);
       const QRect seen = InkBox(image, region);
       ASSERT_FALSE(expected.isEmpty());
@@ -184,6 +194,7 @@ TEST_P(SurfaceSuite, LettersStandInTheirCells) {
 
 TEST_P(SurfaceSuite, RiddlesFillTheirClueCellsAlike) {
   SKIP_WITHOUT_READER();
+  ShowTextOnly();
   const TCellGeometry g = CellGeometryOf(kA);
   for (const TCell* anchor : FilledAnchors()) {
     SCOPED_TRACE(::testing::Message() << "clue at " << anchor->ClueX << "," << anchor->ClueY);
