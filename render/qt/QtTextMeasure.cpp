@@ -4,7 +4,9 @@
 #include <QGuiApplication>
 
 #include <cassert>
-#include <vector>
+#include <deque>
+#include <string>
+#include <unordered_map>
 
 #include "Text1251.h"
 
@@ -22,21 +24,25 @@ QString QtText(std::string_view cp1251) {
   return QString::fromUtf16(utf16.data(), static_cast<qsizetype>(utf16.size()));
 }
 
-// Metrics of the fonts measured so far; a rendering uses two or three.
+// Metrics of the fonts measured so far (a rendering uses two or three),
+// with the widths of the texts measured: wrapping measures the same
+// prefixes again and again, and shaping text is slow.
 struct TQtTextMeasure::TCache {
+  static constexpr std::size_t kMaxWidths = 20000;
   struct TEntry {
     TFont Key;
     QFontMetrics Metrics;
+    std::unordered_map<std::string, int> Widths;
   };
-  std::vector<TEntry> Entries;
+  std::deque<TEntry> Entries;
 
-  const QFontMetrics& Of(const TFont& font) {
+  TEntry& Of(const TFont& font) {
     TFont key = font;
     key.Color = 0;  // colour does not change a font's metrics
-    for (const TEntry& e : Entries)
-      if (e.Key == key) return e.Metrics;
-    Entries.push_back({key, QFontMetrics(QtFontOf(key))});
-    return Entries.back().Metrics;
+    for (TEntry& e : Entries)
+      if (e.Key == key) return e;
+    Entries.push_back({key, QFontMetrics(QtFontOf(key)), {}});
+    return Entries.back();
   }
 };
 
@@ -49,9 +55,17 @@ TQtTextMeasure::~TQtTextMeasure() = default;
 
 int TQtTextMeasure::TextWidth(const TFont& font, std::string_view text) const {
   if (text.empty()) return 0;
-  return cache_->Of(font).horizontalAdvance(QtText(text));
+  TCache::TEntry& entry = cache_->Of(font);
+  const auto known = entry.Widths.find(std::string(text));
+  if (known != entry.Widths.end()) return known->second;
+  if (entry.Widths.size() >= TCache::kMaxWidths) entry.Widths.clear();
+  const int width = entry.Metrics.horizontalAdvance(QtText(text));
+  entry.Widths.emplace(text, width);
+  return width;
 }
 
-int TQtTextMeasure::TextHeight(const TFont& font, std::string_view) const { return cache_->Of(font).height(); }
+int TQtTextMeasure::TextHeight(const TFont& font, std::string_view) const {
+  return cache_->Of(font).Metrics.height();
+}
 
 }  // namespace wl
