@@ -181,9 +181,14 @@ std::string StoredPath(const std::filesystem::path& path) {
 std::string ReadFileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw TFileError("Cannot open file \"" + StoredPath(path) + "\": " + SystemReason(errno));
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw TFileError("Cannot read file \"" + StoredPath(path) + "\": " + SystemReason(errno));
-  return bytes;
+  // A directory opens like a file and fails on the first read, which the
+  // stream reports by throwing from inside the iterator.
+  try {
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.bad()) return bytes;
+  } catch (const std::ios_base::failure&) {
+  }
+  throw TFileError("Cannot read file \"" + StoredPath(path) + "\": " + SystemReason(errno));
 }
 
 std::vector<std::string> ReadTextLines(const std::filesystem::path& path) {

@@ -75,6 +75,12 @@ TEST(Text1251, AtomicWriteReplacesAndKeepsOldFileOnFailure) {
   } catch (const TFileError& e) {
     EXPECT_NE(std::string(e.what()).find("absent.txt"), std::string::npos);
   }
+  try {
+    ReadFileBytes(dir);
+    FAIL();
+  } catch (const TFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("Is a directory"), std::string::npos) << e.what();
+  }
   std::filesystem::remove_all(dir);
 }
 
