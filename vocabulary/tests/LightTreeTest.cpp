@@ -93,7 +93,9 @@ void CheckBranch(const TLightTree& tree, const std::vector<TWordRecord>& words, 
     }
     return;
   }
-  if (packed) EXPECT_GT(matching.size(), 1u);
+  if (packed) {
+    EXPECT_GT(matching.size(), 1u);
+  }
   ASSERT_FALSE(values.empty());
   EXPECT_EQ(values[0], 0);
   std::set<int> letters;
