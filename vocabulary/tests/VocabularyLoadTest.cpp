@@ -71,6 +71,11 @@ TEST_F(VocabularyLoadTest, BuiltinListSortedAndChecked) {
   EXPECT_TRUE(ui_.Errors.empty());
 }
 
+TEST(BuiltinVocabulary, CompiledInByteForByte) {
+  const auto file = std::filesystem::path(WORDLOOM_TEST_DATA) / ".." / ".." / "vocabulary" / "data" / "voc.txt";
+  EXPECT_EQ(BuiltinVocabularyText(), ReadFileBytes(file));
+}
+
 TEST_F(VocabularyLoadTest, PackFollowsMemoryModeAtCreationOnly) {
   settings_.SetMemoryMode(1);
   TVocabulary voc(counter_, settings_, ui_);
