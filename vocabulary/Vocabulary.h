@@ -51,7 +51,8 @@ public:
 
   // Normalises the words, unchecks malformed and duplicate entries, makes
   // the word records, counts the checked words per length and builds the
-  // letter tree for lengths 1..L.
+  // letter tree for lengths 1..L. It lets pending events run through
+  // progress; the caller keeps the word list unchanged meanwhile.
   void PrepareVocabulary(const TProjectSettings& settings, TPreparationProgress& progress);
   // Releases the word records and the letter tree.
   void FormDestroy();
