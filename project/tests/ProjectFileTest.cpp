@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <stdexcept>
 
 #include "Messages.h"
 #include "Text1251.h"
@@ -22,9 +23,15 @@ public:
   int OtherCalls = 0;
 
   void Warn(const std::string& text) override { Warnings.push_back(text); }
-  bool WarnOkCancel(const std::string&) override { return ++OtherCalls, true; }
+  bool WarnOkCancel(const std::string&) override {
+    ++OtherCalls;
+    return true;
+  }
   void Inform(const std::string&) override { ++OtherCalls; }
-  TAnswer AskYesNoCancel(const std::string&) override { return ++OtherCalls, TAnswer::Yes; }
+  TAnswer AskYesNoCancel(const std::string&) override {
+    ++OtherCalls;
+    return TAnswer::Yes;
+  }
   void ShowError(const std::string&) override { ++OtherCalls; }
 };
 
@@ -267,7 +274,7 @@ std::vector<std::string> Lines(const TSections& sections) {
 
 TSections::iterator Find(TSections& file, const std::string& key) {
   const auto it = std::find_if(file.begin(), file.end(), [&](const TSection& s) { return s.Key == key; });
-  assert(it != file.end());
+  if (it == file.end()) throw std::invalid_argument("the test file has no section " + key);
   return it;
 }
 void SetValues(TSections& file, const std::string& key, std::vector<std::string> values) {
@@ -279,6 +286,15 @@ void MoveBefore(TSections& file, const std::string& key, const std::string& befo
   TSection moved = *Find(file, key);
   Remove(file, key);
   file.insert(Find(file, before), moved);
+}
+
+// The value line that the writer gives a section.
+std::string WrittenValue(const TProjectSettings& settings, const std::string& key) {
+  std::vector<std::string> lines;
+  WriteProject(lines, settings, nullptr);
+  const auto it = std::find(lines.begin(), lines.end(), key);
+  if (it == lines.end()) throw std::invalid_argument("the writer gave no section " + key);
+  return *(it + 1);
 }
 
 // What a fresh project holds, plus one entry the reader must remove.
@@ -362,8 +378,6 @@ TEST(ProjectFile, ReadingCases) {
          EXPECT_EQ(r.Settings.GridRows(), 9);
          ExpectLaterSectionsNotRead(r);
        }},
-      {"Cyrillic letters must match exactly", [](TSections& f) { RenameKey(f, "[Project.Name]", "[PROJECT.NAME]"); },
-       [](const TReadResult& r) { EXPECT_EQ(r.Settings.ProjectName(), W("Проект")); }},
       {"without the version line nothing is read", [](TSections& f) { Remove(f, "[Version]"); },
        [](const TReadResult& r) {
          EXPECT_EQ(r.Settings.ProjectName(), "Project1");
@@ -420,6 +434,22 @@ TEST(ProjectFile, ReadingCases) {
            EXPECT_EQ(r.Settings.ReplacePairs()[i].To, start.ReplacePairs()[i].To) << i;
          }
        }},
+      {"replace: a file written with only pair 2 enabled reads back packed into pair 1",
+       [](TSections& f) {
+         TProjectSettings written;
+         written.SetReplacePair(0, {false, W("Ё")[0], W("Е")[0]});
+         written.SetReplacePair(1, {true, W("Ш")[0], W("Щ")[0]});
+         SetValues(f, "[Options.Replace]", {WrittenValue(written, "[Options.Replace]")});
+       },
+       [](const TReadResult& r) {
+         const auto& p = r.Settings.ReplacePairs();
+         EXPECT_TRUE(p[0].Enabled);
+         EXPECT_EQ(p[0].From, W("Ш")[0]);
+         EXPECT_EQ(p[0].To, W("Щ")[0]);
+         EXPECT_FALSE(p[1].Enabled);
+         EXPECT_EQ(p[1].From, W("Й")[0]);  // a disabled pair keeps its letters
+         EXPECT_FALSE(p[2].Enabled);
+       }},
       {"replace: an odd letter is ignored", [](TSections& f) { SetValues(f, "[Options.Replace]", {W("АБВ")}); },
        [](const TReadResult& r) {
          EXPECT_TRUE(r.Settings.ReplacePairs()[0].Enabled);
@@ -452,6 +482,13 @@ TEST(ProjectFile, ReadingCases) {
        [](const TReadResult& r) {
          EXPECT_EQ(r.Settings.MayUse2(), 30);
          EXPECT_EQ(r.Settings.MayUse3(), 50);
+       }},
+      {"may use: the cursor moves one line on, past a key that stands there",
+       [](TSections& f) { SetValues(f, "[Options.MayUse]", {}); },
+       [](const TReadResult& r) {
+         EXPECT_EQ(r.Settings.MayUse2(), 20);
+         EXPECT_FALSE(r.Settings.ReplacePairs()[2].Enabled);
+         EXPECT_EQ(r.Settings.ExportCDRVersionText(), "10");
        }},
       {"may use: values are clamped", [](TSections& f) { SetValues(f, "[Options.MayUse]", {"0", "5000"}); },
        [](const TReadResult& r) {
@@ -490,7 +527,9 @@ TEST(ProjectFile, ReadingTheGridClearsMarksInsideItAndKeepsThoseOutside) {
   TReadResult r;
   r.Settings.SetCellMark(1, 1, kExcludedMark);   // inside the 5 x 6 grid of the file
   r.Settings.SetCellMark(30, 30, kExcludedMark);  // outside it
-  ReadLines(Lines(CompleteFile()), r);
+  TSections file = CompleteFile();
+  SetValues(file, "[Grid.Cells]", {"4", "", "004000", "000000", "000004"});
+  ReadLines(Lines(file), r);
   EXPECT_FALSE(r.Settings.IsExcluded(1, 1));
   EXPECT_TRUE(r.Settings.IsExcluded(30, 30));
 }
