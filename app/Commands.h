@@ -14,5 +14,7 @@ namespace wl::cli {
 void RegisterVocab(CLI::App& app);
 // wordloom find PATTERN: the entries whose word fits a pattern.
 void RegisterFind(CLI::App& app);
+// "source FILE.wlp": prints the project file as the program would write it.
+void RegisterSource(CLI::App& app);
 
 }  // namespace wl::cli

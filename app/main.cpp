@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(0, 1);
   wl::cli::RegisterVocab(app);
   wl::cli::RegisterFind(app);
+  wl::cli::RegisterSource(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Cp1251Literal.h"
+#include "Text1251.h"
 
 namespace wl {
 namespace {
 
-using test::Cp;
+std::string Cp(std::string_view utf8) { return Utf8ToCp1251(utf8); }
 
 std::vector<std::string> Sorted(std::vector<std::string> texts) {
   TWordList list;
