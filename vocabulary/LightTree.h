@@ -47,15 +47,51 @@ public:
   int LengthCount() const { return static_cast<int>(lengthNodes_.size()); }
   TNodeRef LengthNode(int q) const { return lengthNodes_.at(q - 1); }
   std::uint16_t Value(TNodeRef node) const;
+  // Child i of a node whose children are nodes, not leaves.
+  TNodeRef Child(TNodeRef node, int i) const { return first_[node] + static_cast<TNodeRef>(i); }
   bool ChildrenAreLeaves(TNodeRef node) const;
   // Inner nodes plus leaves, and the bytes they take.
   std::size_t NodeCount() const;
   std::size_t MemoryBytes() const;
 
 private:
+  // A node of the branch under construction. A child entry is either the
+  // index of another building node or, with kLeafBit set, a word index.
+  struct TLightTreeNode {
+    std::uint32_t Parent;
+    std::uint16_t Value;
+    std::vector<std::uint32_t> Children;
+  };
+  static constexpr std::uint32_t kLeafBit = 0x80000000u;
+  static constexpr std::uint32_t kNoParent = 0xFFFFFFFFu;
+
+  // Building (on nodes_ of the current branch).
+  std::uint32_t AddChild(std::uint32_t parent, std::uint16_t value);
+  std::uint32_t AddSibling(std::uint32_t node, std::uint16_t value);
+  void AddLeaf(std::uint32_t bucket, std::uint16_t wordIndex);
+  int Depth(std::uint32_t node) const;
+  std::uint16_t EntryValue(std::uint32_t entry) const;
+  void ExpandBucket(std::uint32_t bucket);
+  void SpreadLeaf(std::uint32_t bucket, std::uint32_t cur, std::uint16_t wordIndex);
+  void PackNode(std::uint32_t node);
+  TNodeRef Freeze(std::uint32_t lengthNode);
+
+  // The descent shared by both lookups: the node reached and its depth.
+  TNodeRef Descend(const char* pattern, int len, int& depth) const;
+
   TBranchCounter& counter_;
+  const std::vector<TWordRecord>* words_ = nullptr;
+  std::vector<TLightTreeNode> building_;
+
+  // The frozen index: node i's children are nodes first_[i].. (or leaves
+  // leaves_[first_[i]]..) and there are count_[i] & kCountMask of them.
+  static constexpr std::uint32_t kLeafChildren = 0x80000000u;
+  static constexpr std::uint32_t kCountMask = 0x7FFFFFFFu;
+  std::vector<std::uint32_t> first_;
+  std::vector<std::uint32_t> count_;
+  std::vector<std::uint16_t> value_;
+  std::vector<std::uint16_t> leaves_;
   std::vector<TNodeRef> lengthNodes_;
-  // implementation follows
 };
 
 }  // namespace wl

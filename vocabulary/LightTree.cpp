@@ -1,0 +1,232 @@
+#include "LightTree.h"
+
+#include <algorithm>
+#include <cassert>
+#include <deque>
+
+namespace wl {
+namespace {
+
+unsigned char LetterAt(const TWordRecord& record, int position) {
+  return static_cast<unsigned char>(record.Chars[position - 1]);
+}
+
+}  // namespace
+
+// ---- Building -------------------------------------------------------------
+
+std::uint16_t TLightTree::EntryValue(std::uint32_t entry) const {
+  return (entry & kLeafBit) ? static_cast<std::uint16_t>(entry & ~kLeafBit) : building_[entry].Value;
+}
+
+std::uint32_t TLightTree::AddChild(std::uint32_t parent, std::uint16_t value) {
+  const auto id = static_cast<std::uint32_t>(building_.size());
+  building_.push_back(TLightTreeNode{parent, value, {}});
+  if (parent == kNoParent) return id;  // a length node: its own branch's root
+  auto& children = building_[parent].Children;
+  children.push_back(id);
+  for (auto i = children.size() - 1; i > 0 && value < EntryValue(children[i - 1]); --i)
+    std::swap(children[i], children[i - 1]);
+  return id;
+}
+
+std::uint32_t TLightTree::AddSibling(std::uint32_t node, std::uint16_t value) {
+  return AddChild(building_[node].Parent, value);
+}
+
+void TLightTree::AddLeaf(std::uint32_t bucket, std::uint16_t wordIndex) {
+  auto& children = building_[bucket].Children;
+  children.push_back(kLeafBit | wordIndex);
+  for (auto i = children.size() - 1; i > 0 && wordIndex < EntryValue(children[i - 1]); --i)
+    std::swap(children[i], children[i - 1]);
+}
+
+int TLightTree::Depth(std::uint32_t node) const {
+  int depth = 0;
+  for (auto p = building_[node].Parent; p != kNoParent; p = building_[p].Parent) ++depth;
+  return depth;
+}
+
+// For every any-letter position of the bucket's pattern, from the last
+// upward, every word of the bucket also joins the branch in which that
+// position holds the word's own letter.
+void TLightTree::ExpandBucket(std::uint32_t bucket) {
+  for (auto cur = bucket; building_[cur].Parent != kNoParent && building_[cur].Value == 0;
+       cur = building_[cur].Parent) {
+    const auto leafCount = building_[bucket].Children.size();
+    for (std::size_t k = 0; k < leafCount; ++k)
+      SpreadLeaf(bucket, cur, EntryValue(building_[bucket].Children[k]));
+  }
+}
+
+// One word of bucket at the any-letter position of cur. A bucket that gets
+// a new word spreads just that word further: its older words have been
+// spread already, so going over them again would change nothing.
+void TLightTree::SpreadLeaf(std::uint32_t bucket, std::uint32_t cur, std::uint16_t wordIndex) {
+  const int d = Depth(cur);
+  const std::uint16_t c = LetterAt((*words_)[wordIndex], d);
+  const auto parent = building_[cur].Parent;
+
+  const auto& siblings = building_[parent].Children;
+  const auto it = std::lower_bound(siblings.begin(), siblings.end(), c,
+                                   [&](std::uint32_t e, std::uint16_t v) { return EntryValue(e) < v; });
+  std::uint32_t target;
+  if (it != siblings.end() && EntryValue(*it) == c && !building_[*it].Children.empty()) {
+    // Follow the any-letter children down to the branch's bucket.
+    target = *it;
+    while (!building_[target].Children.empty() && !(building_[target].Children[0] & kLeafBit))
+      target = building_[target].Children[0];
+    const auto& leaves = building_[target].Children;
+    const auto entry = kLeafBit | wordIndex;
+    if (std::binary_search(leaves.begin(), leaves.end(), entry)) return;
+  } else {
+    target = (it != siblings.end() && EntryValue(*it) == c) ? *it : AddSibling(cur, c);
+    ++counter_.Value;
+    for (int i = Depth(bucket) - d; i > 0; --i) target = AddChild(target, 0);
+  }
+  AddLeaf(target, wordIndex);
+  for (auto up = target; building_[up].Parent != kNoParent && building_[up].Value == 0;
+       up = building_[up].Parent)
+    SpreadLeaf(target, up, wordIndex);
+}
+
+// Collapses, bottom-up, every node that only one word index matches into a
+// single leaf holding that index, retrying the parent after each collapse.
+void TLightTree::PackNode(std::uint32_t node) {
+  for (std::size_t i = 0; i < building_[node].Children.size(); ++i) {
+    const auto child = building_[node].Children[i];
+    if (child & kLeafBit) continue;
+    const auto childCount = building_[child].Children.size();
+    if (childCount == 1) {
+      if (building_[node].Children.size() == 2) {
+        const auto word = EntryValue(building_[child].Children[0]);
+        building_[node].Children.assign(1, kLeafBit | word);
+        --counter_.Value;
+        if (building_[node].Parent != kNoParent) PackNode(building_[node].Parent);
+      }
+    } else if (childCount >= 2) {
+      PackNode(child);
+    }
+  }
+}
+
+// Copies a finished branch into the compact index, breadth first, so that
+// every node's children stand side by side.
+TNodeRef TLightTree::Freeze(std::uint32_t lengthNode) {
+  std::deque<std::pair<std::uint32_t, TNodeRef>> queue;
+  const auto root = static_cast<TNodeRef>(first_.size());
+  first_.push_back(0);
+  count_.push_back(0);
+  value_.push_back(building_[lengthNode].Value);
+  queue.emplace_back(lengthNode, root);
+  while (!queue.empty()) {
+    const auto [from, to] = queue.front();
+    queue.pop_front();
+    const auto& children = building_[from].Children;
+    if (children.empty()) continue;
+    if (children[0] & kLeafBit) {
+      first_[to] = static_cast<std::uint32_t>(leaves_.size());
+      count_[to] = kLeafChildren | static_cast<std::uint32_t>(children.size());
+      for (auto e : children) {
+        assert(e & kLeafBit);
+        leaves_.push_back(EntryValue(e));
+      }
+      continue;
+    }
+    first_[to] = static_cast<std::uint32_t>(first_.size());
+    count_[to] = static_cast<std::uint32_t>(children.size());
+    for (auto e : children) {
+      assert(!(e & kLeafBit));
+      queue.emplace_back(e, static_cast<TNodeRef>(first_.size()));
+      first_.push_back(0);
+      count_.push_back(0);
+      value_.push_back(building_[e].Value);
+    }
+  }
+  return root;
+}
+
+void TLightTree::IndexLength(int q, const std::vector<TWordRecord>& words, bool pack) {
+  assert(q == LengthCount() + 1 && "lengths are indexed in ascending order from 1");
+  words_ = &words;
+  building_.clear();
+  const auto length = AddChild(kNoParent, static_cast<std::uint16_t>(q));
+  auto bucket = length;
+  for (int i = 0; i < q; ++i) bucket = AddChild(bucket, 0);
+  for (std::size_t j = 0; j < words.size(); ++j)
+    if (words[j].Length == q) AddLeaf(bucket, static_cast<std::uint16_t>(j));
+  ExpandBucket(bucket);
+  if (pack) PackNode(length);
+  lengthNodes_.push_back(Freeze(length));
+  std::vector<TLightTreeNode>().swap(building_);
+  words_ = nullptr;
+}
+
+void TLightTree::FreeNodes() {
+  std::vector<std::uint32_t>().swap(first_);
+  std::vector<std::uint32_t>().swap(count_);
+  std::vector<std::uint16_t>().swap(value_);
+  std::vector<std::uint16_t>().swap(leaves_);
+  lengthNodes_.clear();
+}
+
+// ---- Lookup -----------------------------------------------------------------
+
+int TLightTree::ChildCount(TNodeRef node) const { return static_cast<int>(count_[node] & kCountMask); }
+
+std::uint16_t TLightTree::ChildValue(TNodeRef node, int i) const {
+  const auto index = first_[node] + static_cast<std::uint32_t>(i);
+  return (count_[node] & kLeafChildren) ? leaves_[index] : value_[index];
+}
+
+std::uint16_t TLightTree::Value(TNodeRef node) const { return value_[node]; }
+
+bool TLightTree::ChildrenAreLeaves(TNodeRef node) const { return (count_[node] & kLeafChildren) != 0; }
+
+TNodeRef TLightTree::Descend(const char* pattern, int len, int& depth) const {
+  if (len < 1 || len > LengthCount()) return kNoNode;
+  TNodeRef node = lengthNodes_[len - 1];
+  depth = 0;
+  // Stops at the bucket, or early at a node whose only child is a leaf.
+  while (depth < len && !(count_[node] == (kLeafChildren | 1u))) {
+    const std::uint32_t count = count_[node] & kCountMask;
+    if (count == 0 || (count_[node] & kLeafChildren)) return kNoNode;
+    const auto ch = static_cast<unsigned char>(pattern[depth]);
+    if (ch == '*') {
+      node = first_[node];
+    } else {
+      const auto begin = value_.begin() + first_[node] + 1;
+      const auto end = value_.begin() + first_[node] + count;
+      const auto it = std::lower_bound(begin, end, static_cast<std::uint16_t>(ch));
+      if (it == end || *it != ch) return kNoNode;
+      node = static_cast<TNodeRef>(it - value_.begin());
+    }
+    ++depth;
+  }
+  return ChildCount(node) == 0 ? kNoNode : node;
+}
+
+TNodeRef TLightTree::Find(const char* pattern, int len) const {
+  int depth = 0;
+  return Descend(pattern, len, depth);
+}
+
+TNodeRef TLightTree::FindPacked(const char* pattern, int len, const std::vector<TWordRecord>& words) const {
+  int depth = 0;
+  const TNodeRef node = Descend(pattern, len, depth);
+  if (node == kNoNode || depth >= len) return node;
+  const TWordRecord& word = words[ChildValue(node, 0)];
+  for (int i = depth + 1; i <= len; ++i)
+    if (pattern[i - 1] != '*' && static_cast<unsigned char>(pattern[i - 1]) != LetterAt(word, i)) return kNoNode;
+  return node;
+}
+
+std::size_t TLightTree::NodeCount() const { return first_.size() + leaves_.size(); }
+
+std::size_t TLightTree::MemoryBytes() const {
+  return first_.capacity() * sizeof(std::uint32_t) + count_.capacity() * sizeof(std::uint32_t) +
+         value_.capacity() * sizeof(std::uint16_t) + leaves_.capacity() * sizeof(std::uint16_t) +
+         lengthNodes_.capacity() * sizeof(TNodeRef);
+}
+
+}  // namespace wl
