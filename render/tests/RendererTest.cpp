@@ -7,7 +7,9 @@
 #include "CellGeometry.h"
 #include "PuzzleFixture.h"
 #include "RecordingSurface.h"
+#include "LightTree.h"
 #include "Text1251.h"
+#include "WordList.h"
 
 namespace wl {
 namespace {
@@ -216,6 +218,58 @@ TEST(RiddleOf, SplitsOffTheWord) {
   for (const Row& row : rows) {
     EXPECT_EQ(RiddleOf(row.entry), row.riddle) << row.name;
   }
+}
+
+}  // namespace
+}  // namespace wl
+
+namespace wl {
+namespace {
+
+// The riddle of a place through the letter tree and the word list, as the
+// engine leaves them: the anchor's candidate node and index.
+TEST(RendererEntryText, ComesFromTheWordListThroughTheLetterTree) {
+  TWordList words;
+  for (const char* entry : {"АБ первое слово", "ВГ второе", "АГ третье"}) words.Add(Utf8ToCp1251(entry), true);
+  std::vector<TWordRecord> records;
+  for (const TWordEntry& e : words.Entries()) records.push_back(TWordRecord::Of(EntryWord(e.Text)));
+  records.push_back(TWordRecord::Of("\xC4\xC5"));  // indexed, but no entry of the list (index 3)
+  TBranchCounter counter;
+  TLightTree tree(counter);
+  tree.IndexLength(1, records, false);
+  tree.IndexLength(2, records, false);
+
+  fixture::TPuzzle puzzle = fixture::MakePuzzle(4, 4,
+                                                {{2, 1, 1, 1, true, "ab", ""},
+                                                 {2, 2, 1, 2, true, "cd", ""},
+                                                 {2, 3, 1, 3, true, "ef", ""}});
+  puzzle.Grid.Tree = &tree;
+  // Place 1 holds entry 2 (ending in Г), place 2 entry 0, place 3 the
+  // entry the list does not have.
+  const TNodeRef endingInG = tree.Find("*\xC3", 2);
+  const TNodeRef any = tree.Find("**", 2);
+  ASSERT_NE(endingInG, kNoNode);
+  ASSERT_EQ(tree.ChildCount(endingInG), 2);
+  puzzle.Grid.Anchor(1).Cands = endingInG;
+  puzzle.Grid.Anchor(1).CandIdx = 1;
+  puzzle.Grid.Anchor(2).Cands = any;
+  puzzle.Grid.Anchor(2).CandIdx = 0;
+  puzzle.Grid.Anchor(3).Cands = any;
+  puzzle.Grid.Anchor(3).CandIdx = 3;
+
+  const TEntryTextOf entryText = WordListEntryText(puzzle.Grid, words);
+  EXPECT_EQ(entryText(puzzle.Grid.Anchor(1)), Utf8ToCp1251("АГ третье"));
+  EXPECT_EQ(entryText(puzzle.Grid.Anchor(2)), Utf8ToCp1251("АБ первое слово"));
+  EXPECT_EQ(entryText(puzzle.Grid.Anchor(3)), "");
+
+  TFixedPitchMeasure measure;
+  TRecordingSurface surface(measure);
+  DrawPreview(surface, TRenderInput{puzzle.Grid, TAppearance{}, entryText}, 69);
+  std::vector<std::string> riddles;
+  for (const auto& op : surface.Only("TextRect"))
+    if (op.Font.Size == 9) riddles.push_back(op.Text);
+  EXPECT_EQ(riddles, (std::vector<std::string>{Utf8ToCp1251("третье"), Utf8ToCp1251("первое"),
+                                               Utf8ToCp1251("слово"), ""}));
 }
 
 }  // namespace
