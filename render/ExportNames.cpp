@@ -1,10 +1,25 @@
 #include "ExportNames.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "Text1251.h"
 
 namespace wl {
+namespace {
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find(separator, start);
+    parts.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return parts;
+    start = end + 1;
+  }
+}
+
+}  // namespace
 
 const char* KindExtension(TOutputKind kind) {
   switch (kind) {
@@ -33,6 +48,25 @@ std::optional<TOutputKind> OutputKindOf(std::string_view kindText) {
   if (upper == ".CSC") return okCsc;
   if (upper == ".WMF") return okWmf;
   return std::nullopt;
+}
+
+std::optional<std::array<bool, 4>> ParseExportFormats(std::string_view list, std::string* unknown) {
+  std::array<bool, 4> formats{};
+  bool any = false;
+  for (const std::string& item : Split(list, ',')) {
+    const std::string name = Trim(item);
+    const std::optional<TOutputKind> kind = OutputKindOf("." + name);
+    if (!kind) {
+      if (unknown) *unknown = name;
+      return std::nullopt;
+    }
+    formats[*kind - 1] = any = true;
+  }
+  if (!any) {
+    if (unknown) unknown->clear();
+    return std::nullopt;
+  }
+  return formats;
 }
 
 std::string AutoExportFileText(std::string_view exportDir, int cols, int rows, int position, int result,

@@ -2,6 +2,7 @@
 // The four output kinds of a rendering and the file names a batch run
 // exports them under.
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,11 @@ const char* KindFilterName(TOutputKind kind);
 // The kind of an output kind text (".bmp", ...; letter case does not
 // matter); none for any other text.
 std::optional<TOutputKind> OutputKindOf(std::string_view kindText);
+
+// The kinds named in a comma-separated list such as "bmp,wmf,emf,csc"
+// (letter case and blanks around a name do not matter), by kind - 1. None
+// for an empty list or an unknown name, which *unknown then holds.
+std::optional<std::array<bool, 4>> ParseExportFormats(std::string_view list, std::string* unknown = nullptr);
 
 // The batch's name of an exported result, as the Windows-style text
 // "DIR\COLSxROWSpPPPvRRR.ext": positions and results padded to three digits.

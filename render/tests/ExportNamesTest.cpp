@@ -40,6 +40,31 @@ TEST(ExportNames, OutputKindTexts) {
   EXPECT_EQ(OutputKindOf(".png"), std::nullopt);
 }
 
+TEST(ExportNames, FormatLists) {
+  using F = std::array<bool, 4>;
+  struct Row {
+    const char* list;
+    std::optional<F> formats;
+    const char* unknown;
+  };
+  const Row rows[] = {
+      {"bmp,wmf,emf,csc", F{true, true, true, true}, ""},
+      {"csc", F{false, false, false, true}, ""},
+      {" EMF , bmp", F{true, false, true, false}, ""},
+      {"emf,emf", F{false, false, true, false}, ""},
+      {"bmp,png", std::nullopt, "png"},
+      {"bmp,", std::nullopt, ""},
+      {"", std::nullopt, ""},
+  };
+  for (const Row& row : rows) {
+    std::string unknown = "?";
+    EXPECT_EQ(ParseExportFormats(row.list, &unknown), row.formats) << row.list;
+    if (!row.formats) {
+      EXPECT_EQ(unknown, row.unknown) << row.list;
+    }
+  }
+}
+
 TEST(ExportNames, KindsInTheDialogsOrder) {
   const char* extensions[] = {"bmp", "wmf", "emf", "csc"};
   const char* filters[] = {"Windows Bitmap", "Windows Metafile", "Enhanced Metafile", "CorelDraw Script"};
