@@ -59,8 +59,16 @@ void TRasterSurface::RoundRect(const TRect& r, int w, int h) {
 void TRasterSurface::LineTo(TPoint p) {
   assert(painter_ && "drawing on a finished picture");
   if (PenStyle() == psSolid) {
+    // QPainter draws the end point too; it keeps its colour, as on Windows.
+    const QPoint end(p.X, p.Y);
+    const bool inside = image_.valid(end);
+    const QRgb under = inside ? image_.pixel(end) : 0;
     UsePenAndBrush();
-    painter_->drawLine(QPoint(Current().X, Current().Y), QPoint(p.X, p.Y));
+    painter_->drawLine(QPoint(Current().X, Current().Y), end);
+    if (inside) {
+      painter_->setPen(QColor(under));
+      painter_->drawPoint(end);
+    }
   }
   MoveTo(p);
 }

@@ -7,6 +7,7 @@
 #include "MetafileReader.h"
 #include "PuzzleFixture.h"
 #include "QtTextMeasure.h"
+#include "RasterSurface.h"
 #include "Text1251.h"
 
 namespace wl {
@@ -145,6 +146,36 @@ TEST_F(PictureExport, AFailedKindStopsTheExportAndLeavesNoPartialFile) {
   EXPECT_THROW(ExportResult(Input(), header, measure, Target(temp.path().toStdString())), TFileError);
   EXPECT_EQ(Files(), (std::vector<fs::path>{"6x5p003v002.bmp", "6x5p003v002.wmf"}));
   EXPECT_TRUE(fs::is_directory(Dir() / "6x5p003v002.wmf"));
+}
+
+}  // namespace
+}  // namespace wl
+
+namespace wl {
+namespace {
+
+// The raster back end keeps the surface's conventions to the pixel.
+TEST(RasterSurface, CoversExactlyThePixelsTheOperationsName) {
+  const TQtTextMeasure measure;
+  TRasterSurface surface(measure, 40, 40);
+  surface.SetBrushColor(0x0000FF);
+  surface.SetPenStyle(psClear);
+  surface.FillRect({2, 2, 6, 6});
+  surface.SetPenStyle(psSolid);
+  surface.SetPenColor(clBlack);
+  surface.SetBrushColor(0x00FF00);
+  surface.Rectangle({10, 10, 20, 20});
+  surface.MoveTo({2, 30});
+  surface.LineTo({12, 30});
+  const QImage image = surface.Finish();
+  EXPECT_EQ(image.pixelColor(5, 5), QColor(255, 0, 0));
+  EXPECT_EQ(image.pixelColor(6, 5), QColor(Qt::white));  // right edge exclusive
+  EXPECT_EQ(image.pixelColor(10, 15), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(19, 15), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(20, 15), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(15, 15), QColor(0, 255, 0));
+  EXPECT_EQ(image.pixelColor(11, 30), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(12, 30), QColor(Qt::white));  // a line's end point is not drawn
 }
 
 }  // namespace
