@@ -57,7 +57,7 @@ std::uint32_t Other(const std::uint32_t (&slots)[2], std::uint32_t current) {
 }  // namespace
 
 TEmfSurface::TEmfSurface(const TTextMeasure& measure, int width, int height)
-    : TSurfaceBase(measure), width_(width), height_(height) {
+    : TSurfaceBase(measure) {
   const std::size_t start = BeginRecord(EMR_HEADER);
   headerSizeOffset_ = start;
   out_.I32(0);  // bounds, inclusive, in pixels

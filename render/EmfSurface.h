@@ -48,7 +48,6 @@ private:
   void WriteRect(const TRect& r);
   void WritePoint(TPoint p);
 
-  int width_, height_;
   TByteWriter out_;
   int records_ = 0;
   std::size_t headerSizeOffset_ = 0;

@@ -41,7 +41,7 @@ constexpr std::size_t kHeaderWords = 9;
 }  // namespace
 
 TWmfSurface::TWmfSurface(const TTextMeasure& measure, int width, int height)
-    : TSurfaceBase(measure), width_(width), height_(height) {
+    : TSurfaceBase(measure) {
   assert(width <= 32767 && height <= 32767 && "a metafile's coordinates are 16-bit");
   // Placeable header: where the picture lies and how large it is.
   out_.U32(kPlaceableKey);

@@ -49,7 +49,6 @@ private:
   void RealizeBrush();
   void RealizeText();
 
-  int width_, height_;
   TByteWriter out_;
   std::size_t maxRecordWords_ = 0;
   std::vector<bool> objects_;  // true: index in use
