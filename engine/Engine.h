@@ -1,0 +1,148 @@
+#pragma once
+// The construction engine: grid preparation, the layout of places, the word
+// fitting search and the build driver, all on one TGridModel that the
+// engine owns. The engine has no window: it reaches its surroundings only
+// through the inputs of Init and the TBuildHost of a build run.
+//
+// The operations are public so that each step can be driven and checked on
+// its own; a caller normally needs only TakeOptions, Init, StepIt, Stop and
+// the used marks.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GridModel.h"
+#include "LightTree.h"
+#include "ProjectSettings.h"
+#include "WordList.h"
+#include "WordRecord.h"
+
+namespace wl {
+
+class TEngine;
+
+// The vocabulary as it was last prepared, which grid preparation reads.
+// Everything here must outlive the engine's use of it (the letter tree and
+// the word records until the next preparation).
+struct TPreparedVocabulary {
+  const TWordList* List = nullptr;                  // entries with their check marks
+  const std::vector<TWordRecord>* Words = nullptr;  // one record per entry
+  const TWordCountByLength* Counts = nullptr;       // checked words per length
+  const TLightTree* Tree = nullptr;                 // the index over Words
+};
+
+// What a build run needs from the program around it. The desktop binds
+// Yield to its event loop and timer; the command line and the tests use a
+// stop flag and a progress callback (THeadlessHost).
+class TBuildHost {
+public:
+  virtual ~TBuildHost() = default;
+  // A yield point of the search: handle pending events, among them a
+  // timer tick (progress) and a Stop request (TEngine::Stop).
+  virtual void Yield(TEngine& engine) = 0;
+  // The timer's tick outside the event loop: StepIt calls it once at the
+  // end of a run so that the final figures are shown.
+  virtual void ShowProgress(const TEngine& engine) = 0;
+  // The run starts (timer on) and ends (timer off); complete tells whether
+  // the grid is complete (the export becomes available).
+  virtual void RunStarted(const TEngine&) {}
+  virtual void RunEnded(const TEngine&, bool /*complete*/) {}
+};
+
+// How a build run ended, as the caller judges it.
+enum class TBuildOutcome {
+  boComplete,  // every place filled (PlaceCount = FillPos)
+  boFailed,    // no layout could be filled
+  boStopped,   // Stop was requested during the run
+};
+
+class TEngine {
+public:
+  // The date and time, in days, that StartTime and the progress text use.
+  using TClock = std::function<double()>;
+
+  TEngine();
+
+  TGridModel& Model() { return model_; }
+  const TGridModel& Model() const { return model_; }
+
+  // ---- Grid preparation ----------------------------------------------------
+  // Takes over the grid size and the limits, as the scheme window does when
+  // it is created.
+  void TakeOptions(const TProjectSettings& settings, bool pack);
+  // Prepares a fresh grid: quotas, word flags and texts, cells, the
+  // visiting order. Reads MayUse2, MayUse3 and the cell marks of settings.
+  void Init(const TProjectSettings& settings, const TPreparedVocabulary& vocabulary);
+  // The scheme window's caption: "<columns> x <rows>".
+  std::string Caption() const;
+
+  // ---- Places --------------------------------------------------------------
+  int FindNextEmpty();
+  int FindNextEmptyFrom();
+  bool MakePlace(TCell& a);
+  bool BuildRun(TCell& a);
+  bool NextClueSpot(TCell& a);
+  bool CommitPlace(TCell& a);
+  void ClearPlace(TCell& a);
+  bool ShiftStart(TCell& a);
+  bool RetryPlace(TCell& a);
+  void StepBackPlace();
+  void RemovePlacesAbove(int a);
+
+  // ---- Word fitting search -------------------------------------------------
+  void SearchRun();
+  // The layout loop of a search run: lays out places until no free cell is
+  // left, cutting back where no place fits.
+  void LayOut();
+  void ComputeBackLinks();
+  int FillWords(int limit);
+  void BuildPattern(TCell& a);
+  bool NextCandidate(TCell& a);
+  void Unfill(TCell& a);
+  void UnfillTo(int a);
+  int BackjumpTarget();
+  int BadJoinTarget(int d);
+
+  // ---- Build driver --------------------------------------------------------
+  // One build run with fill mode wordsFill (0 fast, 1 quality).
+  TBuildOutcome StepIt(int wordsFill, TBuildHost& host);
+  // Asks the running build to stop at its next yield point.
+  void Stop() { running_ = false; }
+  bool Running() const { return running_; }
+  // Message 9 with the figures of the current run.
+  std::string ProgressText() const;
+  // Clears / sets the used marks of the checked entries whose words the
+  // engine holds as used.
+  void EnableUsedMarks(TWordList& list) const;
+  void DisableUsedMarks(TWordList& list) const;
+
+  void SetClock(TClock clock) { clock_ = std::move(clock); }
+  double Now() const { return clock_(); }
+
+  // The vocabulary index of the word in place n, or -1.
+  int PlacedWord(int place) const { return model_.PlacedWordIndex(model_.Anchor(place)); }
+
+private:
+  // The cell one step along the place's direction (+1) or against it (-1).
+  static void Step(const TCell& a, int& x, int& y, int delta) {
+    if (a.Across) x += delta; else y += delta;
+  }
+  TCell& CellAt(int x, int y) { return model_.Cell(x, y); }
+  int KindAt(int x, int y) const { return model_.Cell(x, y).Kind; }
+  // Raises result by the place numbers of a cell (BackjumpTarget).
+  void RaiseBy(int& result, const TCell& cell) const;
+  void Yield();
+
+  TGridModel model_;
+  // Settings taken over at creation (the scheme window's size fields).
+  int cols_ = 0;
+  int rows_ = 0;
+  const std::vector<TWordRecord>* words_ = nullptr;
+  bool running_ = false;
+  TBuildHost* host_ = nullptr;
+  TClock clock_;
+};
+
+}  // namespace wl

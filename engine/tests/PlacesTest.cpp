@@ -1,0 +1,2 @@
+#include "EngineFixture.h"
+#include <gtest/gtest.h>
