@@ -134,6 +134,7 @@ private:
   // Raises result by the place numbers of a cell (BackjumpTarget).
   void RaiseBy(int& result, const TCell& cell) const;
   void Yield();
+  bool HasFreeCell() const;
 
   TGridModel model_;
   // Settings taken over at creation (the scheme window's size fields).

@@ -81,6 +81,8 @@ private:
       if ((a.Across ? c.VPlace : c.HPlace) > 0) crossings++;
     }
     if (!anchorInRun) Fail(name + ": its anchor " + At(pos.X, pos.Y) + " is not one of its cells");
+    const int beforeKind = m_.Cell(a.StartX - dx, a.StartY - dy).Kind;
+    if (beforeKind == ckLetter) Fail(name + ": the cell before its first letter is a letter");
     const int afterKind = m_.Cell(a.StartX + a.Len * dx, a.StartY + a.Len * dy).Kind;
     if (afterKind < ckClue) Fail(name + ": the cell after its last letter is not a clue or blocked cell");
     if (crossings != a.Crossings) Fail(name + ": counts " + std::to_string(a.Crossings) + " crossings, has " +

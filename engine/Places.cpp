@@ -21,6 +21,10 @@ constexpr int kClueDY[9] = {0, 0, 1, -1, 1, 1, -1, -1, 0};
 int TEngine::FindNextEmpty() {
   // Restart a little earlier, so cells freed by recent removals are met again.
   if (model_.OrderPos > model_.MaxWordLen) model_.OrderPos -= model_.MaxWordLen;
+  if (const int found = FindNextEmptyFrom(); found > 0) return found;
+  // A removal can free cells further back than that; they are met from the
+  // start of the order once nothing is left after it.
+  model_.OrderPos = 1;
   return FindNextEmptyFrom();
 }
 

@@ -44,9 +44,14 @@ void TEngine::SearchRun() {
   } while (m.PlaceCount > 0 && FindNextEmpty() > 0);
 
   if (!running_) return;
-  m.Complete = FindNextEmpty() <= 0;
+  // Complete only without a free cell, also none outside the visiting order.
+  m.Complete = FindNextEmpty() <= 0 && !HasFreeCell();
   if (m.PlaceCount < m.FillPos) m.FillPos = m.PlaceCount;
   if (!m.Complete) m.FillPos = 1;
+}
+
+bool TEngine::HasFreeCell() const {
+  return std::any_of(model_.Cells.begin(), model_.Cells.end(), [](const TCell& c) { return c.Kind == ckEmpty; });
 }
 
 void TEngine::LayOut() {
