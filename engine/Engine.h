@@ -111,6 +111,9 @@ public:
   // Asks the running build to stop at its next yield point.
   void Stop() { running_ = false; }
   bool Running() const { return running_; }
+  // Marks a run as going on without StepIt, for driving the search's
+  // operations one by one.
+  void SetRunning(bool running) { running_ = running; }
   // Message 9 with the figures of the current run.
   std::string ProgressText() const;
   // Clears / sets the used marks of the checked entries whose words the
