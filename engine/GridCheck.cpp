@@ -15,8 +15,8 @@ bool IsImageEntry(const std::string& text) {
 
 class TChecker {
 public:
-  TChecker(const TGridModel& m, const TProjectSettings& s, const TPreparedVocabulary& v, bool complete)
-      : m_(m), s_(s), v_(v), complete_(complete) {}
+  TChecker(const TGridModel& m, const TProjectSettings& s, const TPreparedVocabulary& v, TCheckScope scope)
+      : m_(m), s_(s), v_(v), complete_(scope == TCheckScope::csComplete) {}
 
   std::vector<std::string> Run() {
     CheckCells();
@@ -91,12 +91,12 @@ private:
     const TCell& clue = m_.Cell(a.ClueX, a.ClueY);
     if (clue.Kind != ckClue || (a.Across ? clue.HPlace : clue.VPlace) != n)
       Fail(name + ": its clue cell " + At(a.ClueX, a.ClueY) + " does not head it");
-    CheckWord(n, name, a, dx, dy);
+    if (complete_) CheckWord(name, a, dx, dy);
   }
 
-  void CheckWord(int n, const std::string& name, const TCell& a, int dx, int dy) {
+  void CheckWord(const std::string& name, const TCell& a, int dx, int dy) {
     if (a.Word == nullptr || a.Cands == kNoNode) {
-      if (complete_) Fail(name + " holds no word");
+      Fail(name + " holds no word");
       return;
     }
     const int w = m_.PlacedWordIndex(a);
@@ -122,7 +122,6 @@ private:
       if (c.Letter != record.Chars[i])
         Fail(name + ": cell " + At(a.StartX + i * dx, a.StartY + i * dy) + " disagrees with word " + text);
     }
-    (void)n;
   }
 
   void CheckQuotas() {
@@ -153,8 +152,8 @@ private:
 }  // namespace
 
 std::vector<std::string> CheckGrid(const TGridModel& model, const TProjectSettings& settings,
-                                   const TPreparedVocabulary& vocabulary, bool complete) {
-  return TChecker(model, settings, vocabulary, complete).Run();
+                                   const TPreparedVocabulary& vocabulary, TCheckScope scope) {
+  return TChecker(model, settings, vocabulary, scope).Run();
 }
 
 }  // namespace wl

@@ -10,10 +10,14 @@
 
 namespace wl {
 
-// Checks places 1..PlaceCount, the cells and the quotas. With complete,
-// also that every place holds a word and that no free cell is left;
-// otherwise only the places holding a word are checked for their word.
+enum class TCheckScope {
+  csLayout,    // cells, places, clue cells, crossings and quotas
+  csComplete,  // also: every place holds its word, no free cell is left
+};
+
+// Checks places 1..PlaceCount, the cells and the quotas of a grid prepared
+// from settings and vocabulary.
 std::vector<std::string> CheckGrid(const TGridModel& model, const TProjectSettings& settings,
-                                   const TPreparedVocabulary& vocabulary, bool complete);
+                                   const TPreparedVocabulary& vocabulary, TCheckScope scope);
 
 }  // namespace wl

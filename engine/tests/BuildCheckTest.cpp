@@ -1,64 +1,118 @@
+// Many builds over random grids, options and vocabularies: every build that
+// completes must pass the checker, and every stopped or failed one must
+// still hold a consistent layout.
+
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <iostream>
+#include <memory>
 #include <random>
 
 #include "EngineFixture.h"
-#include "GridText.h"
+#include "GridCheck.h"
 #include "Text1251.h"
 
 namespace wl::test {
 namespace {
 
-TEST(Explore, Sweep) {
-  const std::string alphabet = Utf8ToCp1251("АБВГДЕИКЛМНОПРСТ");
-  std::mt19937 random(12345);
-  int completed = 0, total = 0, bad = 0;
-  std::map<std::string,int> kinds;
-  auto t0 = std::chrono::steady_clock::now();
-  for (int round = 0; round < 400; ++round) {
-    TEngineFixture f;
-    const int rows = 4 + random() % 12, cols = 4 + random() % 12;
-    f.Settings.SetGridRows(rows);
-    f.Settings.SetGridCols(cols);
-    const int holes = random() % 3 == 0 ? 0 : random() % (rows * cols / 6 + 1);
-    for (int h = 0; h < holes; ++h) f.Settings.SetCellMark(random() % rows, random() % cols, '4');
-    f.Settings.SetMaxWordLength(4 + random() % 6);
-    f.Settings.SetMaxIntersections(2 + random() % 8);
-    f.Settings.SetMayUse2(1 + random() % 40);
-    f.Settings.SetMayUse3(1 + random() % 60);
-    const int letters = 4 + random() % 8;
-    f.SetEntries(RandomVocabulary(random(), alphabet.substr(0, letters), {30, 100, 300, 300, 300, 300, 300, 300}));
-    const bool pack = random() % 2;
-    f.Prepare(pack);
-    const int mode = random() % 2;
-    auto outcome = f.Build(3000, mode);
-    ++total;
-    const bool complete = outcome == TBuildOutcome::boComplete;
-    completed += complete;
-    if (!complete) continue;
-    { auto& m = f.M(); for (int n = 1; n <= m.PlaceCount; ++n) { auto& a = m.Anchor(n);
-        int bx = a.StartX - (a.Across?1:0), by = a.StartY - (a.Across?0:1);
-        if (m.Cell(bx,by).Kind == ckLetter) kinds["before-letter"]++; } }
-    auto problems = f.Check(complete);
-    if (!problems.empty()) {
-      ++bad;
-      std::cout << rows << "x" << cols << " holes " << holes << " mode " << mode << " outcome " << int(outcome) << "\n";
-      for (size_t i = 0; i < problems.size() && i < 4; ++i) std::cout << "   " << Cp1251ToUtf8(problems[i]) << "\n";
-      if (problems[0].find("free") == std::string::npos) std::cout << GridText(f.M(), f.List);
-      auto& m = f.M();
-      for (int x = 1; x <= m.XMax; ++x) for (int y = 1; y <= m.YMax; ++y) if (m.Cell(x,y).Kind == ckEmpty) {
-        int inorder = 0; for (int j = 1; j <= m.N(); ++j) if (m.CellOrder[j].X == x && m.CellOrder[j].Y == y) inorder = j;
-        int nb = (m.Cell(x+1,y).Kind<3) + (m.Cell(x-1,y).Kind<3) + (m.Cell(x,y+1).Kind<3) + (m.Cell(x,y-1).Kind<3);
-        std::cout << "     free " << x << "," << y << " orderidx " << m.Cell(x,y).OrderIdx << " inorder " << inorder << " orderpos " << m.OrderPos << " openNeighbours " << nb << "\n";
-      }
-      for (auto& p : problems) kinds[p.substr(0, 20)]++;
+// A vocabulary prepared once, indexed up to the longest word, shared by
+// many builds.
+struct TSharedVocabulary {
+  std::string name;
+  TEngineFixture prepared;
+};
+
+std::unique_ptr<TSharedVocabulary> MakeVocabulary(const std::string& name, const std::vector<std::string>& lines,
+                                                  bool pack) {
+  auto v = std::make_unique<TSharedVocabulary>();
+  v->name = name;
+  v->prepared.Settings.SetGridRows(kMaxGridSize);
+  v->prepared.Settings.SetGridCols(kMaxGridSize);
+  v->prepared.Settings.SetMaxWordLength(12);
+  v->prepared.SetEntries(lines);
+  v->prepared.Prepare(pack);
+  return v;
+}
+
+struct TSweepResult {
+  int builds = 0;
+  int completed = 0;
+  int stopped = 0;
+  int failed = 0;
+};
+
+TSweepResult Sweep(const std::vector<std::unique_ptr<TSharedVocabulary>>& vocabularies, int builds, unsigned seed,
+                   long long yieldBudget) {
+  std::mt19937 random(seed);
+  auto pick = [&](int low, int high) { return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1)); };
+  TSweepResult result;
+  for (int i = 0; i < builds; ++i) {
+    const TSharedVocabulary& v = *vocabularies[static_cast<std::size_t>(i) % vocabularies.size()];
+    TProjectSettings settings;
+    settings.SetGridCols(4 + i % 12);
+    settings.SetGridRows(pick(4, 15));
+    if (pick(0, 2) > 0) {
+      const int holes = pick(0, settings.GridRows() * settings.GridCols() / 6);
+      for (int h = 0; h < holes; ++h)
+        settings.SetCellMark(pick(0, settings.GridRows() - 1), pick(0, settings.GridCols() - 1), kExcludedMark);
     }
+    settings.SetMaxWordLength(pick(4, 12));
+    settings.SetMaxIntersections(pick(2, 9));
+    settings.SetMayUse2(pick(1, 40));
+    settings.SetMayUse3(pick(1, 80));
+    const int fillMode = (i / 2) % 2;
+    const bool pack = v.prepared.Engine.Model().PackedIndex;
+
+    TEngine engine;
+    engine.TakeOptions(settings, pack);
+    const TPreparedVocabulary vocabulary = v.prepared.Vocabulary();
+    engine.Init(settings, vocabulary);
+    long long yields = 0;
+    THeadlessHost host({}, nullptr, [&](const TEngine&) {
+      if (++yields >= yieldBudget) engine.Stop();
+    });
+    const TBuildOutcome outcome = engine.StepIt(fillMode, host);
+    result.builds++;
+    const std::string what = v.name + " " + std::to_string(settings.GridCols()) + " x " +
+                             std::to_string(settings.GridRows()) + ", mode " + std::to_string(fillMode) + ", build " +
+                             std::to_string(i);
+    const TGridModel& m = engine.Model();
+    if (outcome == TBuildOutcome::boComplete) {
+      result.completed++;
+      EXPECT_EQ(m.PlaceCount, m.FillPos) << what;
+    } else if (outcome == TBuildOutcome::boStopped) {
+      result.stopped++;
+      if (m.PlaceCount < 0) continue;  // stopped right after the layout gave up
+    } else {
+      result.failed++;
+      // The layout gave up, or the filling reached the last place and
+      // found no word for it.
+      EXPECT_TRUE(m.FillPos == 1 || (m.FillPos == 0 && m.Complete)) << what;
+      continue;  // nothing left to check once the layout gave up
+    }
+    for (const std::string& problem : CheckGrid(m, settings, vocabulary,
+                                                 outcome == TBuildOutcome::boComplete ? TCheckScope::csComplete
+                                                                                      : TCheckScope::csLayout))
+      ADD_FAILURE() << what << ": " << Cp1251ToUtf8(problem);
   }
-  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-  std::cout << "completed " << completed << "/" << total << " bad " << bad << " ms " << ms << "\n";
-  for (auto& [k, v] : kinds) std::cout << k << " " << v << "\n";
+  return result;
+}
+
+TEST(BuildCheck, EveryCompletedBuildIsAValidScanword) {
+  const std::string cyrillic = Utf8ToCp1251("АБВГДЕИКЛМНОПРСТ");
+  std::vector<std::unique_ptr<TSharedVocabulary>> vocabularies;
+  const std::vector<int> counts = {30, 100, 250, 250, 250, 250, 250, 250, 60, 60, 60};
+  for (int pack = 0; pack < 2; ++pack) {
+    const std::string mode = pack ? "packed" : "unpacked";
+    vocabularies.push_back(MakeVocabulary("5 letters " + mode, RandomVocabulary(101, cyrillic.substr(0, 5), counts), pack));
+    vocabularies.push_back(MakeVocabulary("8 letters " + mode, RandomVocabulary(102, cyrillic.substr(0, 8), counts), pack));
+    vocabularies.push_back(MakeVocabulary("16 letters " + mode, RandomVocabulary(103, cyrillic, counts), pack));
+  }
+  const TSweepResult r = Sweep(vocabularies, 3000, 2024, 5000);
+  std::cout << "[ BUILDS   ] " << r.builds << " builds: " << r.completed << " completed, " << r.failed << " failed, "
+            << r.stopped << " stopped at the step budget\n";
+  ::testing::Test::RecordProperty("completed", r.completed);
+  EXPECT_GT(r.completed, r.builds / 4);
 }
 
 }  // namespace

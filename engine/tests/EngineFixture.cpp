@@ -71,7 +71,7 @@ TBuildOutcome TEngineFixture::Build(long long maxYields, int wordsFill) {
 }
 
 std::vector<std::string> TEngineFixture::Check(bool complete) const {
-  return CheckGrid(Engine.Model(), Settings, Vocabulary(), complete);
+  return CheckGrid(Engine.Model(), Settings, Vocabulary(), complete ? TCheckScope::csComplete : TCheckScope::csLayout);
 }
 
 }  // namespace wl::test
