@@ -10,4 +10,7 @@ namespace wl::cli {
 // Each registration adds one sub-command to app. The sub-command's callback
 // throws CLI::RuntimeError(exitCode) to end the program with that status.
 
+// "source FILE.wlp": prints the project file as the program would write it.
+void RegisterSource(CLI::App& app);
+
 }  // namespace wl::cli

@@ -90,6 +90,23 @@ bool IsTrimmed(unsigned char c) { return c <= 32; }
 
 char LowerLatin(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
+// The small letter of a Latin or Cyrillic capital of the code page.
+unsigned char LowerLetter(unsigned char c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDF)) return static_cast<unsigned char>(c + 32);
+  switch (c) {
+    case 0x80: return 0x90;  // Ђ
+    case 0x81: return 0x83;  // Ѓ
+    case 0x8A: case 0x8C: case 0x8D: case 0x8E: case 0x8F: return static_cast<unsigned char>(c + 0x10);
+    case 0xA1: return 0xA2;  // Ў
+    case 0xA3: return 0xBC;  // Ј
+    case 0xA5: return 0xB4;  // Ґ
+    case 0xA8: case 0xAA: case 0xAF: return static_cast<unsigned char>(c + 0x10);  // Ё Є Ї
+    case 0xB2: return 0xB3;  // І
+    case 0xBD: return 0xBE;  // Ѕ
+    default: return c;
+  }
+}
+
 std::string SystemReason(int error) { return std::system_category().message(error); }
 
 }  // namespace
@@ -142,6 +159,13 @@ std::string UpperLatin(std::string_view text) {
   return out;
 }
 
+bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (LowerLetter(static_cast<unsigned char>(a[i])) != LowerLetter(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   size_t start = 0;
@@ -181,7 +205,12 @@ std::string StoredPath(const std::filesystem::path& path) {
 std::string ReadFileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw TFileError("Cannot open file \"" + StoredPath(path) + "\": " + SystemReason(errno));
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    in.setstate(std::ios::badbit);  // a read error, such as a directory opened as a file
+  }
   if (in.bad()) throw TFileError("Cannot read file \"" + StoredPath(path) + "\": " + SystemReason(errno));
   return bytes;
 }

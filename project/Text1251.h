@@ -32,6 +32,9 @@ std::string Trim(std::string_view text);
 bool SameTextLatin(std::string_view a, std::string_view b);
 // Upper case of the Latin letters only.
 std::string UpperLatin(std::string_view text);
+// Equality that ignores the letter case of Latin and Cyrillic letters (for
+// file names).
+bool SameTextIgnoringCase(std::string_view a, std::string_view b);
 
 // Splits text into lines ended by CR LF, CR or LF; a terminator after the
 // last line does not start another line.

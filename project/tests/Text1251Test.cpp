@@ -38,6 +38,12 @@ TEST(Text1251, LatinOnlyCaseInsensitiveComparison) {
   EXPECT_FALSE(SameTextLatin("\xE0", "\xC0"));  // Cyrillic case counts
 }
 
+TEST(Text1251, FileNamesCompareIgnoringLatinAndCyrillicCase) {
+  EXPECT_TRUE(SameTextIgnoringCase(Utf8ToCp1251("C:\\Проекты\\Ёлка.WLP"), Utf8ToCp1251("c:\\пРОЕКТЫ\\ёлка.wlp")));
+  EXPECT_FALSE(SameTextIgnoringCase(Utf8ToCp1251("ель.wlp"), Utf8ToCp1251("ёль.wlp")));
+  EXPECT_FALSE(SameTextIgnoringCase("a.wlp", "a.wlb"));
+}
+
 TEST(Text1251, LinesEndedByCrLfCrOrLf) {
   struct Case {
     const char* name;
@@ -74,6 +80,12 @@ TEST(Text1251, AtomicWriteReplacesAndKeepsOldFileOnFailure) {
     FAIL();
   } catch (const TFileError& e) {
     EXPECT_NE(std::string(e.what()).find("absent.txt"), std::string::npos);
+  }
+  try {
+    ReadFileBytes(dir);  // a folder is opened like a file but cannot be read
+    FAIL();
+  } catch (const TFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("wl_text_test"), std::string::npos) << e.what();
   }
   std::filesystem::remove_all(dir);
 }

@@ -1,0 +1,133 @@
+#include "BatchRunner.h"
+
+#include <algorithm>
+
+#include "Shell.h"
+#include "Text1251.h"
+
+namespace wl {
+
+TBatchRunner::TBatchRunner(TShell& shell) : shell_(shell) {
+  shell_.Events().Exported = [this](const std::string& fileName) {
+    results_.push_back(fileName);
+    Changed();
+  };
+}
+
+TBatchRunner::~TBatchRunner() { shell_.Events().Exported = nullptr; }
+
+bool TBatchRunner::Add(const std::string& fileName) {
+  const bool listed = std::any_of(entries_.begin(), entries_.end(), [&](const TBatchEntry& e) {
+    return SameTextIgnoringCase(e.FileName, fileName);
+  });
+  if (listed) return false;
+  entries_.push_back({fileName, true});
+  Changed();
+  return true;
+}
+
+void TBatchRunner::DeleteSelected() {
+  if (selected_ < 0 || selected_ >= static_cast<int>(entries_.size())) return;
+  entries_.erase(entries_.begin() + selected_);
+  if (selected_ >= static_cast<int>(entries_.size())) selected_ = static_cast<int>(entries_.size()) - 1;
+  Changed();
+}
+
+void TBatchRunner::MoveSelectedUp() {
+  if (selected_ < 1 || selected_ >= static_cast<int>(entries_.size())) return;
+  std::swap(entries_[selected_], entries_[selected_ - 1]);
+  --selected_;
+  Changed();
+}
+
+void TBatchRunner::MoveSelectedDown() {
+  if (selected_ < 0 || selected_ + 1 >= static_cast<int>(entries_.size())) return;
+  std::swap(entries_[selected_], entries_[selected_ + 1]);
+  ++selected_;
+  Changed();
+}
+
+void TBatchRunner::SetChecked(int entry, bool checked) {
+  if (entry < 0 || entry >= static_cast<int>(entries_.size())) return;
+  entries_[entry].Checked = checked;
+  paused_ = false;
+  Changed();
+}
+
+void TBatchRunner::SetStopAfter(TStopAfter stopAfter) {
+  stopAfter_ = stopAfter;
+  paused_ = false;
+  Changed();
+}
+
+void TBatchRunner::MakeBatch() {
+  if (entries_.empty() || running_) return;
+  running_ = true;
+  shell_.BatchRunning = true;
+  Changed();
+  try {
+    int i = paused_ ? std::max(selected_, 0) : 0;
+    while (i < static_cast<int>(entries_.size())) {
+      BuildEntry(i);
+      if (stopAfter_ == TStopAfter::saEveryProject || paused_) break;
+      ++i;
+    }
+  } catch (...) {
+    running_ = false;
+    shell_.BatchRunning = false;
+    Changed();
+    throw;
+  }
+  running_ = false;
+  shell_.BatchRunning = false;
+  Changed();
+}
+
+void TBatchRunner::BuildEntry(int i) {
+  using C = TCommandId;
+  if (!entries_[i].Checked) {
+    paused_ = false;
+    return;
+  }
+  selected_ = i;
+  Changed();
+  int n = nextResult_;
+  if (!paused_) {
+    shell_.BatchFileName = entries_[i].FileName;
+    shell_.Run(C::FileOpen1);
+    n = 1;
+  }
+  // ExportCount is read anew at each comparison: the project may change it.
+  if (n > shell_.Settings().ExportCount()) paused_ = false;
+  while (n <= shell_.Settings().ExportCount()) {
+    if (paused_) shell_.Run(C::ResetAction);
+    paused_ = false;
+    shell_.Run(C::RunAction);
+    shell_.ExportPosition = i + 1;
+    shell_.ExportResult = n;
+    shell_.Run(C::FileExport);
+    shell_.Run(C::UnCheckSome);
+    ++n;
+    if (stopAfter_ == TStopAfter::saEveryCrossword) {
+      nextResult_ = n;
+      paused_ = true;
+      break;
+    }
+    shell_.Run(C::ResetAction);
+  }
+  if (!paused_) entries_[i].Checked = false;
+  Changed();
+}
+
+void TBatchRunner::SaveBatchFile(const std::filesystem::path& path) const {
+  std::vector<std::string> lines;
+  for (const auto& e : entries_) lines.push_back(e.FileName);
+  WriteTextLines(path, lines);
+}
+
+void TBatchRunner::LoadBatchFile(const std::filesystem::path& path) {
+  for (const auto& line : ReadTextLines(path))
+    if (!Trim(line).empty()) Add(line);
+}
+
+}  // namespace wl

@@ -1,0 +1,74 @@
+#pragma once
+// Batch processing: a list of project files built one after another, each
+// giving ExportCount results exported under the auto-export names. The
+// runner only selects a project and executes the shell's own commands
+// (Open, Build, Export, UnCheckSome, Reset) with the batch-running flag set.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace wl {
+
+class TShell;
+
+enum class TStopAfter { saNone, saEveryProject, saEveryCrossword };
+
+struct TBatchEntry {
+  std::string FileName;  // Windows-1251 path, as listed
+  bool Checked = true;   // still to be built
+};
+
+class TBatchRunner {
+public:
+  explicit TBatchRunner(TShell& shell);
+  ~TBatchRunner();
+
+  const std::vector<TBatchEntry>& Entries() const { return entries_; }
+  int Selected() const { return selected_; }
+  void Select(int entry) { selected_ = entry; }
+  // Appends a file, checked, unless the list holds it already (in any
+  // letter case); false when it was there.
+  bool Add(const std::string& fileName);
+  void DeleteSelected();
+  void MoveSelectedUp();
+  void MoveSelectedDown();
+  void SetChecked(int entry, bool checked);
+
+  TStopAfter StopAfter() const { return stopAfter_; }
+  void SetStopAfter(TStopAfter stopAfter);
+  bool Paused() const { return paused_; }
+  int NextResult() const { return nextResult_; }
+  bool Running() const { return running_; }
+  // Every file exported during batch runs, in order.
+  const std::vector<std::string>& Results() const { return results_; }
+
+  // One batch run. An error ends it and is passed on after the clean-up.
+  void MakeBatch();
+
+  // The batch file: one project file name per line; check marks are not kept.
+  void SaveBatchFile(const std::filesystem::path& path) const;
+  // Reads a batch file back: its names are added, checked.
+  void LoadBatchFile(const std::filesystem::path& path);
+
+  std::function<void()> OnChanged;
+
+private:
+  void Changed() const {
+    if (OnChanged) OnChanged();
+  }
+  // Builds and exports the results of entry i, or pauses after one.
+  void BuildEntry(int i);
+
+  TShell& shell_;
+  std::vector<TBatchEntry> entries_;
+  int selected_ = -1;
+  TStopAfter stopAfter_ = TStopAfter::saNone;
+  bool paused_ = false;
+  int nextResult_ = 1;
+  bool running_ = false;
+  std::vector<std::string> results_;
+};
+
+}  // namespace wl

@@ -1,0 +1,113 @@
+#include "Shell.h"
+
+#include <exception>
+
+#include "Messages.h"
+
+namespace wl {
+
+TShell::TShell(TProjectSettings& settings, TAppearanceSettings& appearance, TShellUi& ui,
+               TPreparationProgress& progress)
+    : settings_(settings), appearance_(appearance), ui_(ui), progress_(progress) {
+  cdrVersion_ = settings_.ExportCDRVersion();
+  settings_.OnCDRVersionChanged = [this](int version) { cdrVersion_ = version; };
+  exportDialog_.Filter =
+      "Windows Bitmap|*.bmp|Windows Metafile|*.wmf|Enhanced Metafile|*.emf|CorelDraw Script|*.csc";
+  exportDialog_.FilterIndex = 3;
+  exportDialog_.DefaultExt = "emf";
+  appearanceSubscription_ = appearance_.Subscribe([this] { RunIfEnabled(TCommandId::RefreshView); });
+}
+
+TShell::~TShell() {
+  appearance_.Unsubscribe(appearanceSubscription_);
+  settings_.OnCDRVersionChanged = nullptr;
+}
+
+bool TShell::Execute(TCommandId id) {
+  try {
+    Run(id);
+    return true;
+  } catch (const std::exception& e) {
+    ui_.ShowError(e.what());
+    return false;
+  }
+}
+
+void TShell::Run(TCommandId id) {
+  if (!commands_.Enabled(id)) return;
+  // Build and New chosen after Stop while the stopped run has not yet
+  // returned wait for it: the engine is still inside that run.
+  if (building_ && (id == TCommandId::RunAction || id == TCommandId::FileNew1)) {
+    afterBuild_ = id;
+    return;
+  }
+  RunCommand(id);
+  if (!building_ && afterBuild_) {
+    const TCommandId next = *afterBuild_;
+    afterBuild_.reset();
+    Run(next);
+  }
+}
+
+void TShell::RunIfEnabled(TCommandId id) { Run(id); }
+
+bool TShell::ConfirmReset() { return BatchRunning || ui_.WarnOkCancel(Message(msgChangesReset)); }
+
+void TShell::RunCommand(TCommandId id) {
+  using C = TCommandId;
+  switch (id) {
+    case C::FileNew1: return FileNew();
+    case C::FileOpen1: return FileOpen();
+    case C::FileSave1: return FileSave();
+    case C::FileSaveAs1: return FileSaveAs();
+    case C::FileClose1: return FileClose();
+    case C::FileExport: return BatchRunning ? BatchExport() : Export();
+    case C::FileExit1:
+      if (CanQuit() && events_.Quit) events_.Quit();
+      return;
+    case C::RunAction: return Build();
+    case C::StopAction: return Stop();
+    case C::ResetAction: return ResetProject();
+    case C::SourceAction: return ShowSource();
+    case C::ProjectOptionsAction: return ProjectOptions();
+    case C::View: return ViewCommand();
+    case C::ZoomIn: return Zoom(true);
+    case C::ZoomOut: return Zoom(false);
+    case C::RefreshView: return RefreshView();
+    case C::FormatAction: return RefreshView();  // the window shows the Format window first
+    case C::AddWord: return WordCommand(TWordDialogMode::wdAdd);
+    case C::EditWord: return WordCommand(TWordDialogMode::wdEdit);
+    case C::DeleteWord: return WordCommand(TWordDialogMode::wdDelete);
+    case C::CheckAll: return CheckAll();
+    case C::UnCheckUsed: return UnCheckUsed();
+    case C::UnCheckSome: return UnCheckSome();
+    case C::HelpAbout1: return ui_.ShowAbout();
+    default: return;  // batch and window arrangement commands belong to their windows
+  }
+}
+
+void TShell::SetActiveDocument(TDocumentKind kind) {
+  if (kind == active_) return;
+  const TDocumentKind old = active_;
+  active_ = kind;
+  if (old == TDocumentKind::dkVocabulary) DeactivateVocabulary();
+  if (old == TDocumentKind::dkPreview) DeactivatePreview();
+  if (kind == TDocumentKind::dkVocabulary) ActivateVocabulary();
+  if (kind == TDocumentKind::dkPreview) ActivatePreview();
+  if (kind == TDocumentKind::dkScheme && events_.SchemeChanged) events_.SchemeChanged();
+}
+
+void TShell::ToggleCheck(int entry) {
+  if (!vocabulary_ || !vocabulary_->ListEnabled) return;
+  auto& list = vocabulary_->Vocabulary.List();
+  if (entry < 0 || static_cast<std::size_t>(entry) >= list.Count() || list[entry].Used) return;
+  list[entry].Checked = !list[entry].Checked;
+  if (events_.VocabularyChanged) events_.VocabularyChanged();
+}
+
+void TShell::SetCurrentEntry(int entry) {
+  if (!vocabulary_) return;
+  vocabulary_->CurrentEntry = entry;
+}
+
+}  // namespace wl

@@ -1,0 +1,165 @@
+#pragma once
+// The application shell without windows: the command set with its states,
+// the project lifecycle (New, Open, Save, Close, Reset, Build, ...), the
+// project's documents, and the commands of the vocabulary and the preview.
+// The desktop windows and the command line drive it; it talks to the user
+// only through TShellUi.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Appearance.h"
+#include "CommandSet.h"
+#include "Documents.h"
+#include "PreparationProgress.h"
+#include "ProjectSettings.h"
+#include "ShellUi.h"
+
+namespace wl {
+
+// What the windows follow. Every member may stay empty.
+struct TShellEvents {
+  std::function<void(TDocumentKind)> DocumentCreated;
+  std::function<void(TDocumentKind)> DocumentDestroyed;
+  // Bring a document window to the front (and restore it).
+  std::function<void(TDocumentKind)> ShowDocument;
+  std::function<void()> VocabularyChanged;   // entries, marks, current entry or list state
+  std::function<void()> SchemeChanged;       // grid or status text
+  std::function<void()> PreviewChanged;      // picture or caption
+  std::function<void(const std::string&)> Exported;  // a file written by the batch export
+  std::function<void()> Quit;                // Exit may end the application
+};
+
+inline constexpr int kNominalCellSize = 69;
+
+class TShell {
+public:
+  TShell(TProjectSettings& settings, TAppearanceSettings& appearance, TShellUi& ui, TPreparationProgress& progress);
+  ~TShell();
+
+  TCommandStates& Commands() { return commands_; }
+  TShellEvents& Events() { return events_; }
+  TProjectSettings& Settings() { return settings_; }
+  const TAppearanceSettings& Appearance() const { return appearance_; }
+
+  // Runs a command if it is enabled; an error abandons it and is shown.
+  // Returns whether the command ran without an error.
+  bool Execute(TCommandId id);
+  // The same, but an error is passed on to the caller (the batch runner).
+  void Run(TCommandId id);
+
+  // ---- Project state --------------------------------------------------------
+  bool ProjectOpen() const { return vocabulary_ || scheme_ || preview_; }
+  bool Building() const { return building_; }
+  const std::string& FileName() const { return fileName_; }
+  // While set, no command asks a question or shows a message.
+  bool BatchRunning = false;
+  // The project file Open takes during a batch run.
+  std::string BatchFileName;
+  // The auto-export name's project position and result number.
+  int ExportPosition = 1;
+  int ExportResult = 1;
+  // Exit: closes the project; false when the application must stay.
+  bool CanQuit();
+
+  // ---- Documents ------------------------------------------------------------
+  TVocabularyDocument* Vocabulary() { return vocabulary_.get(); }
+  TSchemeDocument* Scheme() { return scheme_.get(); }
+  TPreviewDocument* Preview() { return preview_.get(); }
+  TDocumentKind ActiveDocument() const { return active_; }
+  // The windows report which document window became active.
+  void SetActiveDocument(TDocumentKind kind);
+  // The preview window's close box: deactivates and minimises it.
+  void ClosePreviewWindow();
+  // The Format window lost the focus while another document window is active.
+  void FormatWindowLeft();
+  // A hand toggle of an entry's check box (refused while it is used).
+  void ToggleCheck(int entry);
+  void SetCurrentEntry(int entry);
+
+  // ---- Rendering --------------------------------------------------------------
+  const std::string& OutputKind() const { return outputKind_; }
+  int CellSize() const { return cellSize_; }
+  // The CorelDraw version dialog's field, mirroring ExportCDRVersion.
+  int CDRVersion() const { return cdrVersion_; }
+  void SetCDRVersion(int version) { cdrVersion_ = version; }
+  // The export dialog's filter index (1..4), kept between uses.
+  int ExportFilterIndex() const { return exportDialog_.FilterIndex; }
+
+private:
+  void RunCommand(TCommandId id);
+  // Runs a command executed by another command: only when it is enabled.
+  void RunIfEnabled(TCommandId id);
+  // Questions are skipped during a batch run: confirmations count as OK.
+  bool ConfirmReset();
+
+  // Lifecycle (ShellLifecycle.cpp).
+  void OpenProjectWindows();
+  void CreateScheme();
+  void DestroyDocument(TDocumentKind kind);
+  void FileNew();
+  void FileOpen();
+  void FileSave();
+  void FileSaveAs();
+  void FileClose();
+  void ResetProject();
+  void ProjectOptions();
+  void ShowSource();
+
+  // Building (ShellBuild.cpp).
+  void Build();
+  void Stop();
+
+  // Vocabulary commands (ShellVocabulary.cpp).
+  void ActivateVocabulary();
+  void DeactivateVocabulary();
+  bool ShowWordImage();
+  void WordCommand(TWordDialogMode mode);
+  void CheckAll();
+  void UnCheckUsed();
+  void UnCheckSome();
+
+  // Preview and export (ShellView.cpp).
+  void CreatePreview();
+  void ActivatePreview();
+  void DeactivatePreview();
+  void RenderPreview();
+  void ViewCommand();
+  void ResetView();
+  void RefreshView();
+  void Zoom(bool in);
+  void Export();
+  void BatchExport();
+  void SavePreview(const std::filesystem::path& path, int kindIndex);
+
+  TProjectSettings& settings_;
+  TAppearanceSettings& appearance_;
+  TShellUi& ui_;
+  TPreparationProgress& progress_;
+  TCommandStates commands_;
+  TShellEvents events_;
+
+  TBranchCounter branchCounter_;
+  std::unique_ptr<TVocabularyDocument> vocabulary_;
+  std::unique_ptr<TSchemeDocument> scheme_;
+  std::unique_ptr<TPreviewDocument> preview_;
+  std::vector<TDocumentKind> creationOrder_;
+  TDocumentKind active_ = TDocumentKind::dkNone;
+
+  std::string fileName_;
+  bool pendingRead_ = false;
+  bool building_ = false;
+  std::optional<TCommandId> afterBuild_;  // Build or New chosen after Stop
+
+  std::string outputKind_;
+  int cellSize_ = kNominalCellSize;
+  int cdrVersion_ = 10;
+  TFileDialog exportDialog_;
+  int appearanceSubscription_ = 0;
+};
+
+}  // namespace wl

@@ -1,0 +1,112 @@
+// Build and Stop: the entry into the engine.
+
+#include <chrono>
+#include <exception>
+
+#include "MarkBadJoins.h"
+#include "Messages.h"
+#include "Shell.h"
+
+namespace wl {
+namespace {
+
+// Binds a build run to the shell: pending window events run at the
+// engine's yield points, and the scheme's progress text is refreshed every
+// 900 ms, as the scheme window's timer would.
+class TShellBuildHost : public TBuildHost {
+public:
+  TShellBuildHost(TShellUi& ui, TCommandStates& commands, TSchemeDocument& scheme, const TShellEvents& events)
+      : ui_(ui), commands_(commands), scheme_(scheme), events_(events) {}
+
+  void RunStarted(const TEngine&) override {
+    commands_.SetEnabled(TCommandId::View, false);
+    lastTick_ = Clock::now();
+  }
+  void Yield(TEngine& engine) override {
+    ui_.ProcessEvents();
+    if (Clock::now() - lastTick_ >= std::chrono::milliseconds(900)) ShowProgress(engine);
+  }
+  void ShowProgress(const TEngine& engine) override {
+    lastTick_ = Clock::now();
+    scheme_.StatusText = engine.ProgressText();
+    if (events_.SchemeChanged) events_.SchemeChanged();
+  }
+  void RunEnded(const TEngine&, bool complete) override {
+    commands_.SetEnabled(TCommandId::FileExport, complete);
+    commands_.SetEnabled(TCommandId::View, true);
+  }
+
+private:
+  using Clock = std::chrono::steady_clock;
+  TShellUi& ui_;
+  TCommandStates& commands_;
+  TSchemeDocument& scheme_;
+  const TShellEvents& events_;
+  Clock::time_point lastTick_;
+};
+
+}  // namespace
+
+void TShell::Build() {
+  using C = TCommandId;
+  if (vocabulary_) {
+    DeactivateVocabulary();
+    vocabulary_->ListEnabled = false;
+    if (events_.VocabularyChanged) events_.VocabularyChanged();
+  }
+  if (preview_) DeactivatePreview();
+  if (vocabulary_ && vocabulary_->Vocabulary.VocChanged()) {
+    RunIfEnabled(C::ResetAction);
+    vocabulary_->Vocabulary.SetVocChanged(false);
+  }
+
+  std::exception_ptr error;
+  if (scheme_) {
+    if (vocabulary_) scheme_->Engine.EnableUsedMarks(vocabulary_->Vocabulary.List());
+    commands_.SetEnabled({C::RunAction, C::FileNew1, C::FileOpen1, C::FileSave1, C::FileSaveAs1, C::FileClose1,
+                          C::ResetAction, C::FileExport},
+                         false);
+    commands_.SetEnabled(C::StopAction, true);
+    building_ = true;
+    try {
+      TShellBuildHost host(ui_, commands_, *scheme_, events_);
+      scheme_->Engine.StepIt(settings_.WordsFill(), host);
+      MarkBadJoins(scheme_->Engine.Model());
+      if (events_.SchemeChanged) events_.SchemeChanged();
+      RefreshView();
+    } catch (...) {
+      error = std::current_exception();
+    }
+    building_ = false;
+    commands_.SetEnabled({C::FileNew1, C::FileOpen1, C::FileSave1, C::FileSaveAs1, C::FileClose1, C::ResetAction,
+                          C::FileExport, C::RunAction},
+                         true);
+    commands_.SetEnabled(C::StopAction, false);
+    const TGridModel& model = scheme_->Engine.Model();
+    if (model.PlaceCount != model.FillPos) {
+      RunIfEnabled(C::ResetAction);
+      if (!BatchRunning) ui_.Inform(Message(msgCannotBuild));
+    }
+  }
+
+  if (vocabulary_) {
+    vocabulary_->ListEnabled = true;
+    if (events_.VocabularyChanged) events_.VocabularyChanged();
+  }
+  if (active_ == TDocumentKind::dkVocabulary) ActivateVocabulary();
+  if (active_ == TDocumentKind::dkPreview) ActivatePreview();
+  if (error) std::rethrow_exception(error);
+  if (vocabulary_ && scheme_) {
+    scheme_->Engine.DisableUsedMarks(vocabulary_->Vocabulary.List());
+    if (events_.VocabularyChanged) events_.VocabularyChanged();
+  }
+}
+
+void TShell::Stop() {
+  if (!scheme_) return;
+  scheme_->Engine.Stop();
+  commands_.SetEnabled(TCommandId::StopAction, false);
+  commands_.SetEnabled({TCommandId::RunAction, TCommandId::FileNew1}, true);
+}
+
+}  // namespace wl

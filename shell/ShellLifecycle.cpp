@@ -1,0 +1,168 @@
+// New, Open, Save, Save As, Close, Exit, Reset, Project options and Source:
+// the making and destroying of a project's documents.
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+
+#include "Messages.h"
+#include "ProjectFile.h"
+#include "Shell.h"
+#include "Text1251.h"
+
+namespace wl {
+namespace {
+
+constexpr const char* kProjectFilter = "Wordloom Project|*.wlp";
+
+bool FileExists(const std::string& name) {
+  std::error_code ec;
+  return !name.empty() && std::filesystem::is_regular_file(FsPath(name), ec);
+}
+
+}  // namespace
+
+void TShell::OpenProjectWindows() {
+  using C = TCommandId;
+  if (ProjectOpen()) FileClose();
+  branchCounter_.Value = 0;
+
+  vocabulary_ = std::make_unique<TVocabularyDocument>(branchCounter_, settings_, ui_);
+  creationOrder_.push_back(TDocumentKind::dkVocabulary);
+  if (events_.DocumentCreated) events_.DocumentCreated(TDocumentKind::dkVocabulary);
+
+  // A file that stops with an error still gets the project's other windows,
+  // so that the half-read project can be looked at and closed.
+  std::exception_ptr readError;
+  if (pendingRead_) {
+    settings_.SetVocabularyKind(0);
+    try {
+      ReadProject(FsPath(fileName_), settings_, &vocabulary_->Vocabulary.List(), ui_, BatchRunning);
+    } catch (...) {
+      readError = std::current_exception();
+    }
+    pendingRead_ = false;
+  }
+
+  CreateScheme();
+  CreatePreview();
+  Zoom(false);
+  Zoom(false);
+
+  for (int i = 0; i < 2; ++i) {
+    ui_.TileVertically();
+    ui_.ProcessEvents();
+  }
+  commands_.SetEnabled({C::FileClose1, C::FileSaveAs1, C::FileSave1, C::ResetAction}, true);
+  if (readError) std::rethrow_exception(readError);
+}
+
+void TShell::CreateScheme() {
+  scheme_ = std::make_unique<TSchemeDocument>();
+  creationOrder_.push_back(TDocumentKind::dkScheme);
+  scheme_->Engine.TakeOptions(settings_, vocabulary_ ? vocabulary_->Vocabulary.Pack() : false);
+  commands_.SetEnabled({TCommandId::RunAction, TCommandId::View}, true);
+  if (vocabulary_) scheme_->Engine.Init(settings_, vocabulary_->Prepared());
+  if (events_.DocumentCreated) events_.DocumentCreated(TDocumentKind::dkScheme);
+}
+
+void TShell::DestroyDocument(TDocumentKind kind) {
+  if (active_ == kind) SetActiveDocument(TDocumentKind::dkNone);
+  if (events_.DocumentDestroyed) events_.DocumentDestroyed(kind);
+  switch (kind) {
+    case TDocumentKind::dkVocabulary: vocabulary_.reset(); break;
+    case TDocumentKind::dkScheme: scheme_.reset(); break;
+    case TDocumentKind::dkPreview: preview_.reset(); break;
+    case TDocumentKind::dkNone: break;
+  }
+  std::erase(creationOrder_, kind);
+}
+
+void TShell::FileNew() {
+  FileClose();
+  if (ProjectOpen()) return;  // the user kept the project
+  if (ui_.ShowWizard(TWizardForm::wfNewProject) != TWizardResult::wrCreate) return;
+  fileName_.clear();
+  if (!ProjectOpen()) OpenProjectWindows();
+}
+
+void TShell::FileOpen() {
+  FileClose();
+  if (ProjectOpen()) return;
+  std::string name = BatchFileName;
+  if (!BatchRunning) {
+    TFileDialog dialog;
+    dialog.Title = "Open";
+    dialog.Filter = kProjectFilter;
+    dialog.DefaultExt = "wlp";
+    if (!ui_.ChooseOpenFile(dialog)) return;
+    name = dialog.FileName;
+  }
+  fileName_ = name;
+  // A name that does not exist opens a new project under that name.
+  pendingRead_ = FileExists(fileName_);
+  OpenProjectWindows();
+}
+
+void TShell::FileSave() {
+  if (!FileExists(fileName_)) return FileSaveAs();
+  SaveProject(FsPath(fileName_), settings_, vocabulary_ ? &vocabulary_->Vocabulary.List() : nullptr);
+}
+
+void TShell::FileSaveAs() {
+  TFileDialog dialog;
+  dialog.Filter = kProjectFilter;
+  dialog.DefaultExt = "wlp";
+  dialog.FileName = fileName_;
+  if (!ui_.ChooseSaveFile(dialog)) return;
+  fileName_ = dialog.FileName;
+  SaveProject(FsPath(fileName_), settings_, vocabulary_ ? &vocabulary_->Vocabulary.List() : nullptr);
+}
+
+void TShell::FileClose() {
+  using C = TCommandId;
+  if (!ProjectOpen() || building_) return;
+  if (!BatchRunning) {
+    switch (ui_.AskYesNoCancel(Message(msgAskSave))) {
+      case TAnswer::Yes: FileSave(); break;
+      case TAnswer::No: break;
+      case TAnswer::Cancel: return;
+    }
+  }
+  commands_.SetEnabled({C::FileSaveAs1, C::FileSave1, C::FileClose1, C::RunAction, C::StopAction,
+                        C::ResetAction, C::FileExport},
+                       false);
+  while (!creationOrder_.empty()) DestroyDocument(creationOrder_.back());
+}
+
+bool TShell::CanQuit() {
+  if (ProjectOpen()) FileClose();
+  return !building_ && !ProjectOpen();
+}
+
+void TShell::ResetProject() {
+  if (!vocabulary_ || !scheme_ || building_) return;
+  scheme_->Engine.EnableUsedMarks(vocabulary_->Vocabulary.List());
+  if (events_.VocabularyChanged) events_.VocabularyChanged();
+  vocabulary_->Vocabulary.FormDestroy();
+  vocabulary_->Vocabulary.PrepareVocabulary(settings_, progress_);
+  if (events_.VocabularyChanged) events_.VocabularyChanged();
+  DestroyDocument(TDocumentKind::dkScheme);
+  CreateScheme();
+  if (events_.SchemeChanged) events_.SchemeChanged();
+  if (preview_) ResetView();
+}
+
+void TShell::ProjectOptions() {
+  if (!ConfirmReset()) return;
+  ui_.ShowWizard(TWizardForm::wfOptions);
+  RunIfEnabled(TCommandId::ResetAction);
+}
+
+void TShell::ShowSource() {
+  std::vector<std::string> lines;
+  WriteProject(lines, settings_, vocabulary_ ? &vocabulary_->Vocabulary.List() : nullptr);
+  ui_.ShowSource(lines);
+}
+
+}  // namespace wl

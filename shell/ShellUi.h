@@ -1,0 +1,74 @@
+#pragma once
+// Everything the shell asks of the user or of the windows. The desktop
+// application implements it with dialogs and window operations; the tests
+// with a scripted fake; the command line with a silent version.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "UserInterface.h"
+
+namespace wl {
+
+enum class TWordDialogMode { wdAdd, wdEdit, wdDelete };
+enum class TWizardForm { wfNewProject, wfOptions };
+enum class TWizardResult { wrCreate, wrCancel };
+
+struct TFileDialog {
+  std::string Title = "Save as";
+  std::string Filter;         // "Caption|*.ext|Caption|*.ext"
+  std::string DefaultExt;     // without the dot
+  int FilterIndex = 1;        // 1-based; the dialog may change it
+  std::string FileName;       // initial name; the chosen name on return
+};
+
+class TShellUi : public TUserInterface {
+public:
+  // Open and save dialogs; false when cancelled.
+  virtual bool ChooseOpenFile(TFileDialog& dialog) = 0;
+  virtual bool ChooseSaveFile(TFileDialog& dialog) = 0;
+  // The word dialog; word and explanation hold the fields on entry and,
+  // on OK, what the user typed. False when cancelled.
+  virtual bool EditWord(TWordDialogMode mode, std::string& word, std::string& explanation) = 0;
+  // The new-project wizard, editing the settings directly.
+  virtual TWizardResult ShowWizard(TWizardForm form) = 0;
+  virtual void ShowAbout() = 0;
+  // The Project source window with the text that saving would write.
+  virtual void ShowSource(const std::vector<std::string>& lines) = 0;
+  // The CorelDraw version dialog; version holds the field's value.
+  virtual void ChooseCDRVersion(int& version) = 0;
+  // Shows the picture of an image word beside the vocabulary window; false
+  // (and nothing shown) when the file cannot be loaded.
+  virtual bool ShowWordPicture(const std::string& path, const std::string& word) = 0;
+  virtual void HideWordPicture() = 0;
+  // Lets pending window events run (progress repaints, Stop).
+  virtual void ProcessEvents() = 0;
+  // Arranges the project windows side by side.
+  virtual void TileVertically() = 0;
+};
+
+// Asks nothing, shows nothing: the command line and batch runs.
+class TSilentShellUi : public TShellUi {
+public:
+  void Warn(const std::string&) override {}
+  bool WarnOkCancel(const std::string&) override { return true; }
+  void Inform(const std::string&) override {}
+  TAnswer AskYesNoCancel(const std::string&) override { return TAnswer::No; }
+  void ShowError(const std::string& text) override { lastError = text; }
+  bool ChooseOpenFile(TFileDialog&) override { return false; }
+  bool ChooseSaveFile(TFileDialog&) override { return false; }
+  bool EditWord(TWordDialogMode, std::string&, std::string&) override { return false; }
+  TWizardResult ShowWizard(TWizardForm) override { return TWizardResult::wrCreate; }
+  void ShowAbout() override {}
+  void ShowSource(const std::vector<std::string>&) override {}
+  void ChooseCDRVersion(int&) override {}
+  bool ShowWordPicture(const std::string&, const std::string&) override { return false; }
+  void HideWordPicture() override {}
+  void ProcessEvents() override {}
+  void TileVertically() override {}
+
+  std::string lastError;
+};
+
+}  // namespace wl

@@ -1,0 +1,161 @@
+// The vocabulary window's side of the shell: its activation, the word
+// commands, the bulk check commands and the picture of an image word.
+
+#include "Messages.h"
+#include "Shell.h"
+#include "Text1251.h"
+
+namespace wl {
+namespace {
+
+constexpr std::initializer_list<TCommandId> kWordCommands = {TCommandId::AddWord, TCommandId::EditWord,
+                                                             TCommandId::DeleteWord};
+
+// An image word names its picture file; a word that could lead out of the
+// images directory names none.
+bool SafePictureName(const std::string& word) {
+  return !word.empty() && word.find_first_of("/\\:") == std::string::npos && word.find("..") == std::string::npos;
+}
+
+}  // namespace
+
+void TShell::ActivateVocabulary() {
+  if (!scheme_ || building_ || !vocabulary_) return;
+  commands_.SetVocabularyMenuEnabled(true);
+  commands_.SetVisible(kWordCommands, true);
+  commands_.SetEnabled(kWordCommands, true);
+  commands_.SetVisible({TCommandId::CheckAll, TCommandId::UnCheckUsed}, true);
+  vocabulary_->OwnCommandsEnabled = true;
+  if (events_.VocabularyChanged) events_.VocabularyChanged();
+}
+
+void TShell::DeactivateVocabulary() {
+  commands_.SetVocabularyMenuEnabled(false);
+  commands_.SetVisible(kWordCommands, false);
+  commands_.SetVisible({TCommandId::CheckAll, TCommandId::UnCheckUsed}, false);
+  commands_.SetEnabled(kWordCommands, false);
+  if (vocabulary_) {
+    vocabulary_->OwnCommandsEnabled = false;
+    if (events_.VocabularyChanged) events_.VocabularyChanged();
+  }
+}
+
+bool TShell::ShowWordImage() {
+  ui_.HideWordPicture();
+  if (!vocabulary_ || !vocabulary_->HasCurrentEntry()) return false;
+  const std::string& text = vocabulary_->Vocabulary.List()[vocabulary_->CurrentEntry].Text;
+  const std::string word = EntryWord(text);
+  const std::string explanation = EntryExplanation(text);
+  if (explanation.size() != 2 || explanation[0] != '#' || !SafePictureName(word)) return false;
+  const std::string path = settings_.ImagesPath() + "\\" + word + ".bmp";
+  try {
+    return ui_.ShowWordPicture(path, word);
+  } catch (...) {
+    ui_.HideWordPicture();
+    return false;
+  }
+}
+
+void TShell::WordCommand(TWordDialogMode mode) {
+  if (!vocabulary_) return;
+  if (ShowWordImage()) return;
+  TVocabulary& vocabulary = vocabulary_->Vocabulary;
+  if (mode != TWordDialogMode::wdAdd && vocabulary.List().Empty()) return;
+  if (!vocabulary_->HasCurrentEntry() && !vocabulary.List().Empty()) vocabulary_->CurrentEntry = 0;
+
+  std::string word, explanation;
+  if (mode != TWordDialogMode::wdAdd) {
+    const std::string& text = vocabulary.List()[vocabulary_->CurrentEntry].Text;
+    word = EntryWord(text);
+    explanation = EntryExplanation(text);
+  }
+  const std::string oldWord = word;
+  if (!ui_.EditWord(mode, word, explanation)) return;
+  word = Trim(word);
+  explanation = Trim(explanation);
+  const std::string text = word + " " + explanation;
+
+  switch (mode) {
+    case TWordDialogMode::wdAdd:
+      if (!vocabulary.VocChanged()) {
+        if (!ConfirmReset()) return;
+        RunIfEnabled(TCommandId::ResetAction);
+      }
+      if (!vocabulary.AddEntry(text, true, ui_)) return;
+      vocabulary.List().Sort();
+      vocabulary.SetVocChanged(true);
+      break;
+    case TWordDialogMode::wdEdit: {
+      const bool wordChanged = word != oldWord;
+      if (!vocabulary.VocChanged() && wordChanged) {
+        if (!ConfirmReset()) return;
+        RunIfEnabled(TCommandId::ResetAction);
+      }
+      if (!vocabulary_->HasCurrentEntry()) return;
+      vocabulary.List()[vocabulary_->CurrentEntry].Text = text;
+      RefreshView();
+      if (wordChanged) vocabulary.SetVocChanged(true);
+      break;
+    }
+    case TWordDialogMode::wdDelete:
+      if (!vocabulary.VocChanged()) {
+        if (!ConfirmReset()) return;
+        RunIfEnabled(TCommandId::ResetAction);
+      }
+      if (!vocabulary_->HasCurrentEntry()) return;
+      vocabulary.List().Delete(static_cast<std::size_t>(vocabulary_->CurrentEntry));
+      if (!vocabulary_->HasCurrentEntry()) vocabulary_->CurrentEntry = -1;
+      vocabulary.SetVocChanged(true);
+      break;
+  }
+  if (events_.VocabularyChanged) events_.VocabularyChanged();
+}
+
+void TShell::CheckAll() {
+  if (!vocabulary_) return;
+  TVocabulary& vocabulary = vocabulary_->Vocabulary;
+  if (!vocabulary.VocChanged()) {
+    if (!ConfirmReset()) return;
+    RunIfEnabled(TCommandId::ResetAction);
+  }
+  vocabulary.SetVocChanged(true);
+  vocabulary.CheckAll();
+  if (events_.VocabularyChanged) events_.VocabularyChanged();
+}
+
+void TShell::UnCheckUsed() {
+  if (!vocabulary_) return;
+  TVocabulary& vocabulary = vocabulary_->Vocabulary;
+  if (!vocabulary.VocChanged() && !ConfirmReset()) return;
+  vocabulary.SetVocChanged(true);
+  bool unchecked = false;
+  auto& list = vocabulary.List();
+  for (std::size_t i = 0; i < list.Count(); ++i) {
+    if (!list[i].Used || !list[i].Checked) continue;
+    list[i].Used = false;
+    list[i].Checked = false;
+    unchecked = true;
+  }
+  if (events_.VocabularyChanged) events_.VocabularyChanged();
+  if (unchecked) RunIfEnabled(TCommandId::ResetAction);
+}
+
+void TShell::UnCheckSome() {
+  if (!vocabulary_ || !scheme_) return;
+  const TGridModel& model = scheme_->Engine.Model();
+  const int n = model.PlaceCount;
+  if (n < 1) return;
+  int a = settings_.ExportDif() * n / 100;
+  // A share above 100 % (or below 0) from a hand-edited file takes every
+  // place, as 0 does, instead of stepping by 0 forever.
+  if (a <= 0 || a > n) a = n;
+  const int step = n / a;
+  auto& list = vocabulary_->Vocabulary.List();
+  for (int k = 1; k <= n; k += step) {
+    const int word = model.PlacedWordIndex(model.Anchor(k));
+    if (word >= 0 && static_cast<std::size_t>(word) < list.Count()) list[word].Checked = false;
+  }
+  if (events_.VocabularyChanged) events_.VocabularyChanged();
+}
+
+}  // namespace wl
