@@ -17,6 +17,7 @@ public:
   using TYieldHook = std::function<void(const TEngine&)>;
 
   static constexpr double kProgressIntervalDays = 0.9 / 86400.0;  // 900 ms
+  static constexpr long long kClockEvery = 16;
 
   explicit THeadlessHost(TProgress progress = {}, const bool* stopFlag = nullptr, TYieldHook hook = {})
       : progress_(std::move(progress)), stopFlag_(stopFlag), hook_(std::move(hook)) {}
@@ -29,6 +30,9 @@ public:
     ++yields_;
     if (hook_) hook_(engine);
     if (stopFlag_ != nullptr && *stopFlag_) engine.Stop();
+    // Yield points come microseconds apart; the clock is read at every
+    // 16th only, which keeps it out of the search's profile.
+    if (yields_ % kClockEvery != 0) return;
     const double now = engine.Now();
     if (now - lastShown_ >= kProgressIntervalDays) {
       lastShown_ = now;
