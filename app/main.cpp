@@ -10,6 +10,8 @@
 int main(int argc, char** argv) {
   CLI::App app{"Wordloom composes scanword puzzles."};
   app.require_subcommand(0, 1);
+  wl::cli::RegisterVocab(app);
+  wl::cli::RegisterFind(app);
   wl::cli::RegisterSource(app);
   try {
     app.parse(argc, argv);
