@@ -10,6 +10,7 @@
 
 #include "EngineFixture.h"
 #include "GridCheck.h"
+#include "GridText.h"
 #include "Text1251.h"
 
 namespace wl::test {
@@ -29,6 +30,10 @@ std::unique_ptr<TSharedVocabulary> MakeVocabulary(const std::string& name, const
   v->prepared.Settings.SetGridRows(kMaxGridSize);
   v->prepared.Settings.SetGridCols(kMaxGridSize);
   v->prepared.Settings.SetMaxWordLength(12);
+  if (lines.empty()) {
+    v->prepared.PrepareBuiltin(pack);
+    return v;
+  }
   v->prepared.SetEntries(lines);
   v->prepared.Prepare(pack);
   return v;
@@ -98,7 +103,13 @@ TSweepResult Sweep(const std::vector<std::unique_ptr<TSharedVocabulary>>& vocabu
   return result;
 }
 
-TEST(BuildCheck, EveryCompletedBuildIsAValidScanword) {
+void Report(const char* what, const TSweepResult& r) {
+  std::cout << "[ BUILDS   ] " << what << ": " << r.builds << " builds, " << r.completed << " completed, " << r.failed
+            << " failed, " << r.stopped << " stopped at the step budget\n";
+  ::testing::Test::RecordProperty(what, r.completed);
+}
+
+TEST(BuildCheck, EveryCompletedBuildWithSmallVocabulariesIsAValidScanword) {
   const std::string cyrillic = Utf8ToCp1251("АБВГДЕИКЛМНОПРСТ");
   std::vector<std::unique_ptr<TSharedVocabulary>> vocabularies;
   const std::vector<int> counts = {30, 100, 250, 250, 250, 250, 250, 250, 60, 60, 60};
@@ -109,10 +120,34 @@ TEST(BuildCheck, EveryCompletedBuildIsAValidScanword) {
     vocabularies.push_back(MakeVocabulary("16 letters " + mode, RandomVocabulary(103, cyrillic, counts), pack));
   }
   const TSweepResult r = Sweep(vocabularies, 3000, 2024, 5000);
-  std::cout << "[ BUILDS   ] " << r.builds << " builds: " << r.completed << " completed, " << r.failed << " failed, "
-            << r.stopped << " stopped at the step budget\n";
-  ::testing::Test::RecordProperty("completed", r.completed);
+  Report("small vocabularies", r);
   EXPECT_GT(r.completed, r.builds / 4);
+}
+
+TEST(BuildCheck, EveryCompletedBuildWithTheBuiltinVocabularyIsAValidScanword) {
+  std::vector<std::unique_ptr<TSharedVocabulary>> vocabularies;
+  vocabularies.push_back(MakeVocabulary("built-in unpacked", {}, false));
+  vocabularies.push_back(MakeVocabulary("built-in packed", {}, true));
+  const TSweepResult r = Sweep(vocabularies, 2000, 7, 20000);
+  Report("built-in vocabulary", r);
+  EXPECT_GT(r.completed, r.builds / 10);
+}
+
+TEST(BuildCheck, DefaultProjectWithTheBuiltinVocabularyBuildsTheSamePuzzleEachTime) {
+  std::string texts[2];
+  for (int pack = 0; pack < 2; ++pack) {
+    TEngineFixture f;  // the start values: 9 x 9, fast fill
+    f.PrepareBuiltin(pack == 1);
+    ASSERT_EQ(f.Build(), TBuildOutcome::boComplete);
+    const auto problems = f.Check(true);
+    EXPECT_TRUE(problems.empty()) << Cp1251ToUtf8(problems.front());
+    EXPECT_EQ(f.M().StepCount, 1);
+    texts[pack] = GridText(f.M(), f.Entries());
+    f.InitGrid();
+    ASSERT_EQ(f.Build(), TBuildOutcome::boComplete);
+    EXPECT_EQ(GridText(f.M(), f.Entries()), texts[pack]);
+  }
+  EXPECT_EQ(texts[0], texts[1]);
 }
 
 }  // namespace

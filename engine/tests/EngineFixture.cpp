@@ -60,6 +60,21 @@ void TEngineFixture::Prepare(bool pack) {
   InitGrid();
 }
 
+void TEngineFixture::PrepareBuiltin(bool pack) {
+  TSilentUserInterface ui;
+  Builtin = std::make_unique<TVocabulary>(Counter, Settings, ui);
+  Builtin->SetPack(pack);
+  TSilentPreparationProgress progress;
+  Builtin->PrepareVocabulary(Settings, progress);
+  Engine.TakeOptions(Settings, pack);
+  InitGrid();
+}
+
+TPreparedVocabulary TEngineFixture::Vocabulary() const {
+  if (Builtin) return {&Builtin->List(), &Builtin->Words(), &Builtin->WordCountByLength(), Builtin->Tree()};
+  return {&List, &Words, &Counts, Tree.get()};
+}
+
 void TEngineFixture::InitGrid() { Engine.Init(Settings, Vocabulary()); }
 
 TBuildOutcome TEngineFixture::Build(long long maxYields, int wordsFill) {

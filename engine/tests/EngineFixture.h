@@ -12,6 +12,7 @@
 #include "HeadlessHost.h"
 #include "LightTree.h"
 #include "ProjectSettings.h"
+#include "Vocabulary.h"
 #include "WordList.h"
 
 namespace wl::test {
@@ -33,15 +34,21 @@ struct TEngineFixture {
   TBranchCounter Counter;
   std::unique_ptr<TLightTree> Tree;
   TEngine Engine;
+  // The built-in vocabulary, when PrepareBuiltin made it.
+  std::unique_ptr<TVocabulary> Builtin;
 
   // Replaces the word list (sorted, as the vocabulary keeps it).
   void SetEntries(const std::vector<std::string>& lines);
   // Records, counts and letter tree for the current settings, then the
   // engine's options and Init.
   void Prepare(bool pack = false);
+  // The built-in vocabulary prepared by the vocabulary store for the
+  // current settings, then the engine's options and Init.
+  void PrepareBuiltin(bool pack = false);
   // Init again on the prepared vocabulary (a fresh grid).
   void InitGrid();
-  TPreparedVocabulary Vocabulary() const { return {&List, &Words, &Counts, Tree.get()}; }
+  TPreparedVocabulary Vocabulary() const;
+  const TWordList& Entries() const { return Builtin ? Builtin->List() : List; }
 
   // A build run stopped after maxYields yield points (0: never).
   TBuildOutcome Build(long long maxYields = 0, int wordsFill = -1);
