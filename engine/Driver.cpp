@@ -36,10 +36,12 @@ TBuildOutcome TEngine::StepIt(int wordsFill, TBuildHost& host) {
   host.ShowProgress(*this);
   running_ = false;
   host_ = nullptr;
-  const bool complete = m.PlaceCount == m.FillPos;
-  host.RunEnded(*this, m.Complete);
-  if (stopped) return TBuildOutcome::boStopped;
-  return complete ? TBuildOutcome::boComplete : TBuildOutcome::boFailed;
+  const TBuildOutcome outcome = stopped                       ? TBuildOutcome::boStopped
+                                : m.PlaceCount == m.FillPos ? TBuildOutcome::boComplete
+                                                              : TBuildOutcome::boFailed;
+  // Complete alone may be set by a run whose last place found no word.
+  host.RunEnded(*this, outcome == TBuildOutcome::boComplete);
+  return outcome;
 }
 
 std::string TEngine::ProgressText() const {

@@ -39,6 +39,9 @@ void TEngine::SearchRun() {
         RemovePlacesAbove(b);
       }
       if (m.FillPos < 1) m.FillPos = 1;
+      // The top place keeps the mask of its crossings, so that whatever
+      // StepBackPlace does with it, its next pattern fixes every letter it
+      // shares with an earlier place.
       StepBackPlace();
     }
   } while (m.PlaceCount > 0 && FindNextEmpty() > 0);

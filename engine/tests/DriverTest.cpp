@@ -27,7 +27,7 @@ struct TDriver : ::testing::Test {
 };
 
 TEST_F(TDriver, StopAtTheFirstYieldReturnsAtOnceWithoutACompleteGrid) {
-  PrepareRich(9, 9);
+  f.PrepareBuiltin();  // the default project
   bool stop = true;
   std::vector<std::string> shown;
   THeadlessHost host([&](const std::string& text) { shown.push_back(text); }, &stop);
