@@ -273,5 +273,15 @@ TEST_F(TSearch, LayoutWithoutAlternativesEndsTheRun) {
   EXPECT_FALSE(m.Complete);
 }
 
+TEST_F(TSearch, NoPlaceAtTheFirstCellEndsTheRun) {
+  Grid(9, 9);
+  // No two-letter words: both runs through (9, 9) stop at two cells.
+  f.SetEntries(RandomVocabulary(19, "ABCD", {0, 20, 20}));
+  f.Prepare();
+  EXPECT_EQ(f.Build(), TBuildOutcome::boFailed);
+  EXPECT_EQ(m.PlaceCount, -1);
+  EXPECT_EQ(m.FillPos, 1);
+}
+
 }  // namespace
 }  // namespace wl::test
