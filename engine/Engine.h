@@ -138,12 +138,19 @@ private:
   void RaiseBy(int& result, const TCell& cell) const;
   void Yield();
   bool HasFreeCell() const;
+  std::size_t CellIndex(int x, int y) const { return static_cast<std::size_t>(x) * (model_.YMax + 2) + y; }
+  // A cell became free: the scan for free cells must not start after it.
+  void NoteFreed(const TCell& cell);
 
   TGridModel model_;
   // Settings taken over at creation (the scheme window's size fields).
   int cols_ = 0;
   int rows_ = 0;
   const std::vector<TWordRecord>* words_ = nullptr;
+  // Per cell, its first position in CellOrder (a cell outside the order:
+  // past the end), and the first position at which a free cell may stand.
+  std::vector<int> firstOrderPos_;
+  int freedFrom_ = 1;
   bool running_ = false;
   TBuildHost* host_ = nullptr;
   TClock clock_;

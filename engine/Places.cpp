@@ -19,13 +19,30 @@ constexpr int kClueDY[9] = {0, 0, 1, -1, 1, 1, -1, -1, 0};
 }  // namespace
 
 int TEngine::FindNextEmpty() {
+  TGridModel& m = model_;
   // Restart a little earlier, so cells freed by recent removals are met again.
-  if (model_.OrderPos > model_.MaxWordLen) model_.OrderPos -= model_.MaxWordLen;
+  if (m.OrderPos > m.MaxWordLen) m.OrderPos -= m.MaxWordLen;
+  const int windowStart = m.OrderPos;
   if (const int found = FindNextEmptyFrom(); found > 0) return found;
-  // A removal can free cells further back than that; they are met from the
-  // start of the order once nothing is left after it.
-  model_.OrderPos = 1;
-  return FindNextEmptyFrom();
+  // A removal can free cells further back than that: they are met from the
+  // start of the order once nothing is left after it. No free cell stands
+  // before freedFrom_, so the scan starts there.
+  for (m.OrderPos = std::max(1, freedFrom_); m.OrderPos < windowStart; ++m.OrderPos) {
+    const TCellPos p = m.CellOrder[m.OrderPos];
+    if (KindAt(p.X, p.Y) == ckEmpty) {
+      m.CurX = p.X;
+      m.CurY = p.Y;
+      freedFrom_ = m.OrderPos;
+      return m.OrderPos;
+    }
+  }
+  freedFrom_ = m.N() + 1;
+  m.OrderPos = m.N() + 1;
+  return 0;
+}
+
+void TEngine::NoteFreed(const TCell& cell) {
+  freedFrom_ = std::min(freedFrom_, firstOrderPos_[CellIndex(cell.CellX, cell.CellY)]);
 }
 
 int TEngine::FindNextEmptyFrom() {
@@ -191,6 +208,7 @@ void TEngine::ClearPlace(TCell& a) {
     clue.VPlace = 0;
     clue.BackLink = 0;
     clue.Word = nullptr;
+    NoteFreed(clue);
   }
   int x = a.StartX;
   int y = a.StartY;
@@ -198,7 +216,12 @@ void TEngine::ClearPlace(TCell& a) {
     TCell& p = CellAt(x, y);
     if (a.Across) p.HPlace = 0; else p.VPlace = 0;
     const int other = a.Across ? p.VPlace : p.HPlace;
-    if (other == 0) p.Kind = ckEmpty; else m.Anchor(other).Crossings--;
+    if (other == 0) {
+      p.Kind = ckEmpty;
+      NoteFreed(p);
+    } else {
+      m.Anchor(other).Crossings--;
+    }
   }
   m.Places[m.PlaceCount] = TCellPos{};
 }
@@ -226,6 +249,7 @@ bool TEngine::RetryPlace(TCell& a) {
     oldClue.Kind = ckEmpty;
     oldClue.HPlace = 0;
     oldClue.VPlace = 0;
+    NoteFreed(oldClue);
     TCell& clue = CellAt(a.ClueX, a.ClueY);
     clue.Kind = ckClue;
     clue.HPlace = a.Across ? a.HPlace : 0;

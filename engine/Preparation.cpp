@@ -140,6 +140,10 @@ void TEngine::Init(const TProjectSettings& settings, const TPreparedVocabulary& 
     if (cell.Kind == ckLetter) cell.Kind = ckEmpty;
   }
 
+  firstOrderPos_.assign(m.Cells.size(), n + 1);
+  for (int j = n; j >= 1; --j) firstOrderPos_[CellIndex(m.CellOrder[j].X, m.CellOrder[j].Y)] = j;
+  freedFrom_ = 1;
+
   m.CurX = m.CellOrder[1].X;
   m.CurY = m.CellOrder[1].Y;
   m.FillPos = 1;
