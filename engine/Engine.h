@@ -79,30 +79,50 @@ public:
   std::string Caption() const;
 
   // ---- Places --------------------------------------------------------------
+  // The next free cell of the visiting order (the current cell), or 0.
   int FindNextEmpty();
+  // The same, without first stepping back in the order.
   int FindNextEmptyFrom();
+  // Makes and records a place through the current cell a, down or across.
   bool MakePlace(TCell& a);
+  // The run of a's place: start, length, crossings and their mask.
   bool BuildRun(TCell& a);
+  // Moves a's clue on to its next acceptable position.
   bool NextClueSpot(TCell& a);
+  // Records a's place as number PlaceCount+1, or undoes it.
   bool CommitPlace(TCell& a);
+  // Takes the top place a out of the grid (its number stays counted).
   void ClearPlace(TCell& a);
+  // Moves the first letter one cell back and builds the run again.
   bool ShiftStart(TCell& a);
+  // Another clue position or a longer run for the top place a, or removes it.
   bool RetryPlace(TCell& a);
+  // Retries top places until one has an alternative; PlaceCount -1 if none.
   void StepBackPlace();
+  // Removes the places above number a.
   void RemovePlacesAbove(int a);
 
   // ---- Word fitting search -------------------------------------------------
+  // The search of a build run: layout and filling until the run ends.
   void SearchRun();
   // The layout loop of a search run: lays out places until no free cell is
   // left, cutting back where no place fits.
   void LayOut();
+  // Each place's latest earlier crossing place.
   void ComputeBackLinks();
+  // Fills places from FillPos on; the highest FillPos reached.
   int FillWords(int limit);
+  // a's pattern from the letters of its earlier crossings.
   void BuildPattern(TCell& a);
+  // a's next usable word, written into its cells.
   bool NextCandidate(TCell& a);
+  // Releases a's word and candidates.
   void Unfill(TCell& a);
+  // Unfills the places above number a, from FillPos down.
   void UnfillTo(int a);
+  // Where to cut the layout back when no place fits at the current cell.
   int BackjumpTarget();
+  // Quality mode: where to cut back for letters touching without a word.
   int BadJoinTarget(int d);
 
   // ---- Build driver --------------------------------------------------------

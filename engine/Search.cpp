@@ -3,6 +3,7 @@
 // do not fit or no place fits at a cell.
 
 #include <algorithm>
+#include <cassert>
 
 #include "Engine.h"
 
@@ -128,6 +129,7 @@ void TEngine::BuildPattern(TCell& a) {
 
 bool TEngine::NextCandidate(TCell& a) {
   TGridModel& m = model_;
+  assert(m.Tree != nullptr && "the grid is prepared from a prepared vocabulary");
   const TLightTree& tree = *m.Tree;
   if (a.Cands == kNoNode) {
     a.Cands = m.PackedIndex ? tree.FindPacked(a.Pattern + 1, a.Len, *words_) : tree.Find(a.Pattern + 1, a.Len);
