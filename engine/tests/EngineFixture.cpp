@@ -16,15 +16,17 @@ std::vector<std::string> Lines(std::initializer_list<const char*> utf8) {
 
 std::vector<std::string> RandomVocabulary(unsigned seed, const std::string& alphabet,
                                           const std::vector<int>& countByLength) {
+  // The engine's output is pinned by some tests: only the generator, whose
+  // sequence the standard fixes, picks the letters.
   std::mt19937 random(seed);
-  std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1);
+  auto letter = [&] { return static_cast<std::size_t>(random() % alphabet.size()); };
   std::vector<std::string> lines;
   std::set<std::string> seen;
   for (std::size_t i = 0; i < countByLength.size(); ++i) {
     const int length = static_cast<int>(i) + 2;
     for (int made = 0, tries = 0; made < countByLength[i] && tries < 100000; ++tries) {
       std::string word;
-      for (int k = 0; k < length; ++k) word += alphabet[letter(random)];
+      for (int k = 0; k < length; ++k) word += alphabet[letter()];
       if (!seen.insert(word).second) continue;
       lines.push_back(word + " w" + std::to_string(lines.size()));
       ++made;
