@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -16,9 +17,12 @@
 #include "ConsoleProgress.h"
 #include "Engine.h"
 #include "GridText.h"
+#include "GuiApplication.h"
 #include "HeadlessHost.h"
 #include "Messages.h"
+#include "PictureExport.h"
 #include "ProjectFile.h"
+#include "QtTextMeasure.h"
 #include "Text1251.h"
 #include "VocabOptions.h"
 
@@ -36,7 +40,36 @@ struct TBuildOptions {
   int MayUse3 = 0;
   bool Quality = false;
   int Results = 1;
+  // Export of every result; none without a folder.
+  std::string ExportDir;  // as typed (UTF-8)
+  std::array<bool, 4> Formats{true, true, true, true};
+  int CellSize = kNominalCellSize;
 };
+
+// Writes a result in each chosen kind under its batch name, at position 1
+// of a batch, and prints each file's name.
+void ExportBuilt(const TBuildOptions& options, const TEngine& engine, const TVocabulary& vocabulary,
+                 const TProjectSettings& settings, const TTextMeasure& measure, int result,
+                 TConsoleUserInterface& ui) {
+  const TAppearance look;
+  const TRenderInput input{engine.Model(), look, WordListEntryText(engine.Model(), vocabulary.List())};
+  const TScriptHeader header{settings.ProjectName(), settings.ExportCDRVersion()};
+  TAutoExport target;
+  target.ExportDir = Utf8ToCp1251(options.ExportDir);
+  target.Formats = options.Formats;
+  target.Cols = settings.GridCols();
+  target.Rows = settings.GridRows();
+  target.Position = 1;
+  target.Result = result;
+  target.CellSize = options.CellSize;
+  try {
+    for (const std::filesystem::path& file : ExportResult(input, header, measure, target))
+      std::cout << Cp1251ToUtf8(StoredPath(file)) << '\n';
+  } catch (const TFileError& e) {
+    ui.ShowError(e.what());
+    throw CLI::RuntimeError(1);
+  }
+}
 
 // The settings and the word list of a project file, read the way Open
 // reads them into a freshly started program.
@@ -67,6 +100,16 @@ std::unique_ptr<TVocabulary> VocabularyFromOptions(const TBuildOptions& options,
 
 void RunBuild(const TBuildOptions& options) {
   TConsoleUserInterface ui;
+  // A missing export folder is reported before the build, not after it.
+  if (!options.ExportDir.empty() && !std::filesystem::is_directory(FsPath(Utf8ToCp1251(options.ExportDir)))) {
+    ui.ShowError("Export folder \"" + Utf8ToCp1251(options.ExportDir) + "\" does not exist or is not a folder");
+    throw CLI::RuntimeError(1);
+  }
+  std::unique_ptr<TQtTextMeasure> measure;
+  if (!options.ExportDir.empty()) {
+    EnsureGuiApplication();
+    measure = std::make_unique<TQtTextMeasure>();
+  }
   TBranchCounter counter;
   TProjectSettings settings(ProgramDirectory());
   std::unique_ptr<TVocabulary> vocabulary = options.ProjectFile.empty()
@@ -100,6 +143,7 @@ void RunBuild(const TBuildOptions& options) {
     engine.DisableUsedMarks(vocabulary->List());
     if (options.Results > 1) std::cout << (result > 1 ? "\n" : "") << "Result " << result << '\n';
     std::cout << GridText(engine.Model(), vocabulary->List()) << std::flush;
+    if (measure) ExportBuilt(options, engine, *vocabulary, settings, *measure, result, ui);
   }
   std::signal(SIGINT, previous);
 }
@@ -130,6 +174,25 @@ void RegisterBuild(CLI::App& app) {
   command->add_option("--results", options->Results, "Successive results to make, as repeated Builds do")
       ->check(CLI::Range(1, 1000))
       ->capture_default_str();
+  CLI::Option* exportDir =
+      command->add_option("--export", options->ExportDir, "Folder to export each result into, named as a batch does");
+  command
+      ->add_option_function<std::string>(
+          "--formats",
+          [options](const std::string& list) {
+            std::string unknown;
+            const auto formats = ParseExportFormats(Utf8ToCp1251(list), &unknown);
+            if (!formats)
+              throw CLI::ValidationError("--formats", unknown.empty() ? "no format named" : "unknown format " + unknown);
+            options->Formats = *formats;
+          },
+          "Kinds to export, of bmp,wmf,emf,csc")
+      ->default_str("bmp,wmf,emf,csc")
+      ->needs(exportDir);
+  command->add_option("--cell-size", options->CellSize, "Cell size of the exported pictures in pixels")
+      ->check(CLI::Range(10, 200))
+      ->capture_default_str()
+      ->needs(exportDir);
   for (const char* name : {"--vocab", "--rows", "--cols", "--max-length", "--econom", "--max-cross", "--may2", "--may3",
                            "--quality"})
     file->excludes(command->get_option(name));
