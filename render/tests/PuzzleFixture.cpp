@@ -13,7 +13,7 @@ TEntryTextOf TPuzzle::EntryText() const {
   };
 }
 
-TPuzzle MakePuzzle(int cols, int rows, const std::vector<TPlaceSpec>& places) {
+TPuzzle MakePuzzle(int cols, int rows, const std::vector<TPlaceLayout>& places) {
   TPuzzle puzzle;
   TGridModel& g = puzzle.Grid;
   g.XMax = cols;
@@ -32,41 +32,41 @@ TPuzzle MakePuzzle(int cols, int rows, const std::vector<TPlaceSpec>& places) {
   g.WordFlags.assign(places.size(), TWordFlag{});
 
   int n = 0;
-  for (const TPlaceSpec& spec : places) {
+  for (const TPlaceLayout& layout : places) {
     ++n;
-    const int len = static_cast<int>(spec.Word.size());
+    const int len = static_cast<int>(layout.Word.size());
     const int entry = n - 1;
-    puzzle.Entries.push_back(spec.EntryText);
+    puzzle.Entries.push_back(layout.EntryText);
     // The anchor: the first of the place's cells that anchors no other place.
     TCell* anchor = nullptr;
     for (int i = 0; i < len; ++i) {
-      const int x = spec.StartX + (spec.Across ? i : 0);
-      const int y = spec.StartY + (spec.Across ? 0 : i);
+      const int x = layout.StartX + (layout.Across ? i : 0);
+      const int y = layout.StartY + (layout.Across ? 0 : i);
       TCell& c = g.Cell(x, y);
       if (c.Kind == ckLetter) ++c.Crossings;
       c.Kind = ckLetter;
-      (spec.Across ? c.HPlace : c.VPlace) = n;
-      if (spec.Filled) c.Letter = spec.Word[static_cast<std::size_t>(i)];
+      (layout.Across ? c.HPlace : c.VPlace) = n;
+      if (layout.Filled) c.Letter = layout.Word[static_cast<std::size_t>(i)];
       if (anchor == nullptr && c.Len == 0) {
         anchor = &c;
         g.Places[static_cast<std::size_t>(n)] = {x, y};
       }
     }
     assert(anchor && "every place needs a cell of its own to anchor it");
-    TCell& clue = g.Cell(spec.ClueX, spec.ClueY);
+    TCell& clue = g.Cell(layout.ClueX, layout.ClueY);
     clue.Kind = ckClue;
-    clue.HPlace = spec.Across ? n : 0;
-    clue.VPlace = spec.Across ? 0 : n;
-    clue.Across = spec.Across;
+    clue.HPlace = layout.Across ? n : 0;
+    clue.VPlace = layout.Across ? 0 : n;
+    clue.Across = layout.Across;
 
     anchor->Len = len;
-    anchor->Across = spec.Across;
-    anchor->StartX = spec.StartX;
-    anchor->StartY = spec.StartY;
-    anchor->ClueX = spec.ClueX;
-    anchor->ClueY = spec.ClueY;
-    for (int i = 0; i < len && i < 31; ++i) g.WordTexts[static_cast<std::size_t>(entry)].Chars[i] = spec.Word[i];
-    if (spec.Filled) {
+    anchor->Across = layout.Across;
+    anchor->StartX = layout.StartX;
+    anchor->StartY = layout.StartY;
+    anchor->ClueX = layout.ClueX;
+    anchor->ClueY = layout.ClueY;
+    for (int i = 0; i < len && i < 31; ++i) g.WordTexts[static_cast<std::size_t>(entry)].Chars[i] = layout.Word[i];
+    if (layout.Filled) {
       anchor->Cands = 0;  // stands for a letter-tree node; the entry is CandIdx
       anchor->CandIdx = entry;
       anchor->Word = &g.WordTexts[static_cast<std::size_t>(entry)];
@@ -112,7 +112,7 @@ TPuzzle GeneratedPuzzle(int cols, int rows) {
       "Спутник нашей планеты", "Жидкость без цвета и запаха", "Течёт между берегов",
       "Высокое место над равниной", "Рыжая хитрая героиня сказок", "Знак музыкальной записи",
       "Ровное место без деревьев", "Самое холодное время года"};
-  std::vector<TPlaceSpec> places;
+  std::vector<TPlaceLayout> places;
   int k = 0;
   for (int y = 1; y <= rows; ++y) {
     for (int x0 = 1; x0 + 4 <= cols; x0 += 5, ++k) {

@@ -11,7 +11,7 @@
 
 namespace wl::fixture {
 
-struct TPlaceSpec {
+struct TPlaceLayout {
   int StartX = 0, StartY = 0;
   int ClueX = 0, ClueY = 0;
   bool Across = true;
@@ -29,7 +29,7 @@ struct TPuzzle {
 };
 
 // A grid of cols x rows with the places laid out and filled in order.
-TPuzzle MakePuzzle(int cols, int rows, const std::vector<TPlaceSpec>& places);
+TPuzzle MakePuzzle(int cols, int rows, const std::vector<TPlaceLayout>& places);
 
 // Six columns, five rows: a straight and a bent arrow of each direction, a
 // diagonal clue, an unfilled place, a blocked cell, and a clue cell that

@@ -94,7 +94,7 @@ std::vector<std::string> Curve(const std::string& begin, const std::string& line
 TEST(ScriptWriter, ArrowCases) {
   struct Row {
     const char* name;
-    fixture::TPlaceSpec place;
+    fixture::TPlaceLayout place;
     std::vector<std::vector<std::string>> parts;
   };
   const Row rows[] = {
