@@ -129,7 +129,7 @@ void TShell::BatchExport() {
     outputKind_ = KindText(kind);
     ViewCommand();
     exportDialog_.FileName = AutoExportFileText(settings_.ExportDir(), settings_.GridCols(), settings_.GridRows(),
-                                                ExportPosition, ExportResult, kind);
+                                                ExportPosition, ExportResultNumber, kind);
     if (events_.Exported) events_.Exported(exportDialog_.FileName);
     SavePicture(preview_->Picture, FsPath(exportDialog_.FileName));
   }

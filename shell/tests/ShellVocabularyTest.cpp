@@ -152,6 +152,7 @@ TEST(ShellVocabulary, UnCheckUsedUnchecksTheWordsOfTheGridAndResets) {
 
 TEST(ShellVocabulary, CheckAllAsksOnlyWhenTheListWasPrepared) {
   TVocabularyFixture f;
+  f.ui.Log.clear();
   f.List()[0].Checked = false;
   f.shell.Execute(C::CheckAll);
   EXPECT_TRUE(f.ui.Log.empty());
