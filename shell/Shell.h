@@ -68,6 +68,9 @@ public:
   // The auto-export name's project position and result number.
   int ExportPosition = 1;
   int ExportResultNumber = 1;
+  // The cell size of the batch's exported pictures (the command line may
+  // choose another than the nominal one).
+  int BatchCellSize = kNominalCellSize;
   // Exit: closes the project; false when the application must stay.
   bool CanQuit();
 

@@ -128,6 +128,10 @@ void TShell::BatchExport() {
     if (preview_) DestroyDocument(TDocumentKind::dkPreview);
     outputKind_ = KindText(kind);
     ViewCommand();
+    if (BatchCellSize != cellSize_) {
+      cellSize_ = BatchCellSize;
+      RenderPreview();
+    }
     exportDialog_.FileName = AutoExportFileText(settings_.ExportDir(), settings_.GridCols(), settings_.GridRows(),
                                                 ExportPosition, ExportResultNumber, kind);
     if (events_.Exported) events_.Exported(exportDialog_.FileName);

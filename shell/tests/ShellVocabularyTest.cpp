@@ -187,7 +187,9 @@ TEST(ShellVocabulary, UnCheckSomeUnchecksPlacedWordsOnly) {
   f.shell.Execute(C::UnCheckSome);
   int unchecked = 0;
   for (const auto& e : f.List().Entries()) {
-    if (e.Used) EXPECT_FALSE(e.Checked);
+    if (e.Used) {
+      EXPECT_FALSE(e.Checked);
+    }
     unchecked += !e.Checked;
   }
   const TGridModel& model = f.shell.Scheme()->Engine.Model();
