@@ -1,6 +1,7 @@
 #include "BatchRunner.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "Shell.h"
 #include "Text1251.h"
@@ -28,6 +29,8 @@ bool TBatchRunner::Add(const std::string& fileName) {
 
 void TBatchRunner::DeleteSelected() {
   if (selected_ < 0 || selected_ >= static_cast<int>(entries_.size())) return;
+  if (paused_ && selected_ == pausedEntry_) paused_ = false;  // its project is no longer in the list
+  if (paused_ && selected_ < pausedEntry_) --pausedEntry_;
   entries_.erase(entries_.begin() + selected_);
   if (selected_ >= static_cast<int>(entries_.size())) selected_ = static_cast<int>(entries_.size()) - 1;
   Changed();
@@ -35,21 +38,37 @@ void TBatchRunner::DeleteSelected() {
 
 void TBatchRunner::MoveSelectedUp() {
   if (selected_ < 1 || selected_ >= static_cast<int>(entries_.size())) return;
-  std::swap(entries_[selected_], entries_[selected_ - 1]);
+  SwapEntries(selected_, selected_ - 1);
   --selected_;
   Changed();
 }
 
 void TBatchRunner::MoveSelectedDown() {
   if (selected_ < 0 || selected_ + 1 >= static_cast<int>(entries_.size())) return;
-  std::swap(entries_[selected_], entries_[selected_ + 1]);
+  SwapEntries(selected_, selected_ + 1);
   ++selected_;
   Changed();
+}
+
+void TBatchRunner::SwapEntries(int a, int b) {
+  std::swap(entries_[a], entries_[b]);
+  if (pausedEntry_ == a)
+    pausedEntry_ = b;
+  else if (pausedEntry_ == b)
+    pausedEntry_ = a;
 }
 
 void TBatchRunner::SetChecked(int entry, bool checked) {
   if (entry < 0 || entry >= static_cast<int>(entries_.size())) return;
   entries_[entry].Checked = checked;
+  paused_ = false;
+  Changed();
+}
+
+void TBatchRunner::Clear() {
+  if (running_) return;
+  entries_.clear();
+  selected_ = -1;
   paused_ = false;
   Changed();
 }
@@ -66,10 +85,13 @@ void TBatchRunner::MakeBatch() {
   shell_.BatchRunning = true;
   Changed();
   try {
-    int i = paused_ ? std::max(selected_, 0) : 0;
+    // A paused run goes on with the project it left open, wherever the
+    // selection has gone since.
+    int i = paused_ ? pausedEntry_ : 0;
+    assert(i >= 0 && i < static_cast<int>(entries_.size()));
     while (i < static_cast<int>(entries_.size())) {
-      BuildEntry(i);
-      if (stopAfter_ == TStopAfter::saEveryProject || paused_) break;
+      const bool built = BuildEntry(i);
+      if (paused_ || (built && stopAfter_ == TStopAfter::saEveryProject)) break;
       ++i;
     }
   } catch (...) {
@@ -83,11 +105,11 @@ void TBatchRunner::MakeBatch() {
   Changed();
 }
 
-void TBatchRunner::BuildEntry(int i) {
+bool TBatchRunner::BuildEntry(int i) {
   using C = TCommandId;
   if (!entries_[i].Checked) {
     paused_ = false;
-    return;
+    return false;
   }
   selected_ = i;
   Changed();
@@ -111,12 +133,14 @@ void TBatchRunner::BuildEntry(int i) {
     if (stopAfter_ == TStopAfter::saEveryCrossword) {
       nextResult_ = n;
       paused_ = true;
+      pausedEntry_ = i;
       break;
     }
     shell_.Run(C::ResetAction);
   }
   if (!paused_) entries_[i].Checked = false;
   Changed();
+  return true;
 }
 
 void TBatchRunner::SaveBatchFile(const std::filesystem::path& path) const {

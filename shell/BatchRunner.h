@@ -35,6 +35,8 @@ public:
   void MoveSelectedUp();
   void MoveSelectedDown();
   void SetChecked(int entry, bool checked);
+  // Empties the list (a new batch); the results stay.
+  void Clear();
 
   TStopAfter StopAfter() const { return stopAfter_; }
   void SetStopAfter(TStopAfter stopAfter);
@@ -58,14 +60,18 @@ private:
   void Changed() const {
     if (OnChanged) OnChanged();
   }
-  // Builds and exports the results of entry i, or pauses after one.
-  void BuildEntry(int i);
+  // Builds and exports the results of entry i, or pauses after one;
+  // false when the entry is unchecked and was passed over.
+  bool BuildEntry(int i);
+  // The paused entry follows its project through deletions and moves.
+  void SwapEntries(int a, int b);
 
   TShell& shell_;
   std::vector<TBatchEntry> entries_;
   int selected_ = -1;
   TStopAfter stopAfter_ = TStopAfter::saNone;
   bool paused_ = false;
+  int pausedEntry_ = -1;  // the entry whose project is still open
   int nextResult_ = 1;
   bool running_ = false;
   std::vector<std::string> results_;

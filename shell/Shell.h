@@ -32,7 +32,7 @@ struct TShellEvents {
   std::function<void()> VocabularyChanged;   // entries, marks, current entry or list state
   std::function<void()> SchemeChanged;       // grid or status text
   std::function<void()> PreviewChanged;      // picture or caption
-  std::function<void(const std::string&)> Exported;  // a file written by the batch export
+  std::function<void(const std::string&)> Exported;  // a file the batch export has written
   std::function<void()> Quit;                // Exit may end the application
 };
 
@@ -71,6 +71,9 @@ public:
   // The cell size of the batch's exported pictures (the command line may
   // choose another than the nominal one).
   int BatchCellSize = kNominalCellSize;
+  // The folder of the batch's exported files when not empty (the command
+  // line's choice); otherwise each project's ExportDir.
+  std::string BatchExportDir;
   // Exit: closes the project; false when the application must stay.
   bool CanQuit();
 

@@ -132,10 +132,12 @@ void TShell::BatchExport() {
       cellSize_ = BatchCellSize;
       RenderPreview();
     }
-    exportDialog_.FileName = AutoExportFileText(settings_.ExportDir(), settings_.GridCols(), settings_.GridRows(),
-                                                ExportPosition, ExportResultNumber, kind);
-    if (events_.Exported) events_.Exported(exportDialog_.FileName);
+    const std::string& exportDir = BatchExportDir.empty() ? settings_.ExportDir() : BatchExportDir;
+    exportDialog_.FileName = AutoExportFileText(exportDir, settings_.GridCols(), settings_.GridRows(), ExportPosition,
+                                                ExportResultNumber, kind);
     SavePicture(preview_->Picture, FsPath(exportDialog_.FileName));
+    // Listed once written: a file that could not be saved is no result.
+    if (events_.Exported) events_.Exported(exportDialog_.FileName);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "BatchRunner.h"
 #include "ProjectFile.h"
 #include "ShellFixture.h"
@@ -96,6 +98,75 @@ TEST(BatchRunner, EveryProjectFinishesOneProjectPerRun) {
   EXPECT_EQ(f.ResultNames().size(), 4u);
 }
 
+TEST(BatchRunner, EveryProjectPassesOverUncheckedEntries) {
+  TBatchFixture f;
+  f.runner.Add(f.MakeProject("a.wlp"));
+  f.runner.Add(f.MakeProject("b.wlp"));
+  f.runner.Add(f.MakeProject("c.wlp"));
+  f.runner.SetChecked(0, false);
+  f.runner.SetStopAfter(TStopAfter::saEveryProject);
+  f.runner.MakeBatch();  // the first checked entry is the one finished
+  EXPECT_EQ(f.Checks(), (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(f.ResultNames().front(), "5x5p002v001.bmp");
+  EXPECT_EQ(f.ResultNames().size(), 4u);
+}
+
+// A paused run goes on with the project left open, whatever the user did
+// with the selection or the other entries meanwhile; only deleting that
+// entry ends the pause.
+TEST(BatchRunner, APausedRunResumesWithItsOwnProject) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TBatchRunner&)> Edit;
+    const char* NextResult;  // the last file of the next Make batch
+    const char* PausedOn;    // the project paused after it
+  } cases[] = {
+      {"selection moved", [](TBatchRunner& r) { r.Select(2); }, "5x5p002v002.emf", "b.wlp"},
+      {"entry above deleted",
+       [](TBatchRunner& r) {
+         r.Select(0);
+         r.DeleteSelected();
+       },
+       "5x5p001v002.emf", "b.wlp"},
+      {"paused entry moved up", [](TBatchRunner& r) { r.MoveSelectedUp(); }, "5x5p001v002.emf", "b.wlp"},
+      {"entry below moved up",
+       [](TBatchRunner& r) {
+         r.Select(2);
+         r.MoveSelectedUp();
+       },
+       "5x5p003v002.emf", "b.wlp"},
+      {"paused entry deleted", [](TBatchRunner& r) { r.DeleteSelected(); }, "5x5p002v001.emf", "c.wlp"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TBatchFixture f;
+    for (const char* name : {"a.wlp", "b.wlp", "c.wlp"}) f.runner.Add(f.MakeProject(name));
+    f.runner.SetChecked(0, false);
+    f.runner.SetStopAfter(TStopAfter::saEveryCrossword);
+    f.runner.MakeBatch();  // result 1 of b, paused
+    ASSERT_EQ(f.ResultNames().back(), "5x5p002v001.emf");
+    c.Edit(f.runner);
+    f.runner.MakeBatch();
+    EXPECT_EQ(f.ResultNames().back(), c.NextResult);
+    ASSERT_TRUE(f.runner.Paused());
+    EXPECT_EQ(FsPath(f.runner.Entries()[f.runner.Selected()].FileName).filename(), c.PausedOn);
+    EXPECT_EQ(FsPath(f.shell.FileName()).filename(), c.PausedOn);
+  }
+}
+
+TEST(BatchRunner, ClearEmptiesTheListAndEndsThePause) {
+  TBatchFixture f;
+  f.runner.Add(f.MakeProject("a.wlp"));
+  f.runner.SetStopAfter(TStopAfter::saEveryCrossword);
+  f.runner.MakeBatch();
+  ASSERT_TRUE(f.runner.Paused());
+  f.runner.Clear();
+  EXPECT_TRUE(f.runner.Entries().empty());
+  EXPECT_FALSE(f.runner.Paused());
+  EXPECT_EQ(f.runner.Selected(), -1);
+  EXPECT_EQ(f.ResultNames().size(), 2u);  // the results of earlier runs stay listed
+}
+
 TEST(BatchRunner, TheListTakesEachFileOnceAndEditsBySelection) {
   TBatchFixture f;
   const std::string a = Utf8ToCp1251("C:\\Проекты\\Один.wlp");
@@ -143,6 +214,7 @@ TEST(BatchRunner, AnErrorEndsTheRunAndClearsTheFlag) {
   EXPECT_FALSE(f.shell.BatchRunning);
   EXPECT_FALSE(f.runner.Running());
   EXPECT_EQ(f.Checks(), (std::vector<bool>{true}));
+  EXPECT_TRUE(f.runner.Results().empty()) << "a file that could not be written is listed";
 }
 
 }  // namespace
