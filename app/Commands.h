@@ -19,5 +19,8 @@ void RegisterSource(CLI::App& app);
 // wordloom build: builds a project file, or the settings given, and prints
 // the scanword.
 void RegisterBuild(CLI::App& app);
+// wordloom batch LIST.wlb|FILE.wlp...: builds and exports every project of
+// a batch, several at once with -j.
+void RegisterBatch(CLI::App& app);
 
 }  // namespace wl::cli

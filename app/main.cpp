@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   wl::cli::RegisterFind(app);
   wl::cli::RegisterSource(app);
   wl::cli::RegisterBuild(app);
+  wl::cli::RegisterBatch(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

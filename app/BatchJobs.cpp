@@ -1,0 +1,127 @@
+#include "BatchJobs.h"
+
+#include <cassert>
+#include <set>
+
+#include "Appearance.h"
+#include "BatchRunner.h"
+#include "ConsoleUserInterface.h"
+#include "PreparationProgress.h"
+#include "ProjectFile.h"
+#include "Shell.h"
+#include "ShellUi.h"
+#include "Text1251.h"
+#include "VocabOptions.h"
+
+namespace wl::cli {
+namespace {
+
+// A shell with the objects it works with; nothing asks and nothing shows
+// progress, as in any batch run.
+struct THeadlessShell {
+  explicit THeadlessShell(TProjectSettings& settings) : Shell(settings, Appearance, Ui, Progress) {}
+  TAppearanceSettings Appearance;
+  TConsoleUserInterface Ui;
+  TSilentPreparationProgress Progress;
+  TShell Shell;
+};
+
+bool IsBatchFile(const std::string& name) {
+  return SameTextLatin(FsPath(name).extension().string(), ".wlb");
+}
+
+// Open would make a new project under a name that cannot be read; the
+// command line reports it instead, with the system's reason.
+std::string WhyUnreadable(const std::string& file) {
+  try {
+    ReadFileBytes(FsPath(file));
+    return {};
+  } catch (const TFileError& e) {
+    return e.what();
+  }
+}
+
+}  // namespace
+
+TBatchList MakeBatchList(const std::vector<std::string>& arguments) {
+  TProjectSettings scratch;
+  THeadlessShell headless(scratch);
+  TBatchRunner runner(headless.Shell);
+  for (const std::string& argument : arguments) {
+    const std::string name = Utf8ToCp1251(argument);
+    if (IsBatchFile(name))
+      runner.LoadBatchFile(FsPath(name));
+    else
+      runner.Add(name);
+  }
+  TBatchList list;
+  for (const TBatchEntry& entry : runner.Entries()) {
+    list.Files.push_back(entry.FileName);
+    list.Unreadable.push_back(WhyUnreadable(entry.FileName));
+  }
+  return list;
+}
+
+std::vector<TProjectSettings> StartSettings(const TBatchList& list) {
+  TProjectSettings settings(ProgramDirectory());
+  TSilentShellUi ui;
+  TWordList scratch;
+  std::vector<TProjectSettings> starts;
+  for (std::size_t i = 0; i < list.Files.size(); ++i) {
+    starts.push_back(settings);
+    if (!list.Unreadable[i].empty()) continue;
+    // What Open does before it reads a project file.
+    settings.SetVocabularyKind(0);
+    try {
+      ReadProject(FsPath(list.Files[i]), settings, &scratch, ui, true);
+    } catch (const std::exception&) {
+      // The project fails; what it read before the error stays.
+    }
+  }
+  return starts;
+}
+
+void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::vector<int>& todo,
+                 const std::string& exportDir, const std::function<void(int, const TProjectOutcome&)>& onDone) {
+  THeadlessShell headless(settings);
+  TShell& shell = headless.Shell;
+  shell.BatchExportDir = exportDir;
+  TBatchRunner runner(shell);
+  for (const std::string& file : list.Files) runner.Add(file);
+  assert(runner.Entries().size() == list.Files.size() && "the list was made by the same runner");
+  // One entry is checked at a time, so that each project's outcome is its own.
+  for (std::size_t i = 0; i < list.Files.size(); ++i) runner.SetChecked(static_cast<int>(i), false);
+
+  TProjectOutcome outcome;
+  std::set<int> results;
+  std::size_t seen = runner.Results().size();
+  runner.OnChanged = [&] {
+    for (; seen < runner.Results().size(); ++seen) {
+      outcome.Files.push_back(runner.Results()[seen]);
+      results.insert(shell.ExportResultNumber);
+    }
+  };
+
+  for (int i : todo) {
+    outcome = {};
+    results.clear();
+    if (!list.Unreadable[i].empty()) {
+      outcome.Failed = true;
+      outcome.Error = list.Unreadable[i];
+      onDone(i, outcome);
+      continue;
+    }
+    try {
+      runner.SetChecked(i, true);
+      runner.MakeBatch();
+    } catch (const std::exception& e) {
+      outcome.Failed = true;
+      outcome.Error = e.what();
+    }
+    runner.SetChecked(i, false);  // a failed project stays checked
+    outcome.Results = static_cast<int>(results.size());
+    onDone(i, outcome);
+  }
+}
+
+}  // namespace wl::cli

@@ -1,0 +1,55 @@
+#pragma once
+// The command line's batch: the list of projects it was given, the settings
+// each project starts from in a one-at-a-time run, and that run itself,
+// through the shell and the batch runner, for any subset of the list.
+//
+// In a one-at-a-time run the settings are never reset between projects: a
+// project file that lacks sections keeps what the previous project left.
+// StartSettings reproduces that, so that a project built on its own (in a
+// worker process) comes out exactly as in the run of the whole list.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ProjectSettings.h"
+
+namespace wl::cli {
+
+// The projects of a batch, in list order: their positions (from 1) name the
+// exported files.
+struct TBatchList {
+  std::vector<std::string> Files;        // as listed, Windows-1251
+  std::vector<std::string> Unreadable;   // per entry: why the file cannot be read, or ""
+};
+
+// What became of one project.
+struct TProjectOutcome {
+  std::vector<std::string> Files;  // written, in order (Windows-1251)
+  int Results = 0;                 // results exported
+  bool Failed = false;
+  std::string Error;               // why it failed (Windows-1251)
+};
+
+// The batch runner's list made from the arguments (UTF-8): a ".wlb"
+// argument adds the names its batch file lists, any other argument adds
+// that project file; a name already listed (in any letter case) is not
+// added again. Throws TFileError for a batch file that cannot be read.
+TBatchList MakeBatchList(const std::vector<std::string>& arguments);
+
+// The settings each entry of the list starts from: the start values, then
+// the project files before it read one after another into the same
+// settings, as Open reads them (a file that stops with an error keeps what
+// it set before the error; an unreadable one changes nothing).
+std::vector<TProjectSettings> StartSettings(const TBatchList& list);
+
+// Builds and exports the entries `todo` (ascending list indices) one after
+// another through one shell and its batch runner, starting from settings,
+// with "None" as the stop choice. A project that fails does not stop the
+// others; an unreadable file is a failure and is not opened. exportDir,
+// when not empty, takes the place of every project's ExportDir. onDone is
+// called after each entry of todo.
+void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::vector<int>& todo,
+                 const std::string& exportDir, const std::function<void(int, const TProjectOutcome&)>& onDone);
+
+}  // namespace wl::cli

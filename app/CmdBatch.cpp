@@ -1,0 +1,132 @@
+// wordloom batch LIST.wlb|FILE.wlp... [-j N] [--out DIR]: the batch
+// runner without its window, with "None" as the stop choice. Every project
+// of the list is built and its ExportCount results exported under the
+// batch's names; with -j N up to N projects are built at once in worker
+// processes, each exactly as the one-at-a-time run would build it. The
+// files written are printed in list order, then a summary; a project that
+// fails is reported and the others go on.
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "BatchJobs.h"
+#include "BatchWorkers.h"
+#include "Commands.h"
+#include "Text1251.h"
+#include "VocabOptions.h"
+
+namespace wl::cli {
+namespace {
+
+struct TBatchOptions {
+  std::vector<std::string> Arguments;  // UTF-8
+  int Jobs = 1;
+  std::string OutDir;  // UTF-8; empty: each project's ExportDir
+};
+
+int DefaultJobs() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+// Prints the outcomes in list order, whatever order they arrive in.
+class TOrderedReport {
+public:
+  TOrderedReport(const TBatchList& list, const std::vector<int>& todo) : list_(list), todo_(todo) {
+    outcomes_.resize(list.Files.size());
+  }
+
+  void Add(int entry, const TProjectOutcome& outcome) {
+    outcomes_[entry] = outcome;
+    for (; next_ < todo_.size() && outcomes_[todo_[next_]]; ++next_) Print(todo_[next_], *outcomes_[todo_[next_]]);
+  }
+
+  int Results() const { return results_; }
+  int Files() const { return files_; }
+  int Failures() const { return failures_; }
+
+private:
+  void Print(int entry, const TProjectOutcome& outcome) {
+    for (const std::string& file : outcome.Files) std::cout << Cp1251ToUtf8(StoredPath(FsPath(file))) << '\n';
+    std::cout << std::flush;
+    results_ += outcome.Results;
+    files_ += static_cast<int>(outcome.Files.size());
+    if (!outcome.Failed) return;
+    ++failures_;
+    std::cerr << "error: " << Cp1251ToUtf8(list_.Files[entry]) << ": " << Cp1251ToUtf8(outcome.Error) << std::endl;
+  }
+
+  const TBatchList& list_;
+  const std::vector<int>& todo_;
+  std::vector<std::optional<TProjectOutcome>> outcomes_;
+  std::size_t next_ = 0;
+  int results_ = 0;
+  int files_ = 0;
+  int failures_ = 0;
+};
+
+std::string CheckedOutDir(const std::string& outDirUtf8) {
+  if (outDirUtf8.empty()) return {};
+  bool lossless = true;
+  const std::string dir = Utf8ToCp1251(outDirUtf8, &lossless);
+  if (!lossless) throw std::runtime_error("Export folder \"" + dir + "\" has characters Windows-1251 cannot hold");
+  // A missing folder would fail every project; say so once, before building.
+  std::error_code ec;
+  if (!std::filesystem::is_directory(FsPath(dir), ec))
+    throw std::runtime_error("Export folder \"" + dir + "\" does not exist or is not a folder");
+  return dir;
+}
+
+void RunBatch(const TBatchOptions& options) {
+  const auto start = std::chrono::steady_clock::now();
+  std::string outDir;
+  TBatchList list;
+  try {
+    outDir = CheckedOutDir(options.OutDir);
+    list = MakeBatchList(options.Arguments);
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << Cp1251ToUtf8(e.what()) << '\n';
+    throw CLI::RuntimeError(1);
+  }
+
+  std::vector<int> todo;
+  for (std::size_t i = 0; i < list.Files.size(); ++i) todo.push_back(static_cast<int>(i));
+  TOrderedReport report(list, todo);
+  const auto onDone = [&](int entry, const TProjectOutcome& outcome) { report.Add(entry, outcome); };
+  if (options.Jobs > 1 && todo.size() > 1) {
+    RunInWorkers(list, StartSettings(list), todo, options.Jobs, outDir, onDone);
+  } else {
+    TProjectSettings settings(ProgramDirectory());
+    RunProjects(settings, list, todo, outDir, onDone);
+  }
+
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f s", elapsed.count());
+  std::cout << list.Files.size() << " projects, " << report.Results() << " results, " << report.Files()
+            << " files, " << report.Failures() << " failed, " << seconds << std::endl;
+  if (report.Failures() > 0) throw CLI::RuntimeError(1);
+}
+
+}  // namespace
+
+void RegisterBatch(CLI::App& app) {
+  auto options = std::make_shared<TBatchOptions>();
+  options->Jobs = DefaultJobs();
+  CLI::App* command = app.add_subcommand(
+      "batch", "Build and export every project of a batch, as the Batch window's Make batch does");
+  command->add_option("LIST", options->Arguments, "Batch files (.wlb) and project files (.wlp), in list order")
+      ->required();
+  command->add_option("-j,--jobs", options->Jobs, "Projects built at once, each in a process of its own")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  command->add_option("--out", options->OutDir, "Folder for every project's exports instead of its own ExportDir")
+      ->type_name("DIR");
+  command->callback([options] { RunBatch(*options); });
+}
+
+}  // namespace wl::cli

@@ -1,0 +1,183 @@
+// "wordloom batch" end to end: the program is run on project files made
+// for the test, one project at a time and in parallel.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "SmallProjects.h"
+#include "Text1251.h"
+
+namespace wl::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TRun {
+  int Status = -1;
+  std::string Out;
+  std::string Err;
+};
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct TBatchCommandFixture : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() /
+                 (std::string("wl_batch_cli_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+
+  void SetUp() override {
+    fs::remove_all(dir);
+    fs::create_directories(dir / "own");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string Project(const std::string& name) const { return (dir / name).string(); }
+
+  // The batch of the parallel scenario, in list order:
+  //   a        5 x 5, two results in bmp and csc, CorelDraw 12
+  //   b        6 x 6, two results in emf and csc, CorelDraw 7
+  //   missing  no such file: fails
+  //   bad      sets three results, then fails on its format flags "1x01"
+  //            after it has turned bmp on
+  //   c        6 rows x 5 columns, and nothing after the memory mode: it
+  //            keeps what b and bad left (three results, bmp, emf and
+  //            csc, CorelDraw 7)
+  //   d        5 x 5, one result in every kind
+  std::vector<std::string> MakeMixedBatch() {
+    TProjectSettings a = SmallProjectSettings(5, 5, 2, "bmp,csc", dir / "own");
+    a.SetProjectName("Alpha");
+    a.SetExportCDRVersionText("12");
+    SaveSmallProject(Project("a.wlp"), a);
+
+    TProjectSettings b = SmallProjectSettings(6, 6, 2, "emf,csc", dir / "own");
+    b.SetProjectName("Beta");
+    b.SetExportCDRVersionText("7");
+    b.SetMemoryMode(1);
+    SaveSmallProject(Project("b.wlp"), b);
+
+    SaveSmallProject(Project("bad.wlp"), SmallProjectSettings(5, 5, 3, "bmp", dir / "own"));
+    SetProjectValue(Project("bad.wlp"), "[Export.FMT]", "1x01");
+
+    SaveSmallProject(Project("c.wlp"), SmallProjectSettings(6, 5, 1, "bmp", dir / "own"));
+    CutProjectAt(Project("c.wlp"), "[Images.Path]");
+
+    SaveSmallProject(Project("d.wlp"), SmallProjectSettings(5, 5, 1, "bmp,wmf,emf,csc", dir / "own"));
+    return {Project("a.wlp"), Project("b.wlp"), Project("missing.wlp"), Project("bad.wlp"), Project("c.wlp"),
+            Project("d.wlp")};
+  }
+
+  TRun RunBatch(const std::vector<std::string>& arguments) const {
+    std::string command = "'" WORDLOOM_PROGRAM "' batch";
+    for (const std::string& argument : arguments) command += " '" + argument + "'";
+    command += " >'" + (dir / "stdout.txt").string() + "' 2>'" + (dir / "stderr.txt").string() + "'";
+    TRun run;
+    const int status = std::system(command.c_str());
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.Out = ReadAll(dir / "stdout.txt");
+    run.Err = ReadAll(dir / "stderr.txt");
+    return run;
+  }
+
+  TRun RunInto(const std::string& outDir, const std::string& jobs, const std::vector<std::string>& projects) const {
+    fs::create_directories(dir / outDir);
+    std::vector<std::string> arguments = {"-j", jobs, "--out", (dir / outDir).string()};
+    arguments.insert(arguments.end(), projects.begin(), projects.end());
+    return RunBatch(arguments);
+  }
+
+  // File name -> contents of every file in a folder.
+  std::map<std::string, std::string> Files(const std::string& outDir) const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir / outDir))
+      files[entry.path().filename().string()] = ReadAll(entry.path());
+    return files;
+  }
+};
+
+std::vector<std::string> Keys(const std::map<std::string, std::string>& files) {
+  std::vector<std::string> keys;
+  for (const auto& [name, bytes] : files) keys.push_back(name);
+  return keys;
+}
+
+// The printed lines without the folder they name and the summary's time.
+std::string Comparable(std::string out, const std::string& folder) {
+  out = std::regex_replace(out, std::regex(folder + "/"), "");
+  return std::regex_replace(out, std::regex("[0-9.]+ s\n$"), "T s\n");
+}
+
+TEST_F(TBatchCommandFixture, WorkersWriteTheFilesOfTheOneAtATimeRun) {
+  const std::vector<std::string> projects = MakeMixedBatch();
+  const TRun single = RunInto("single", "1", projects);
+  const TRun parallel = RunInto("parallel", "4", projects);
+
+  const auto expected = std::vector<std::string>{
+      "5x5p001v001.bmp", "5x5p001v001.csc", "5x5p001v002.bmp", "5x5p001v002.csc",  // a
+      "5x5p006v001.bmp", "5x5p006v001.csc", "5x5p006v001.emf", "5x5p006v001.wmf",  // d
+      "5x6p005v001.bmp", "5x6p005v001.csc", "5x6p005v001.emf",                     // c
+      "5x6p005v002.bmp", "5x6p005v002.csc", "5x6p005v002.emf",                     //
+      "5x6p005v003.bmp", "5x6p005v003.csc", "5x6p005v003.emf",                     //
+      "6x6p002v001.csc", "6x6p002v001.emf", "6x6p002v002.csc", "6x6p002v002.emf",  // b
+  };
+  const auto singleFiles = Files("single");
+  EXPECT_EQ(Keys(singleFiles), expected);
+  // c's scripts name the version b left.
+  EXPECT_NE(singleFiles.at("5x6p005v001.csc").find("CorelDRAW.Automation.7\""), std::string::npos);
+  EXPECT_NE(singleFiles.at("5x5p001v001.csc").find("CorelDRAW.Automation.12\""), std::string::npos);
+  EXPECT_TRUE(fs::is_empty(dir / "own")) << "--out did not replace the projects' own folder";
+
+  const auto parallelFiles = Files("parallel");
+  ASSERT_EQ(Keys(parallelFiles), expected);
+  for (const auto& [name, bytes] : singleFiles) EXPECT_TRUE(parallelFiles.at(name) == bytes) << name << " differs";
+
+  for (const TRun& run : {single, parallel}) {
+    EXPECT_EQ(run.Status, 1) << "failures must show in the exit status";
+    EXPECT_TRUE(std::regex_search(run.Err, std::regex("error: [^\n]*missing\\.wlp: [^\n]*No such file")))
+        << run.Err;
+    EXPECT_TRUE(std::regex_search(run.Err, std::regex("error: [^\n]*bad\\.wlp: [^\n]*Export\\.FMT"))) << run.Err;
+    EXPECT_TRUE(std::regex_search(run.Out, std::regex("\n6 projects, 8 results, 21 files, 2 failed, [0-9.]+ s\n$")))
+        << run.Out;
+  }
+  // One line per file, in list order, whatever order the workers ended in.
+  EXPECT_EQ(Comparable(parallel.Out, (dir / "parallel").string()), Comparable(single.Out, (dir / "single").string()));
+  EXPECT_TRUE(single.Out.starts_with((dir / "single" / "5x5p001v001.bmp").string() + "\n" +
+                                     (dir / "single" / "5x5p001v001.csc").string() + "\n" +
+                                     (dir / "single" / "5x5p001v002.bmp").string() + "\n"))
+      << single.Out;
+}
+
+TEST_F(TBatchCommandFixture, ABatchFileListsProjectsThatExportIntoTheirOwnFolders) {
+  SaveSmallProject(Project("a.wlp"), SmallProjectSettings(5, 5, 1, "emf", dir / "own"));
+  SaveSmallProject(Project("b.wlp"), SmallProjectSettings(6, 6, 2, "wmf", dir / "own"));
+  WriteTextLines(dir / "list.wlb", {Project("b.wlp"), Project("a.wlp")});
+  std::string sameInCapitals = Project("A.WLP");
+  // A name listed already, in any letter case, is not added again.
+  const TRun run = RunBatch({"-j", "3", (dir / "list.wlb").string(), sameInCapitals, Project("a.wlp")});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(Keys(Files("own")), (std::vector<std::string>{"5x5p002v001.emf", "6x6p001v001.wmf", "6x6p001v002.wmf"}));
+  EXPECT_TRUE(std::regex_search(run.Out, std::regex("^[^\n]*6x6p001v001\\.wmf\n[^\n]*6x6p001v002\\.wmf\n[^\n]*"
+                                                    "5x5p002v001\\.emf\n2 projects, 3 results, 3 files, 0 failed, ")))
+      << run.Out;
+}
+
+TEST_F(TBatchCommandFixture, AMissingOutputFolderStopsBeforeAnyBuild) {
+  SaveSmallProject(Project("a.wlp"), SmallProjectSettings(5, 5, 1, "emf", dir / "own"));
+  const TRun run = RunBatch({"--out", (dir / "absent").string(), Project("a.wlp")});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_TRUE(std::regex_search(run.Err, std::regex("error: Export folder \"[^\n]*absent\" does not exist"))) << run.Err;
+  EXPECT_TRUE(fs::is_empty(dir / "own"));
+}
+
+}  // namespace
+}  // namespace wl::test
