@@ -27,8 +27,10 @@ bool TBatchRunner::Add(const std::string& fileName) {
   return true;
 }
 
+// The list's order does not change while a run walks it.
+
 void TBatchRunner::DeleteSelected() {
-  if (selected_ < 0 || selected_ >= static_cast<int>(entries_.size())) return;
+  if (running_ || selected_ < 0 || selected_ >= static_cast<int>(entries_.size())) return;
   if (paused_ && selected_ == pausedEntry_) paused_ = false;  // its project is no longer in the list
   if (paused_ && selected_ < pausedEntry_) --pausedEntry_;
   entries_.erase(entries_.begin() + selected_);
@@ -37,14 +39,14 @@ void TBatchRunner::DeleteSelected() {
 }
 
 void TBatchRunner::MoveSelectedUp() {
-  if (selected_ < 1 || selected_ >= static_cast<int>(entries_.size())) return;
+  if (running_ || selected_ < 1 || selected_ >= static_cast<int>(entries_.size())) return;
   SwapEntries(selected_, selected_ - 1);
   --selected_;
   Changed();
 }
 
 void TBatchRunner::MoveSelectedDown() {
-  if (selected_ < 0 || selected_ + 1 >= static_cast<int>(entries_.size())) return;
+  if (running_ || selected_ < 0 || selected_ + 1 >= static_cast<int>(entries_.size())) return;
   SwapEntries(selected_, selected_ + 1);
   ++selected_;
   Changed();
@@ -151,6 +153,14 @@ void TBatchRunner::SaveBatchFile(const std::filesystem::path& path) const {
 
 void TBatchRunner::LoadBatchFile(const std::filesystem::path& path) {
   for (const auto& line : ReadTextLines(path))
+    if (!Trim(line).empty()) Add(line);
+}
+
+void TBatchRunner::OpenBatchFile(const std::filesystem::path& path) {
+  const std::vector<std::string> lines = ReadTextLines(path);
+  if (running_) return;
+  Clear();
+  for (const auto& line : lines)
     if (!Trim(line).empty()) Add(line);
 }
 

@@ -53,6 +53,9 @@ public:
   void SaveBatchFile(const std::filesystem::path& path) const;
   // Reads a batch file back: its names are added, checked.
   void LoadBatchFile(const std::filesystem::path& path);
+  // The batch file's names in place of the list; a file that cannot be
+  // read throws TFileError and leaves the list as it was.
+  void OpenBatchFile(const std::filesystem::path& path);
 
   std::function<void()> OnChanged;
 

@@ -1,0 +1,275 @@
+#include "BatchWindow.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cassert>
+#include <exception>
+
+#include "Shell.h"
+#include "ShellUi.h"
+#include "Text1251.h"
+
+namespace wl {
+namespace {
+
+using C = TCommandId;
+
+constexpr std::array<TCommandId, 5> kToolBarCommands = {C::Add2Batch, C::Del4Batch, C::Up4Batch, C::Down4Batch,
+                                                         C::MakeBatch};
+constexpr const char* kBatchFilter = "Wordloom Batch|*.wlb";
+constexpr const char* kProjectFilter = "Wordloom project|*.wlp";
+
+QString FromCp1251(const std::string& text) { return QString::fromStdString(Cp1251ToUtf8(text)); }
+
+TFileDialog BatchFileDialog(const char* title) {
+  TFileDialog dialog;
+  dialog.Title = title;
+  dialog.Filter = kBatchFilter;
+  dialog.DefaultExt = "wlb";
+  return dialog;
+}
+
+}  // namespace
+
+TfmBatch::TfmBatch(TShell& shell, TShellUi& ui, QWidget* parent)
+    : QWidget(parent), shell_(shell), ui_(ui), runner_(shell) {
+  setObjectName(QStringLiteral("fmBatch"));
+  setWindowTitle(QStringLiteral("Batch"));
+  CreatePages();
+  runner_.OnChanged = [this] { Refresh(); };
+  Refresh();
+}
+
+TfmBatch::~TfmBatch() { runner_.OnChanged = nullptr; }
+
+QAction* TfmBatch::Action(TCommandId id) const {
+  const auto* at = std::find(kToolBarCommands.begin(), kToolBarCommands.end(), id);
+  assert(at != kToolBarCommands.end() && "not a command of the Batch window's tool bar");
+  return actions_[at - kToolBarCommands.begin()];
+}
+
+void TfmBatch::CreatePages() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  pcBatch_ = new QTabWidget(this);
+  pcBatch_->setObjectName(QStringLiteral("pcBatch"));
+  layout->addWidget(pcBatch_);
+
+  auto* projects = new QWidget;
+  auto* projectsLayout = new QVBoxLayout(projects);
+  CreateToolBar(projects);
+  projectsLayout->addWidget(tbBatch_);
+  cbBatch_ = new QListWidget(projects);
+  cbBatch_->setObjectName(QStringLiteral("cbBatch"));
+  projectsLayout->addWidget(cbBatch_);
+  pcBatch_->addTab(projects, QStringLiteral("Projects"));
+  connect(cbBatch_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    runner_.SetChecked(cbBatch_->row(item), item->checkState() == Qt::Checked);
+  });
+  connect(cbBatch_, &QListWidget::currentRowChanged, this, [this](int row) { runner_.Select(row); });
+
+  auto* options = new QWidget;
+  auto* optionsLayout = new QVBoxLayout(options);
+  rgStop_ = new QGroupBox(QStringLiteral(" Stop after "), options);
+  rgStop_->setObjectName(QStringLiteral("rgStop"));
+  auto* stopLayout = new QVBoxLayout(rgStop_);
+  stopButtons_ = new QButtonGroup(rgStop_);
+  const char* captions[] = {"None", "Every project", "Every crossword"};
+  for (int i = 0; i < 3; ++i) {
+    auto* button = new QRadioButton(QString::fromLatin1(captions[i]), rgStop_);
+    stopLayout->addWidget(button);
+    stopButtons_->addButton(button, i);
+  }
+  static_assert(static_cast<int>(TStopAfter::saEveryCrossword) == 2, "the buttons stand in the choice's order");
+  optionsLayout->addWidget(rgStop_);
+  optionsLayout->addStretch();
+  pcBatch_->addTab(options, QStringLiteral("Options"));
+  connect(stopButtons_, &QButtonGroup::idClicked, this,
+          [this](int id) { runner_.SetStopAfter(static_cast<TStopAfter>(id)); });
+
+  cbResults_ = new QListWidget;
+  cbResults_->setObjectName(QStringLiteral("cbResults"));
+  pcBatch_->addTab(cbResults_, QStringLiteral("Results"));
+}
+
+void TfmBatch::CreateToolBar(QWidget* page) {
+  tbBatch_ = new QToolBar(page);
+  tbBatch_->setObjectName(QStringLiteral("tbBatch"));
+  tbBatch_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  for (std::size_t i = 0; i < kToolBarCommands.size(); ++i) {
+    const TCommandInfo& info = CommandInfo(kToolBarCommands[i]);
+    auto* action = new QAction(QString::fromLatin1(info.Caption), this);
+    action->setObjectName(QString::fromLatin1(info.Name));
+    action->setToolTip(QString::fromLatin1(info.Tip));
+    action->setStatusTip(QString::fromLatin1(info.Tip));
+    actions_[i] = action;
+    // Separators after Delete project and after Project down.
+    if (info.Id == C::Up4Batch || info.Id == C::MakeBatch) tbBatch_->addSeparator();
+    tbBatch_->addAction(action);
+  }
+  connect(Action(C::Add2Batch), &QAction::triggered, this, [this] { AddProject(); });
+  connect(Action(C::Del4Batch), &QAction::triggered, this, [this] { runner_.DeleteSelected(); });
+  connect(Action(C::Up4Batch), &QAction::triggered, this, [this] { runner_.MoveSelectedUp(); });
+  connect(Action(C::Down4Batch), &QAction::triggered, this, [this] { runner_.MoveSelectedDown(); });
+  connect(Action(C::MakeBatch), &QAction::triggered, this, [this] { MakeBatch(); });
+}
+
+void TfmBatch::Refresh() {
+  // While a run goes on, the list and its commands wait.
+  const bool idle = !runner_.Running();
+  cbBatch_->setEnabled(idle);
+  tbBatch_->setEnabled(idle);
+  for (QAction* action : actions_) action->setEnabled(idle);
+  {
+    const QSignalBlocker blocker(stopButtons_);
+    stopButtons_->button(static_cast<int>(runner_.StopAfter()))->setChecked(true);
+  }
+  RefreshProjects();
+  RefreshResults();
+}
+
+void TfmBatch::RefreshProjects() {
+  // Updated in place: the item whose check box was clicked stays alive.
+  const QSignalBlocker blocker(cbBatch_);
+  const auto& entries = runner_.Entries();
+  const int count = static_cast<int>(entries.size());
+  while (cbBatch_->count() > count) delete cbBatch_->takeItem(cbBatch_->count() - 1);
+  while (cbBatch_->count() < count) {
+    auto* item = new QListWidgetItem(cbBatch_);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+  }
+  for (int i = 0; i < count; ++i) {
+    QListWidgetItem* item = cbBatch_->item(i);
+    item->setText(FromCp1251(entries[i].FileName));
+    item->setCheckState(entries[i].Checked ? Qt::Checked : Qt::Unchecked);
+  }
+  cbBatch_->setCurrentRow(runner_.Selected());
+}
+
+void TfmBatch::RefreshResults() {
+  const auto& results = runner_.Results();
+  if (cbResults_->count() > static_cast<int>(results.size())) cbResults_->clear();
+  if (cbResults_->count() == static_cast<int>(results.size())) return;
+  // Shown as this system writes paths (the names are made Windows-style).
+  for (std::size_t i = cbResults_->count(); i < results.size(); ++i)
+    cbResults_->addItem(FromCp1251(StoredPath(FsPath(results[i]))));
+  cbResults_->scrollToBottom();
+}
+
+void TfmBatch::AddProject() {
+  TFileDialog dialog;
+  dialog.Title = "Open";
+  dialog.Filter = kProjectFilter;
+  dialog.DefaultExt = "wlp";
+  if (!ui_.ChooseOpenFile(dialog)) return;
+  runner_.Add(dialog.FileName);
+}
+
+void TfmBatch::MakeBatch() {
+  // The runner has re-enabled everything and cleared the batch-running
+  // flag by the time an error arrives here.
+  try {
+    runner_.MakeBatch();
+  } catch (const std::exception& e) {
+    ui_.ShowError(e.what());
+  }
+}
+
+void TfmBatch::NewBatch() {
+  if (runner_.Running()) return;
+  runner_.Clear();
+  ShowBatch();
+}
+
+void TfmBatch::OpenBatch() {
+  if (runner_.Running()) return;
+  TFileDialog dialog = BatchFileDialog("Open");
+  if (!ui_.ChooseOpenFile(dialog)) return;
+  try {
+    runner_.OpenBatchFile(FsPath(dialog.FileName));
+  } catch (const std::exception& e) {
+    ui_.ShowError(e.what());
+    return;
+  }
+  ShowBatch();
+}
+
+void TfmBatch::BatchSave() {
+  if (!isVisible()) return;
+  // The save dialog asks before it overwrites a file.
+  TFileDialog dialog = BatchFileDialog("Save as");
+  if (!ui_.ChooseSaveFile(dialog)) return;
+  try {
+    runner_.SaveBatchFile(FsPath(dialog.FileName));
+  } catch (const std::exception& e) {
+    ui_.ShowError(e.what());
+  }
+}
+
+void TfmBatch::BatchClose() { Frame()->hide(); }
+
+void TfmBatch::ShowBatch() {
+  Frame()->show();
+  Frame()->raise();
+}
+
+void TfmBatch::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // A flag left over from a run that failed must not silence the commands;
+  // a run still going keeps it (a dock can be shown again while it runs).
+  if (!runner_.Running()) shell_.BatchRunning = false;
+}
+
+QWidget* TfmBatch::Frame() {
+  if (auto* dock = qobject_cast<QDockWidget*>(parentWidget())) return dock;
+  return this;
+}
+
+TBatchWindowParts AddBatchWindow(QMainWindow& mainWindow, TShell& shell, TShellUi& ui, QMenu& fileMenu,
+                                 QAction* before) {
+  TBatchWindowParts parts;
+  parts.Dock = new QDockWidget(QStringLiteral("Batch"), &mainWindow);
+  parts.Dock->setObjectName(QStringLiteral("dkBatch"));
+  parts.Dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::BottomDockWidgetArea);
+  parts.Window = new TfmBatch(shell, ui, parts.Dock);
+  parts.Dock->setWidget(parts.Window);
+  mainWindow.addDockWidget(Qt::BottomDockWidgetArea, parts.Dock);
+  parts.Dock->hide();
+
+  parts.Menu = new QMenu(QStringLiteral("Batch"), &fileMenu);
+  parts.Menu->setObjectName(QStringLiteral("miBatch"));
+  TfmBatch* window = parts.Window;
+  QAction* batchNew = parts.Menu->addAction(QStringLiteral("New"), window, [window] { window->NewBatch(); });
+  QAction* batchOpen = parts.Menu->addAction(QStringLiteral("Open"), window, [window] { window->OpenBatch(); });
+  QAction* batchSave = parts.Menu->addAction(QStringLiteral("Save"), window, [window] { window->BatchSave(); });
+  QAction* batchClose = parts.Menu->addAction(QStringLiteral("Close"), window, [window] { window->BatchClose(); });
+  batchNew->setObjectName(QStringLiteral("BatchNew"));
+  batchOpen->setObjectName(QStringLiteral("BatchOpen"));
+  batchSave->setObjectName(QStringLiteral("BatchSave"));
+  batchClose->setObjectName(QStringLiteral("BatchClose"));
+  QObject::connect(parts.Menu, &QMenu::aboutToShow, window, [=] {
+    const bool idle = !window->Runner().Running();
+    batchNew->setEnabled(idle);
+    batchOpen->setEnabled(idle);
+    batchSave->setEnabled(window->isVisible());
+  });
+  if (before)
+    fileMenu.insertMenu(before, parts.Menu);
+  else
+    fileMenu.addMenu(parts.Menu);
+  return parts;
+}
+
+}  // namespace wl

@@ -1,0 +1,215 @@
+// The Batch window bound to its runner: the commands and their states, the
+// check boxes, the pages, the batch file commands and a real run.
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include "BatchWindow.h"
+#include "ShellFixture.h"
+#include "Text1251.h"
+
+namespace wl::test {
+namespace {
+
+using C = TCommandId;
+
+struct TBatchWindowFixture : TShellFixture {
+  TBatchWindowFixture() {
+    settings.SetExportFormat(efWmf, false);
+    settings.SetExportFormat(efEmf, false);
+    settings.SetExportFormat(efCsc, false);
+  }
+  // A 5 x 5 project with the built-in vocabulary, exporting one bitmap.
+  std::string MakeProject(const std::string& name) {
+    NewProject();
+    const std::string file = StoredPath(dir / name);
+    ui.SaveNames.push_back(file);
+    shell.Execute(C::FileSaveAs1);
+    shell.BatchRunning = true;  // close without the save question
+    shell.Run(C::FileClose1);
+    shell.BatchRunning = false;
+    ui.Log.clear();
+    return file;
+  }
+  void Trigger(C id) { window.Action(id)->trigger(); }
+  QListWidgetItem* Item(int row) { return window.ProjectList()->item(row); }
+
+  TfmBatch window{shell, ui};
+};
+
+TEST(BatchWindow, PagesToolBarAndStopChoice) {
+  TBatchWindowFixture f;
+  EXPECT_EQ(f.window.windowTitle(), "Batch");
+  QTabWidget* pages = f.window.Pages();
+  ASSERT_EQ(pages->count(), 3);
+  EXPECT_EQ(pages->tabText(0), "Projects");
+  EXPECT_EQ(pages->tabText(1), "Options");
+  EXPECT_EQ(pages->tabText(2), "Results");
+
+  QStringList bar;
+  for (QAction* action : f.window.ToolBar()->actions())
+    bar << (action->isSeparator() ? QStringLiteral("|") : action->text() + " (" + action->toolTip() + ")");
+  EXPECT_EQ(bar.join(", ").toStdString(),
+            "Add project (Add project to current batch), Delete project (Delete project from current batch), |, "
+            "Project up (Move up selected project), Project down (Move down selected project), |, "
+            "Make batch (Make all projects from the batch)");
+
+  EXPECT_EQ(f.window.StopGroup()->title(), " Stop after ");
+  const QList<QRadioButton*> buttons = f.window.StopGroup()->findChildren<QRadioButton*>();
+  ASSERT_EQ(buttons.size(), 3);
+  EXPECT_EQ(buttons[0]->text(), "None");
+  EXPECT_EQ(buttons[1]->text(), "Every project");
+  EXPECT_EQ(buttons[2]->text(), "Every crossword");
+  EXPECT_TRUE(buttons[0]->isChecked());
+  buttons[2]->click();
+  EXPECT_EQ(f.window.Runner().StopAfter(), TStopAfter::saEveryCrossword);
+}
+
+TEST(BatchWindow, TheListAndItsCommandsFollowTheRunner) {
+  TBatchWindowFixture f;
+  f.ui.OpenNames = {"b.wlp", "a.wlp", "B.WLP", ""};
+  for (int i = 0; i < 4; ++i) f.Trigger(C::Add2Batch);
+  ASSERT_EQ(f.ui.Dialogs.size(), 4u);
+  EXPECT_EQ(f.ui.Dialogs[0].Filter, "Wordloom project|*.wlp");
+  ASSERT_EQ(f.window.ProjectList()->count(), 2) << "the same file in other letters, or a cancel, adds nothing";
+  EXPECT_EQ(f.Item(0)->text(), "b.wlp");
+  EXPECT_EQ(f.Item(0)->checkState(), Qt::Checked);
+
+  f.window.ProjectList()->setCurrentRow(1);
+  EXPECT_EQ(f.window.Runner().Selected(), 1);
+  f.Trigger(C::Up4Batch);
+  EXPECT_EQ(f.Item(0)->text(), "a.wlp");
+  EXPECT_EQ(f.window.ProjectList()->currentRow(), 0);
+  f.Trigger(C::Del4Batch);
+  ASSERT_EQ(f.window.ProjectList()->count(), 1);
+  EXPECT_EQ(f.window.Runner().Entries()[0].FileName, "b.wlp");
+}
+
+TEST(BatchWindow, CheckBoxesReachTheRunner) {
+  TBatchWindowFixture f;
+  f.window.Runner().Add(f.MakeProject("a.wlp"));
+  f.window.Runner().Add(f.MakeProject("b.wlp"));
+  f.window.Runner().SetStopAfter(TStopAfter::saEveryCrossword);
+  f.Trigger(C::MakeBatch);
+  ASSERT_TRUE(f.window.Runner().Paused());
+
+  f.Item(0)->setCheckState(Qt::Unchecked);  // as a click on the check box does
+  EXPECT_FALSE(f.window.Runner().Entries()[0].Checked);
+  EXPECT_FALSE(f.window.Runner().Paused()) << "a change of check marks ends the pause";
+  f.window.Runner().SetChecked(1, false);
+  EXPECT_EQ(f.Item(1)->checkState(), Qt::Unchecked);
+}
+
+TEST(BatchWindow, WhileARunGoesOnTheListAndItsCommandsWait) {
+  TBatchWindowFixture f;
+  f.window.Runner().Add(f.MakeProject("a.wlp"));
+  f.window.show();
+  f.shell.BatchRunning = true;  // left over from a run that failed
+  f.window.hide();
+  f.window.show();
+  EXPECT_FALSE(f.shell.BatchRunning) << "showing the window clears the flag";
+
+  std::vector<bool> duringRun;
+  f.ui.OnProcessEvents = [&] {
+    QApplication::processEvents();
+    duringRun = {f.window.ProjectList()->isEnabled(), f.window.ToolBar()->isEnabled()};
+    for (C id : {C::Add2Batch, C::Del4Batch, C::Up4Batch, C::Down4Batch, C::MakeBatch})
+      duringRun.push_back(f.window.Action(id)->isEnabled());
+    // Showing the window again while it runs keeps the flag.
+    f.window.hide();
+    f.window.show();
+    EXPECT_TRUE(f.shell.BatchRunning);
+  };
+  f.Trigger(C::MakeBatch);
+  f.ui.OnProcessEvents = nullptr;
+  EXPECT_EQ(duringRun, std::vector<bool>(7, false));
+  EXPECT_TRUE(f.window.ProjectList()->isEnabled());
+  EXPECT_TRUE(f.window.Action(C::MakeBatch)->isEnabled());
+  EXPECT_FALSE(f.shell.BatchRunning);
+}
+
+TEST(BatchWindow, MakeBatchFillsTheResults) {
+  TBatchWindowFixture f;
+  const std::string project = f.MakeProject("a.wlp");
+  f.window.Runner().Add(project);
+  f.Trigger(C::MakeBatch);
+  ASSERT_EQ(f.window.ResultsList()->count(), 1);
+  const std::string result = StoredPath(f.dir / "5x5p001v001.bmp");
+  EXPECT_EQ(f.window.ResultsList()->item(0)->text().toStdString(), Cp1251ToUtf8(result));
+  EXPECT_TRUE(std::filesystem::exists(f.dir / "5x5p001v001.bmp"));
+  EXPECT_EQ(f.Item(0)->checkState(), Qt::Unchecked) << "the project is done";
+  EXPECT_TRUE(f.ui.Errors.empty());
+}
+
+TEST(BatchWindow, AFailedRunIsShownAndTheWindowTakesInputAgain) {
+  TBatchWindowFixture f;
+  const std::string project = f.MakeProject("a.wlp");
+  f.window.Runner().Add(project);
+  f.shell.BatchExportDir = StoredPath(f.dir / "absent");
+  f.Trigger(C::MakeBatch);
+  ASSERT_EQ(f.ui.Errors.size(), 1u);
+  EXPECT_EQ(f.window.ResultsList()->count(), 0);
+  EXPECT_TRUE(f.window.ProjectList()->isEnabled());
+  EXPECT_EQ(f.Item(0)->checkState(), Qt::Checked);
+}
+
+TEST(BatchWindow, TheBatchMenuSavesAndOpensTheList) {
+  TBatchWindowFixture f;
+  QMainWindow main;
+  QMenu* file = new QMenu(QStringLiteral("File"), &main);
+  QAction* exit = file->addAction(QStringLiteral("Exit"));
+  TBatchWindowParts parts = AddBatchWindow(main, f.shell, f.ui, *file, exit);
+  main.show();
+  ASSERT_EQ(file->actions().size(), 2);
+  EXPECT_EQ(file->actions()[0]->menu(), parts.Menu);
+  QStringList items;
+  for (QAction* action : parts.Menu->actions()) items << action->text();
+  EXPECT_EQ(items.join(",").toStdString(), "New,Open,Save,Close");
+  auto item = [&](const char* name) { return parts.Menu->findChild<QAction*>(QString::fromLatin1(name)); };
+  EXPECT_FALSE(parts.Dock->isVisible());
+
+  parts.Window->Runner().Add("left over.wlp");
+  item("BatchNew")->trigger();
+  EXPECT_TRUE(parts.Dock->isVisible());
+  EXPECT_EQ(parts.Window->ProjectList()->count(), 0) << "New starts an empty list";
+
+  parts.Window->Runner().Add(Utf8ToCp1251("первый.wlp"));
+  parts.Window->Runner().Add("second.wlp");
+  const std::string list = StoredPath(f.dir / "list.wlb");
+  f.ui.SaveNames = {list};
+  item("BatchSave")->trigger();
+  ASSERT_FALSE(f.ui.Dialogs.empty());
+  EXPECT_EQ(f.ui.Dialogs.back().Title, "Save as");
+  EXPECT_EQ(f.ui.Dialogs.back().Filter, "Wordloom Batch|*.wlb");
+  EXPECT_EQ(ReadFileBytes(FsPath(list)), Utf8ToCp1251("первый.wlp\r\nsecond.wlp\r\n"));
+
+  item("BatchClose")->trigger();
+  EXPECT_FALSE(parts.Dock->isVisible());
+  const std::size_t dialogs = f.ui.Dialogs.size();
+  item("BatchSave")->trigger();  // only while the window is shown
+  EXPECT_EQ(f.ui.Dialogs.size(), dialogs);
+
+  parts.Window->Runner().Add("third.wlp");
+  f.ui.OpenNames = {StoredPath(f.dir / "absent.wlb"), list};
+  item("BatchOpen")->trigger();  // a file that cannot be read keeps the list
+  EXPECT_EQ(f.ui.Errors.size(), 1u);
+  EXPECT_EQ(parts.Window->ProjectList()->count(), 3);
+  item("BatchOpen")->trigger();
+  EXPECT_EQ(f.ui.Dialogs.back().Filter, "Wordloom Batch|*.wlb");
+  ASSERT_EQ(parts.Window->ProjectList()->count(), 2);
+  EXPECT_EQ(parts.Window->ProjectList()->item(0)->text().toStdString(), "первый.wlp");
+  EXPECT_TRUE(parts.Dock->isVisible());
+}
+
+}  // namespace
+}  // namespace wl::test
