@@ -5,9 +5,14 @@
 
 #include <iostream>
 
+#include "Commands.h"
+
 int main(int argc, char** argv) {
   CLI::App app{"Wordloom composes scanword puzzles."};
   app.require_subcommand(0, 1);
+  wl::cli::RegisterVocab(app);
+  wl::cli::RegisterFind(app);
+  wl::cli::RegisterSource(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -205,7 +205,12 @@ std::string StoredPath(const std::filesystem::path& path) {
 std::string ReadFileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw TFileError("Cannot open file \"" + StoredPath(path) + "\": " + SystemReason(errno));
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    in.setstate(std::ios::badbit);  // a read error, such as a directory opened as a file
+  }
   if (in.bad()) throw TFileError("Cannot read file \"" + StoredPath(path) + "\": " + SystemReason(errno));
   return bytes;
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Engine.h"
-#include "Export.h"
+#include "PictureExport.h"
 #include "Vocabulary.h"
 
 namespace wl {

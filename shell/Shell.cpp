@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Messages.h"
+#include "QtTextMeasure.h"
 
 namespace wl {
 
@@ -71,10 +72,17 @@ void TShell::RunCommand(TCommandId id) {
     case C::SourceAction: return ShowSource();
     case C::ProjectOptionsAction: return ProjectOptions();
     case C::View: return ViewCommand();
-    case C::ZoomIn: return Zoom(true);
-    case C::ZoomOut: return Zoom(false);
-    case C::RefreshView: return RefreshView();
-    case C::FormatAction: return RefreshView();  // the window shows the Format window first
+    case C::ZoomIn:
+      if (active_ == TDocumentKind::dkPreview) Zoom(true);
+      return;
+    case C::ZoomOut:
+      if (active_ == TDocumentKind::dkPreview) Zoom(false);
+      return;
+    case C::RefreshView:
+    case C::FormatAction:  // the window shows the Format window first
+      if (!preview_) return;
+      if (active_ == TDocumentKind::dkPreview) ActivatePreview();
+      return RefreshView();
     case C::AddWord: return WordCommand(TWordDialogMode::wdAdd);
     case C::EditWord: return WordCommand(TWordDialogMode::wdEdit);
     case C::DeleteWord: return WordCommand(TWordDialogMode::wdDelete);

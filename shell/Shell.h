@@ -21,6 +21,8 @@
 
 namespace wl {
 
+class TQtTextMeasure;
+
 // What the windows follow. Every member may stay empty.
 struct TShellEvents {
   std::function<void(TDocumentKind)> DocumentCreated;
@@ -35,6 +37,10 @@ struct TShellEvents {
 };
 
 inline constexpr int kNominalCellSize = 69;
+
+// The places (numbered from 1) whose words UnCheckSome unchecks: every
+// step-th of n places, so that exportDif percent of them differ next time.
+std::vector<int> UnCheckSomePlaces(int n, int exportDif);
 
 class TShell {
 public:
@@ -131,10 +137,11 @@ private:
   void ViewCommand();
   void ResetView();
   void RefreshView();
+  // The preview's own zoom steps; the main window's commands call them only
+  // while the preview is the active document.
   void Zoom(bool in);
   void Export();
   void BatchExport();
-  void SavePreview(const std::filesystem::path& path, int kindIndex);
 
   TProjectSettings& settings_;
   TAppearanceSettings& appearance_;
@@ -160,6 +167,7 @@ private:
   int cdrVersion_ = 10;
   TFileDialog exportDialog_;
   int appearanceSubscription_ = 0;
+  std::unique_ptr<TQtTextMeasure> measure_;  // made at the first rendering
 };
 
 }  // namespace wl

@@ -140,18 +140,23 @@ void TShell::UnCheckUsed() {
   if (unchecked) RunIfEnabled(TCommandId::ResetAction);
 }
 
-void TShell::UnCheckSome() {
-  if (!vocabulary_ || !scheme_) return;
-  const TGridModel& model = scheme_->Engine.Model();
-  const int n = model.PlaceCount;
-  if (n < 1) return;
-  int a = settings_.ExportDif() * n / 100;
+std::vector<int> UnCheckSomePlaces(int n, int exportDif) {
+  std::vector<int> places;
+  if (n < 1) return places;
+  int a = exportDif * n / 100;
   // A share above 100 % (or below 0) from a hand-edited file takes every
   // place, as 0 does, instead of stepping by 0 forever.
   if (a <= 0 || a > n) a = n;
   const int step = n / a;
+  for (int k = 1; k <= n; k += step) places.push_back(k);
+  return places;
+}
+
+void TShell::UnCheckSome() {
+  if (!vocabulary_ || !scheme_) return;
+  const TGridModel& model = scheme_->Engine.Model();
   auto& list = vocabulary_->Vocabulary.List();
-  for (int k = 1; k <= n; k += step) {
+  for (int k : UnCheckSomePlaces(model.PlaceCount, settings_.ExportDif())) {
     const int word = model.PlacedWordIndex(model.Anchor(k));
     if (word >= 0 && static_cast<std::size_t>(word) < list.Count()) list[word].Checked = false;
   }

@@ -81,6 +81,12 @@ TEST(Text1251, AtomicWriteReplacesAndKeepsOldFileOnFailure) {
   } catch (const TFileError& e) {
     EXPECT_NE(std::string(e.what()).find("absent.txt"), std::string::npos);
   }
+  try {
+    ReadFileBytes(dir);  // a folder is opened like a file but cannot be read
+    FAIL();
+  } catch (const TFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("wl_text_test"), std::string::npos) << e.what();
+  }
   std::filesystem::remove_all(dir);
 }
 

@@ -22,6 +22,7 @@ public:
   std::deque<TAnswer> YesNoCancelAnswers;
   std::deque<std::string> OpenNames;  // "" cancels
   std::deque<std::string> SaveNames;  // "" cancels
+  std::deque<int> SaveFilterIndexes;  // the file type the user picks, if any
   struct TWordAnswer {
     bool Ok;
     std::string Word, Explanation;
@@ -65,6 +66,10 @@ public:
     Log.push_back("save dialog");
     Dialogs.push_back(dialog);
     dialog.FileName = Next(SaveNames, "ChooseSaveFile");
+    if (!SaveFilterIndexes.empty()) {
+      dialog.FilterIndex = SaveFilterIndexes.front();
+      SaveFilterIndexes.pop_front();
+    }
     return !dialog.FileName.empty();
   }
   bool EditWord(TWordDialogMode mode, std::string& word, std::string& explanation) override {

@@ -1,0 +1,36 @@
+#include "ConsoleProgress.h"
+
+#include <unistd.h>
+
+#include <iostream>
+
+namespace wl::cli {
+
+TConsoleProgress::TConsoleProgress() : enabled_(isatty(STDERR_FILENO) != 0) {}
+
+void TConsoleProgress::Phase(const std::string& caption, int maximum) {
+  caption_ = caption;
+  maximum_ = maximum;
+  position_ = 0;
+  shownPercent_ = -1;
+  Draw();
+}
+
+void TConsoleProgress::Step() {
+  ++position_;
+  Draw();
+}
+
+void TConsoleProgress::Draw() {
+  if (!enabled_) return;
+  const int percent = maximum_ > 0 ? position_ * 100 / maximum_ : 100;
+  if (percent == shownPercent_) return;  // redraw only when the figure changes
+  shownPercent_ = percent;
+  std::cerr << '\r' << caption_ << ' ' << percent << "%\x1b[K" << std::flush;
+}
+
+void TConsoleProgress::Hide() {
+  if (enabled_) std::cerr << "\r\x1b[K" << std::flush;
+}
+
+}  // namespace wl::cli

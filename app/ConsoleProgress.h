@@ -1,0 +1,30 @@
+#pragma once
+// The preparation's progress on a terminal: "Caption NN%" redrawn in place
+// on the standard error stream, and nothing at all when it is not a terminal.
+
+#include "PreparationProgress.h"
+
+namespace wl::cli {
+
+class TConsoleProgress : public TPreparationProgress {
+public:
+  TConsoleProgress();
+  void Show() override {}
+  void Hide() override;
+  void Phase(const std::string& caption, int maximum) override;
+  void Step() override;
+  void StatusText(const std::string&) override {}
+  void ListVisible(bool) override {}
+  void ProcessEvents() override {}
+
+private:
+  void Draw();
+
+  bool enabled_;
+  std::string caption_;
+  int maximum_ = 0;
+  int position_ = 0;
+  int shownPercent_ = -1;
+};
+
+}  // namespace wl::cli

@@ -1,0 +1,30 @@
+#include "ConsoleUserInterface.h"
+
+#include <iostream>
+
+#include "Text1251.h"
+
+namespace wl::cli {
+
+void TConsoleUserInterface::Warn(const std::string& text) {
+  std::cerr << "warning: " << Cp1251ToUtf8(text) << '\n';
+}
+
+bool TConsoleUserInterface::WarnOkCancel(const std::string& text) {
+  Warn(text);
+  return true;
+}
+
+void TConsoleUserInterface::Inform(const std::string& text) { std::cerr << Cp1251ToUtf8(text) << '\n'; }
+
+TAnswer TConsoleUserInterface::AskYesNoCancel(const std::string& text) {
+  std::cerr << Cp1251ToUtf8(text) << " -> No\n";
+  return TAnswer::No;
+}
+
+void TConsoleUserInterface::ShowError(const std::string& text) {
+  ++errorCount_;
+  std::cerr << "error: " << Cp1251ToUtf8(text) << '\n';
+}
+
+}  // namespace wl::cli

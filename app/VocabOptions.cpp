@@ -1,0 +1,62 @@
+#include "VocabOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include "Text1251.h"
+
+namespace wl::cli {
+namespace {
+
+// The range of the longest word a project may set.
+constexpr int kMinMaxWordLength = 4;
+constexpr int kMaxMaxWordLength = 20;
+
+}  // namespace
+
+void AddVocabOptions(CLI::App& command, TVocabOptions& options) {
+  const TProjectSettings defaults;
+  options.Rows = defaults.GridRows();
+  options.Cols = defaults.GridCols();
+  options.MaxLength = defaults.MaxWordLength();
+  command.add_option("--vocab", options.VocabFile, "Vocabulary text file of lines \"word explanation\" (Windows-1251)")
+      ->type_name("FILE");
+  command.add_option("--rows", options.Rows, "Grid rows")
+      ->check(CLI::Range(kMinGridSize, kMaxGridSize))
+      ->capture_default_str();
+  command.add_option("--cols", options.Cols, "Grid columns")
+      ->check(CLI::Range(kMinGridSize, kMaxGridSize))
+      ->capture_default_str();
+  command.add_option("--max-length", options.MaxLength, "Longest word the engine places")
+      ->check(CLI::Range(kMinMaxWordLength, kMaxMaxWordLength))
+      ->capture_default_str();
+  command.add_flag("--econom", options.Econom, "Econom memory mode (packed index)");
+}
+
+TProjectSettings SettingsFromOptions(const TVocabOptions& options) {
+  TProjectSettings settings(ProgramDirectory());
+  settings.SetGridRows(options.Rows);
+  settings.SetGridCols(options.Cols);
+  settings.SetMaxWordLength(options.MaxLength);
+  settings.SetMemoryMode(options.Econom ? 1 : 0);
+  if (!options.VocabFile.empty()) {
+    settings.SetVocabularyKind(1);
+    settings.SetVocabularyFile(StoredPath(std::filesystem::path(options.VocabFile)));
+  }
+  return settings;
+}
+
+std::filesystem::path ProgramDirectory() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path() : exe.parent_path();
+}
+
+std::unique_ptr<TVocabulary> CreateVocabulary(const TProjectSettings& settings, TBranchCounter& counter,
+                                              TConsoleUserInterface& ui) {
+  const int errorsBefore = ui.ErrorCount();
+  auto vocabulary = std::make_unique<TVocabulary>(counter, settings, ui);
+  if (ui.ErrorCount() > errorsBefore) throw CLI::RuntimeError(1);
+  return vocabulary;
+}
+
+}  // namespace wl::cli

@@ -1,0 +1,42 @@
+#pragma once
+// The options every sub-command that works on a vocabulary shares, and the
+// vocabulary they select, prepared the way a build would prepare it.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "ConsoleUserInterface.h"
+#include "ProjectSettings.h"
+#include "Vocabulary.h"
+
+namespace CLI {
+class App;
+}
+
+namespace wl::cli {
+
+struct TVocabOptions {
+  std::string VocabFile;  // as typed; empty for the built-in vocabulary
+  int Rows = 0;           // the start values of the settings until parsed
+  int Cols = 0;
+  int MaxLength = 0;
+  bool Econom = false;
+};
+
+// Adds --vocab, --rows, --cols, --max-length and --econom to a sub-command.
+void AddVocabOptions(CLI::App& command, TVocabOptions& options);
+
+// The start-value settings with the options applied.
+TProjectSettings SettingsFromOptions(const TVocabOptions& options);
+
+// The directory of the running program (data/voc.txt lies beside it).
+std::filesystem::path ProgramDirectory();
+
+// A vocabulary created from the settings, as a new project's would be.
+// A file that cannot be read is an error here: the message has been shown
+// and CLI::RuntimeError(1) is thrown.
+std::unique_ptr<TVocabulary> CreateVocabulary(const TProjectSettings& settings, TBranchCounter& counter,
+                                              TConsoleUserInterface& ui);
+
+}  // namespace wl::cli

@@ -1,0 +1,149 @@
+// Scenarios of batch runs over project files made for the test.
+
+#include <gtest/gtest.h>
+
+#include "BatchRunner.h"
+#include "ProjectFile.h"
+#include "ShellFixture.h"
+#include "Text1251.h"
+
+namespace wl::test {
+namespace {
+
+struct TBatchFixture : TShellFixture {
+  TBatchFixture() {
+    settings.SetExportCountText("2");
+    settings.SetExportFormat(efWmf, false);
+    settings.SetExportFormat(efCsc, false);
+  }
+  // A project file with the built-in vocabulary and the current settings.
+  std::string MakeProject(const std::string& name) {
+    NewProject();
+    const std::string file = StoredPath(dir / name);
+    ui.SaveNames.push_back(file);
+    shell.Execute(TCommandId::FileSaveAs1);
+    shell.BatchRunning = true;  // close without the save question
+    shell.Run(TCommandId::FileClose1);
+    shell.BatchRunning = false;
+    return file;
+  }
+  std::vector<bool> Checks() const {
+    std::vector<bool> checks;
+    for (const auto& e : runner.Entries()) checks.push_back(e.Checked);
+    return checks;
+  }
+  std::vector<std::string> ResultNames() const {
+    std::vector<std::string> names;
+    for (const auto& r : runner.Results()) names.push_back(FsPath(r).filename().string());
+    return names;
+  }
+  TBatchRunner runner{shell};
+};
+
+TEST(BatchRunner, NoneBuildsEveryResultOfEveryProject) {
+  TBatchFixture f;
+  for (const char* name : {"a.wlp", "b.wlp", "c.wlp"}) f.runner.Add(f.MakeProject(name));
+  f.runner.MakeBatch();
+  EXPECT_EQ(f.Checks(), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(f.ResultNames(),
+            (std::vector<std::string>{"5x5p001v001.bmp", "5x5p001v001.emf", "5x5p001v002.bmp", "5x5p001v002.emf",
+                                      "5x5p002v001.bmp", "5x5p002v001.emf", "5x5p002v002.bmp", "5x5p002v002.emf",
+                                      "5x5p003v001.bmp", "5x5p003v001.emf", "5x5p003v002.bmp", "5x5p003v002.emf"}));
+  for (const auto& r : f.runner.Results()) EXPECT_TRUE(std::filesystem::exists(FsPath(r))) << r;
+  EXPECT_FALSE(f.shell.BatchRunning);
+  EXPECT_FALSE(f.runner.Running());
+  EXPECT_TRUE(f.ui.Log.empty() || !f.ui.Asked("ask"));
+}
+
+TEST(BatchRunner, EveryCrosswordPausesAfterEachResult) {
+  TBatchFixture f;
+  f.runner.Add(f.MakeProject("a.wlp"));
+  f.runner.Add(f.MakeProject("b.wlp"));
+  f.runner.SetStopAfter(TStopAfter::saEveryCrossword);
+  f.runner.MakeBatch();
+  EXPECT_EQ(f.ResultNames(), (std::vector<std::string>{"5x5p001v001.bmp", "5x5p001v001.emf"}));
+  EXPECT_TRUE(f.runner.Paused());
+  EXPECT_TRUE(f.shell.ProjectOpen());
+  f.runner.MakeBatch();
+  EXPECT_EQ(f.ResultNames().back(), "5x5p001v002.emf");
+  EXPECT_EQ(f.Checks(), (std::vector<bool>{true, true}));
+  f.runner.MakeBatch();  // nothing left of the first: it is done, the second starts
+  EXPECT_EQ(f.Checks(), (std::vector<bool>{false, true}));
+  EXPECT_EQ(f.ResultNames().back(), "5x5p002v001.emf");
+  EXPECT_EQ(f.ResultNames().size(), 6u);
+}
+
+TEST(BatchRunner, UncheckingWhilePausedStartsAfreshWithResultOne) {
+  TBatchFixture f;
+  f.runner.Add(f.MakeProject("a.wlp"));
+  f.runner.Add(f.MakeProject("b.wlp"));
+  f.runner.SetStopAfter(TStopAfter::saEveryCrossword);
+  f.runner.MakeBatch();
+  f.runner.SetChecked(0, false);
+  EXPECT_FALSE(f.runner.Paused());
+  f.runner.MakeBatch();
+  EXPECT_EQ(f.ResultNames().back(), "5x5p002v001.emf");
+  EXPECT_EQ(f.shell.FileName(), f.runner.Entries()[1].FileName);
+}
+
+TEST(BatchRunner, EveryProjectFinishesOneProjectPerRun) {
+  TBatchFixture f;
+  f.runner.Add(f.MakeProject("a.wlp"));
+  f.runner.Add(f.MakeProject("b.wlp"));
+  f.runner.SetStopAfter(TStopAfter::saEveryProject);
+  f.runner.MakeBatch();
+  EXPECT_EQ(f.Checks(), (std::vector<bool>{false, true}));
+  EXPECT_EQ(f.ResultNames().size(), 4u);
+}
+
+TEST(BatchRunner, TheListTakesEachFileOnceAndEditsBySelection) {
+  TBatchFixture f;
+  const std::string a = Utf8ToCp1251("C:\\Проекты\\Один.wlp");
+  EXPECT_TRUE(f.runner.Add(a));
+  EXPECT_FALSE(f.runner.Add(Utf8ToCp1251("c:\\пРОЕКТЫ\\ОДИН.WLP")));
+  EXPECT_TRUE(f.runner.Add("b.wlp"));
+  EXPECT_TRUE(f.runner.Add("c.wlp"));
+  f.runner.Select(2);
+  f.runner.MoveSelectedUp();
+  EXPECT_EQ(f.runner.Entries()[1].FileName, "c.wlp");
+  EXPECT_EQ(f.runner.Selected(), 1);
+  f.runner.Select(0);
+  f.runner.MoveSelectedUp();  // the first stays first
+  EXPECT_EQ(f.runner.Entries()[0].FileName, a);
+  f.runner.Select(2);
+  f.runner.MoveSelectedDown();  // the last stays last
+  f.runner.DeleteSelected();
+  EXPECT_EQ(f.runner.Entries().size(), 2u);
+}
+
+TEST(BatchRunner, ABatchFileHoldsOneNamePerLineAndReadsBack) {
+  TBatchFixture f;
+  f.runner.Add("a.wlp");
+  f.runner.Add(Utf8ToCp1251("б.wlp"));
+  f.runner.SetChecked(0, false);
+  const auto file = f.dir / "list.wlb";
+  f.runner.SaveBatchFile(file);
+  EXPECT_EQ(ReadFileBytes(file), "a.wlp\r\n" + Utf8ToCp1251("б.wlp") + "\r\n");
+  TBatchRunner other(f.shell);
+  other.LoadBatchFile(file);
+  ASSERT_EQ(other.Entries().size(), 2u);
+  EXPECT_TRUE(other.Entries()[0].Checked);
+}
+
+TEST(BatchRunner, AnErrorEndsTheRunAndClearsTheFlag) {
+  TBatchFixture f;
+  f.runner.Add(f.MakeProject("a.wlp"));
+  f.settings.SetExportDir(StoredPath(f.dir / "missing"));
+  // The project file carries its own export folder: make it a missing one.
+  std::vector<std::string> lines = ReadTextLines(FsPath(f.runner.Entries()[0].FileName));
+  for (size_t i = 0; i + 1 < lines.size(); ++i)
+    if (lines[i] == "[Export.Dir]") lines[i + 1] = StoredPath(f.dir / "missing");
+  WriteTextLines(FsPath(f.runner.Entries()[0].FileName), lines);
+  EXPECT_THROW(f.runner.MakeBatch(), TFileError);
+  EXPECT_FALSE(f.shell.BatchRunning);
+  EXPECT_FALSE(f.runner.Running());
+  EXPECT_EQ(f.Checks(), (std::vector<bool>{true}));
+}
+
+}  // namespace
+}  // namespace wl::test

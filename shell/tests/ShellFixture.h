@@ -1,0 +1,55 @@
+#pragma once
+// A shell with a scripted user interface and the application-wide objects
+// it works with.
+
+#include <filesystem>
+
+#include "Appearance.h"
+#include "FakeShellUi.h"
+#include "PreparationProgress.h"
+#include "ProjectSettings.h"
+#include "Shell.h"
+
+namespace wl::test {
+
+struct TShellFixture {
+  TShellFixture() {
+    settings.SetGridRows(5);
+    settings.SetGridCols(5);
+    settings.SetMayUse2(10);
+    settings.SetExportDir(StoredPath(dir));
+  }
+  ~TShellFixture() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+
+  // New, answered with Create.
+  void NewProject() {
+    ui.WizardResults.push_back(TWizardResult::wrCreate);
+    ASSERT_TRUE(shell.Execute(TCommandId::FileNew1));
+    ASSERT_TRUE(shell.ProjectOpen());
+  }
+  // Build; true when the grid came out complete.
+  bool Build() {
+    ui.Log.clear();
+    EXPECT_TRUE(shell.Execute(TCommandId::RunAction));
+    return !ui.Asked("inform: I can not build the project.");
+  }
+  bool Enabled(TCommandId id) { return shell.Commands().Enabled(id); }
+  bool Visible(TCommandId id) { return shell.Commands().Visible(id); }
+
+  std::filesystem::path dir = [] {
+    auto d = std::filesystem::temp_directory_path() / (std::string("wl_shell_") +
+                                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(d);
+    return d;
+  }();
+  TProjectSettings settings;
+  TAppearanceSettings appearance;
+  TFakeShellUi ui;
+  TSilentPreparationProgress progress;
+  TShell shell{settings, appearance, ui, progress};
+};
+
+}  // namespace wl::test

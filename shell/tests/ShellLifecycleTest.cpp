@@ -1,0 +1,269 @@
+// Scenarios of the project lifecycle: the command states, New, Open, Save,
+// Close, Build, Stop, Reset and Project options.
+
+#include <gtest/gtest.h>
+
+#include "Messages.h"
+#include "ProjectFile.h"
+#include "ShellFixture.h"
+#include "Text1251.h"
+
+namespace wl::test {
+namespace {
+
+using C = TCommandId;
+
+const char* const kSaveQuestion = "ask: Do you want to save current project?";
+
+TEST(ShellLifecycle, CommandStatesFollowTheProject) {
+  TShellFixture f;
+  struct Row {
+    C id;
+    bool noProject, open;
+  } rows[] = {
+      {C::FileNew1, true, true},      {C::FileOpen1, true, true},     {C::FileExit1, true, true},
+      {C::SourceAction, true, true},  {C::ProjectOptionsAction, true, true}, {C::HelpAbout1, true, true},
+      {C::FileSave1, false, true},    {C::FileSaveAs1, false, true},  {C::FileClose1, false, true},
+      {C::RunAction, false, true},    {C::ResetAction, false, true},  {C::StopAction, false, false},
+  };
+  for (const auto& r : rows) EXPECT_EQ(f.Enabled(r.id), r.noProject) << CommandInfo(r.id).Name << " at start";
+  EXPECT_FALSE(f.Enabled(C::FileExport));
+  EXPECT_FALSE(f.Visible(C::View));
+
+  f.NewProject();
+  for (const auto& r : rows) EXPECT_EQ(f.Enabled(r.id), r.open) << CommandInfo(r.id).Name << " when open";
+  ASSERT_NE(f.shell.Vocabulary(), nullptr);
+  ASSERT_NE(f.shell.Scheme(), nullptr);
+  ASSERT_NE(f.shell.Preview(), nullptr);
+  EXPECT_EQ(f.shell.CellSize(), 39);  // rendered at 69, zoomed out twice
+  EXPECT_EQ(f.shell.OutputKind(), ".emf");
+  EXPECT_EQ(f.shell.Preview()->Caption, "Preview.emf");
+
+  // During the run: only what cannot change the project stays available.
+  std::vector<std::pair<C, bool>> during;
+  f.ui.OnProcessEvents = [&] {
+    if (!during.empty()) return;
+    for (C id : {C::StopAction, C::FileNew1, C::FileOpen1, C::FileSave1, C::FileSaveAs1, C::FileClose1,
+                 C::ResetAction, C::FileExport, C::RunAction, C::SourceAction, C::ProjectOptionsAction,
+                 C::HelpAbout1})
+      during.emplace_back(id, f.Enabled(id));
+    f.shell.SetActiveDocument(TDocumentKind::dkPreview);
+    during.emplace_back(C::ZoomIn, f.Visible(C::ZoomIn));
+    f.shell.Execute(C::FileClose1);  // refused while building
+  };
+  f.Build();
+  const std::vector<std::pair<C, bool>> expected = {
+      {C::StopAction, true},  {C::FileNew1, false},    {C::FileOpen1, false},  {C::FileSave1, false},
+      {C::FileSaveAs1, false}, {C::FileClose1, false}, {C::ResetAction, false}, {C::FileExport, false},
+      {C::RunAction, false},  {C::SourceAction, true}, {C::ProjectOptionsAction, true}, {C::HelpAbout1, true},
+      {C::ZoomIn, false},
+  };
+  EXPECT_EQ(during, expected);
+  EXPECT_TRUE(f.shell.ProjectOpen());
+  EXPECT_FALSE(f.Enabled(C::StopAction));
+  EXPECT_TRUE(f.Enabled(C::FileExport));
+  // The preview is active after the run: its commands show again.
+  EXPECT_TRUE(f.Visible(C::ZoomIn));
+
+  f.ui.YesNoCancelAnswers.push_back(TAnswer::No);
+  f.shell.Execute(C::FileClose1);
+  EXPECT_FALSE(f.shell.ProjectOpen());
+  for (const auto& r : rows) EXPECT_EQ(f.Enabled(r.id), r.noProject) << CommandInfo(r.id).Name << " closed";
+  EXPECT_FALSE(f.Enabled(C::FileExport));
+}
+
+TEST(ShellLifecycle, CloseAsksOnlyWhenAProjectIsOpenAndNotDuringABatch) {
+  TShellFixture f;
+  f.shell.Execute(C::FileClose1);
+  EXPECT_TRUE(f.ui.Log.empty());
+  f.NewProject();
+  f.shell.BatchRunning = true;
+  f.ui.Log.clear();
+  f.shell.Run(C::FileClose1);
+  EXPECT_TRUE(f.ui.Log.empty());
+  EXPECT_FALSE(f.shell.ProjectOpen());
+}
+
+TEST(ShellLifecycle, YesOnANeverSavedProjectAsksForANameAndCancelStillCloses) {
+  TShellFixture f;
+  f.NewProject();
+  f.ui.YesNoCancelAnswers.push_back(TAnswer::Yes);
+  f.ui.SaveNames.push_back("");
+  f.shell.Execute(C::FileClose1);
+  EXPECT_EQ(f.ui.Log, (std::vector<std::string>{kSaveQuestion, "save dialog"}));
+  EXPECT_FALSE(f.shell.ProjectOpen());
+  EXPECT_EQ(f.ui.Dialogs.back().Filter, "Wordloom Project|*.wlp");
+  EXPECT_EQ(f.ui.Dialogs.back().DefaultExt, "wlp");
+}
+
+TEST(ShellLifecycle, CancelKeepsTheProjectAndStopsNew) {
+  TShellFixture f;
+  f.NewProject();
+  f.ui.Log.clear();
+  f.ui.YesNoCancelAnswers.push_back(TAnswer::Cancel);
+  f.shell.Execute(C::FileNew1);
+  EXPECT_EQ(f.ui.Log, (std::vector<std::string>{kSaveQuestion}));  // no wizard
+  EXPECT_TRUE(f.shell.ProjectOpen());
+}
+
+TEST(ShellLifecycle, OpenOfAMissingFileStartsANewProjectUnderThatName) {
+  TShellFixture f;
+  const std::string name = StoredPath(f.dir / "missing.wlp");
+  f.ui.OpenNames.push_back(name);
+  f.shell.Execute(C::FileOpen1);
+  EXPECT_TRUE(f.shell.ProjectOpen());
+  EXPECT_EQ(f.shell.FileName(), name);
+  EXPECT_EQ(f.shell.Scheme()->Engine.Model().XMax, 5);  // the current settings
+  // Save asks for a name, since the file does not exist.
+  f.ui.SaveNames.push_back(StoredPath(f.dir / "saved.wlp"));
+  f.shell.Execute(C::FileSave1);
+  EXPECT_TRUE(f.ui.Asked("save dialog"));
+  EXPECT_TRUE(std::filesystem::exists(f.dir / "saved.wlp"));
+  EXPECT_EQ(f.shell.FileName(), StoredPath(f.dir / "saved.wlp"));
+}
+
+TEST(ShellLifecycle, SaveAndOpenRoundTripTheProject) {
+  TShellFixture f;
+  f.settings.SetCellMark(0, 0, kExcludedMark);
+  f.NewProject();
+  f.shell.Vocabulary()->Vocabulary.List()[3].Checked = false;
+  const std::string name = StoredPath(f.dir / "round.wlp");
+  f.ui.SaveNames.push_back(name);
+  f.shell.Execute(C::FileSaveAs1);
+  const std::string text3 = f.shell.Vocabulary()->Vocabulary.List()[3].Text;
+
+  f.settings.SetCellMark(0, 0, 0);
+  f.settings.SetGridRows(7);
+  f.ui.YesNoCancelAnswers.push_back(TAnswer::No);
+  f.ui.OpenNames.push_back(name);
+  f.shell.Execute(C::FileOpen1);
+  EXPECT_EQ(f.settings.GridRows(), 5);
+  EXPECT_TRUE(f.settings.IsExcluded(0, 0));
+  EXPECT_EQ(f.settings.VocabularyKind(), 0);
+  EXPECT_EQ(f.shell.Vocabulary()->Vocabulary.List()[3].Text, text3);
+  EXPECT_FALSE(f.shell.Vocabulary()->Vocabulary.List()[3].Checked);
+  EXPECT_EQ(f.shell.Scheme()->Engine.Model().Cell(1, 1).Kind, ckBlocked);
+}
+
+TEST(ShellLifecycle, AProjectThatStopsReadingWithAnErrorCanStillBeClosed) {
+  TShellFixture f;
+  const auto path = f.dir / "bad.wlp";
+  std::vector<std::string> lines;
+  WriteProject(lines, f.settings, nullptr);
+  for (size_t i = 0; i + 1 < lines.size(); ++i)
+    if (lines[i] == "[Grid.Rows]") lines[i + 1] = "many";
+  WriteTextLines(path, lines);
+  f.ui.OpenNames.push_back(StoredPath(path));
+  EXPECT_FALSE(f.shell.Execute(C::FileOpen1));
+  ASSERT_EQ(f.ui.Errors.size(), 1u);
+  EXPECT_NE(f.ui.Errors[0].find("many"), std::string::npos);
+  EXPECT_TRUE(f.shell.ProjectOpen());
+  EXPECT_TRUE(f.Enabled(C::FileClose1));
+  f.ui.YesNoCancelAnswers.push_back(TAnswer::No);
+  f.shell.Execute(C::FileClose1);
+  EXPECT_FALSE(f.shell.ProjectOpen());
+}
+
+TEST(ShellLifecycle, BuildRightAfterNewPreparesTheVocabularyFirst) {
+  TShellFixture f;
+  f.NewProject();
+  EXPECT_TRUE(f.shell.Vocabulary()->Vocabulary.VocChanged());
+  EXPECT_EQ(f.shell.Vocabulary()->Vocabulary.Tree(), nullptr);
+  EXPECT_TRUE(f.Build());
+  EXPECT_FALSE(f.shell.Vocabulary()->Vocabulary.VocChanged());
+  EXPECT_NE(f.shell.Vocabulary()->Vocabulary.Tree(), nullptr);
+  const TGridModel& model = f.shell.Scheme()->Engine.Model();
+  EXPECT_EQ(model.PlaceCount, model.FillPos);
+  // The words of the grid are marked used in the list.
+  int used = 0;
+  for (const auto& e : f.shell.Vocabulary()->Vocabulary.List().Entries()) used += e.Used;
+  EXPECT_EQ(used, model.PlaceCount);
+}
+
+TEST(ShellLifecycle, StopResetsTheProjectAndInforms) {
+  TShellFixture f;
+  f.NewProject();
+  f.ui.OnProcessEvents = [&] {
+    if (f.shell.Building() && f.Enabled(C::StopAction)) f.shell.Execute(C::StopAction);
+  };
+  EXPECT_FALSE(f.Build());
+  EXPECT_TRUE(f.ui.Asked("inform: I can not build the project."));
+  EXPECT_EQ(f.shell.Scheme()->Engine.Model().PlaceCount, 0);  // prepared anew
+  EXPECT_FALSE(f.Enabled(C::StopAction));
+  EXPECT_TRUE(f.Enabled(C::RunAction));
+}
+
+TEST(ShellLifecycle, BuildChosenAfterStopRunsOnceTheStoppedRunHasReturned) {
+  TShellFixture f;
+  f.NewProject();
+  int builds = 0;
+  f.ui.OnProcessEvents = [&] {
+    if (!f.shell.Building() || !f.Enabled(C::StopAction) || builds++ > 0) return;
+    f.shell.Execute(C::StopAction);
+    f.shell.Execute(C::RunAction);  // enabled again, but the engine is still inside its run
+  };
+  f.Build();
+  const TGridModel& model = f.shell.Scheme()->Engine.Model();
+  EXPECT_EQ(model.PlaceCount, model.FillPos);  // the second build completed
+}
+
+TEST(ShellLifecycle, ProjectOptionsWithoutAChangeStillResets) {
+  TShellFixture f;
+  f.NewProject();
+  ASSERT_TRUE(f.Build());
+  f.ui.OkCancelAnswers.push_back(true);
+  f.shell.Execute(C::ProjectOptionsAction);
+  EXPECT_TRUE(f.ui.Asked("options"));
+  EXPECT_EQ(f.shell.Scheme()->Engine.Model().PlaceCount, 0);
+  EXPECT_EQ(f.shell.CellSize(), kNominalCellSize);
+
+  // Cancel in the warning shows no wizard and resets nothing.
+  ASSERT_TRUE(f.Build());
+  f.ui.Log.clear();
+  f.ui.OkCancelAnswers.push_back(false);
+  f.shell.Execute(C::ProjectOptionsAction);
+  EXPECT_FALSE(f.ui.Asked("options"));
+  EXPECT_GT(f.shell.Scheme()->Engine.Model().PlaceCount, 0);
+}
+
+TEST(ShellLifecycle, OptionsWithoutAProjectEditTheSettingsOnly) {
+  TShellFixture f;
+  f.ui.OkCancelAnswers.push_back(true);
+  f.ui.OnWizard = [&](TWizardForm) { f.settings.SetGridCols(12); };
+  EXPECT_TRUE(f.shell.Execute(C::ProjectOptionsAction));
+  EXPECT_FALSE(f.shell.ProjectOpen());
+  f.ui.OnWizard = nullptr;
+  f.NewProject();
+  EXPECT_EQ(f.shell.Scheme()->Engine.Model().XMax, 12);
+}
+
+TEST(ShellLifecycle, SourceShowsWhatSavingWouldWrite) {
+  TShellFixture f;
+  f.shell.Execute(C::SourceAction);
+  auto has = [&](const char* key) {
+    return std::find(f.ui.SourceLines.begin(), f.ui.SourceLines.end(), key) != f.ui.SourceLines.end();
+  };
+  EXPECT_TRUE(has("[Version]"));
+  EXPECT_TRUE(has("[Export.CDR]"));
+  EXPECT_FALSE(has("[Vocabulary.Words]"));
+  f.NewProject();
+  f.shell.Execute(C::SourceAction);
+  EXPECT_TRUE(has("[Vocabulary.Words]"));
+}
+
+TEST(ShellLifecycle, ExitClosesTheProjectUnlessCancelled) {
+  TShellFixture f;
+  bool quit = false;
+  f.shell.Events().Quit = [&] { quit = true; };
+  f.NewProject();
+  f.ui.YesNoCancelAnswers.push_back(TAnswer::Cancel);
+  f.shell.Execute(C::FileExit1);
+  EXPECT_FALSE(quit);
+  f.ui.YesNoCancelAnswers.push_back(TAnswer::No);
+  f.shell.Execute(C::FileExit1);
+  EXPECT_TRUE(quit);
+  EXPECT_FALSE(f.shell.ProjectOpen());
+}
+
+}  // namespace
+}  // namespace wl::test

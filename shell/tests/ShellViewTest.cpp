@@ -1,0 +1,159 @@
+// Scenarios of the preview: activation, zoom steps, refresh, View and the
+// Export command with its change of output kind.
+
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "Text1251.h"
+
+namespace wl::test {
+namespace {
+
+using C = TCommandId;
+
+struct TPreviewFixture : TShellFixture {
+  TPreviewFixture() {
+    NewProject();
+    EXPECT_TRUE(Build());
+    shell.SetActiveDocument(TDocumentKind::dkPreview);
+    shell.Events().DocumentCreated = [this](TDocumentKind k) { events.push_back("created " + Name(k)); };
+    shell.Events().DocumentDestroyed = [this](TDocumentKind k) { events.push_back("destroyed " + Name(k)); };
+    shell.Events().PreviewChanged = [this] { ++renders; };
+  }
+  static std::string Name(TDocumentKind k) {
+    return k == TDocumentKind::dkPreview ? "preview" : k == TDocumentKind::dkScheme ? "scheme" : "vocabulary";
+  }
+  std::vector<int> ZoomSteps(C command, int times) {
+    std::vector<int> sizes;
+    for (int i = 0; i < times; ++i) {
+      shell.Execute(command);
+      sizes.push_back(shell.CellSize());
+    }
+    return sizes;
+  }
+  std::vector<std::string> events;
+  int renders = 0;
+};
+
+TEST(ShellView, ZoomStepsAndTheirLimits) {
+  TPreviewFixture f;
+  f.shell.Execute(C::View);  // back to the nominal zoom
+  EXPECT_EQ(f.shell.CellSize(), 69);
+  EXPECT_EQ(f.ZoomSteps(C::ZoomIn, 3), (std::vector<int>{86, 107, 107}));
+  f.renders = 0;
+  f.shell.Execute(C::ZoomIn);
+  EXPECT_EQ(f.renders, 0);  // nothing changes, nothing is rendered again
+  EXPECT_EQ(f.ZoomSteps(C::ZoomOut, 5), (std::vector<int>{81, 61, 46, 35, 27}));
+  f.shell.Execute(C::View);
+  EXPECT_EQ(f.ZoomSteps(C::ZoomOut, 4), (std::vector<int>{52, 39, 30, 30}));
+}
+
+TEST(ShellView, ZoomOnlyWhileThePreviewIsActive) {
+  TPreviewFixture f;
+  f.shell.SetActiveDocument(TDocumentKind::dkVocabulary);
+  EXPECT_FALSE(f.Visible(C::ZoomIn));
+  const int size = f.shell.CellSize();
+  f.shell.Execute(C::ZoomIn);
+  EXPECT_EQ(f.shell.CellSize(), size);
+  f.shell.SetActiveDocument(TDocumentKind::dkPreview);
+  EXPECT_TRUE(f.Visible(C::ZoomIn));
+  EXPECT_TRUE(f.Visible(C::FormatAction));
+  EXPECT_FALSE(f.Visible(C::RefreshView));
+  EXPECT_TRUE(f.shell.Commands().ViewMenuEnabled());
+}
+
+TEST(ShellView, RefreshKeepsTheZoomAndViewResetsIt) {
+  TPreviewFixture f;
+  f.shell.Execute(C::View);
+  f.shell.Execute(C::ZoomIn);
+  f.renders = 0;
+  f.shell.Execute(C::RefreshView);
+  EXPECT_EQ(f.renders, 1);
+  EXPECT_EQ(f.shell.CellSize(), 86);
+  EXPECT_EQ(f.shell.Preview()->Picture.Size.Width, 5 * 86);
+  f.shell.Execute(C::View);
+  EXPECT_EQ(f.shell.CellSize(), 69);
+  EXPECT_EQ(f.shell.Preview()->Caption, "Preview.emf");
+}
+
+TEST(ShellView, AnAppearanceChangeRendersThePreviewAgain) {
+  TPreviewFixture f;
+  f.renders = 0;
+  f.appearance.NextArrowStyle();
+  EXPECT_EQ(f.renders, 1);
+}
+
+TEST(ShellView, ExportKeepingTheKindSavesThePictureAsShown) {
+  TPreviewFixture f;
+  f.shell.Execute(C::ZoomIn);  // 39 -> 48
+  f.ui.SaveNames.push_back(StoredPath(f.dir / "kept.emf"));
+  ASSERT_TRUE(f.shell.Execute(C::FileExport));
+  EXPECT_TRUE(f.events.empty());  // the preview stayed open
+  EXPECT_EQ(f.ui.Dialogs.back().FilterIndex, 3);
+  EXPECT_EQ(f.ui.Dialogs.back().DefaultExt, "emf");
+  EXPECT_EQ(f.ui.Dialogs.back().Title, "Save as");
+  EXPECT_TRUE(std::filesystem::exists(f.dir / "kept.emf"));
+  EXPECT_EQ(f.shell.CellSize(), 48);
+}
+
+TEST(ShellView, ExportChangingTheKindClosesAndReopensThePreview) {
+  TPreviewFixture f;
+  f.ui.SaveNames.push_back(StoredPath(f.dir / "picture.bmp"));
+  f.ui.SaveFilterIndexes.push_back(1);
+  ASSERT_TRUE(f.shell.Execute(C::FileExport));
+  EXPECT_EQ(f.events, (std::vector<std::string>{"destroyed preview", "created preview"}));
+  EXPECT_EQ(f.shell.OutputKind(), ".bmp");
+  EXPECT_EQ(f.shell.CellSize(), 69);
+  EXPECT_EQ(f.shell.Preview()->Caption, "Preview.bmp");
+  EXPECT_EQ(f.shell.Preview()->Picture.Bitmap.width(), 5 * 69);
+  EXPECT_TRUE(std::filesystem::exists(f.dir / "picture.bmp"));
+  // The dialog keeps the last kind for next time.
+  f.ui.SaveNames.push_back("");
+  f.shell.Execute(C::FileExport);
+  EXPECT_EQ(f.ui.Dialogs.back().FilterIndex, 1);
+  EXPECT_EQ(f.ui.Dialogs.back().DefaultExt, "bmp");
+}
+
+TEST(ShellView, ScriptExportAsksTheVersionAndWritesItEvenWhenCancelled) {
+  TPreviewFixture f;
+  f.ui.SaveNames.push_back(StoredPath(f.dir / "puzzle.csc"));
+  f.ui.SaveFilterIndexes.push_back(4);
+  f.ui.CDRVersionAnswer = 12;
+  ASSERT_TRUE(f.shell.Execute(C::FileExport));
+  EXPECT_TRUE(f.ui.Asked("cdr version"));
+  const auto lines = ReadTextLines(f.dir / "puzzle.csc");
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "WITHOBJECT \"CorelDRAW.Automation.12\"");
+  EXPECT_EQ(f.settings.ExportCDRVersion(), 10);  // the choice is not written back
+}
+
+TEST(ShellView, AnExportThatCannotBeWrittenReportsTheFile) {
+  TPreviewFixture f;
+  f.ui.SaveNames.push_back(StoredPath(f.dir / "missing" / "x.emf"));
+  EXPECT_FALSE(f.shell.Execute(C::FileExport));
+  ASSERT_EQ(f.ui.Errors.size(), 1u);
+  EXPECT_NE(f.ui.Errors[0].find("x.emf"), std::string::npos);
+}
+
+TEST(ShellView, BatchExportWritesEveryEnabledKindUnderItsAutoName) {
+  TPreviewFixture f;
+  f.settings.SetExportFormat(efWmf, false);
+  f.settings.SetExportFormat(efEmf, false);
+  std::vector<std::string> exported;
+  f.shell.Events().Exported = [&](const std::string& name) { exported.push_back(name); };
+  f.shell.BatchRunning = true;
+  f.shell.ExportPosition = 12;
+  f.shell.ExportResult = 7;
+  f.shell.Run(C::FileExport);
+  ASSERT_EQ(exported.size(), 2u);
+  EXPECT_EQ(FsPath(exported[0]), f.dir / "5x5p012v007.bmp");
+  EXPECT_EQ(FsPath(exported[1]), f.dir / "5x5p012v007.csc");
+  EXPECT_TRUE(std::filesystem::exists(f.dir / "5x5p012v007.csc"));
+  EXPECT_EQ(f.shell.OutputKind(), ".csc");
+  EXPECT_NE(f.shell.Preview(), nullptr);
+  EXPECT_EQ(f.shell.ExportFilterIndex(), 4);
+  EXPECT_TRUE(f.ui.Log.empty() || !f.ui.Asked("cdr version"));
+}
+
+}  // namespace
+}  // namespace wl::test

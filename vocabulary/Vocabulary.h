@@ -1,0 +1,99 @@
+#pragma once
+// The vocabulary of the open project: the word list, and what a preparation
+// makes of it for the construction engine (normalised words, word records,
+// per-length counts of checked words and the letter tree over the records).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LightTree.h"
+#include "PreparationProgress.h"
+#include "ProjectSettings.h"
+#include "UserInterface.h"
+#include "WordList.h"
+#include "WordRecord.h"
+
+namespace wl {
+
+// Longest text of an entry that preparation keeps.
+constexpr std::size_t kMaxEntryText = 255;
+// Longest word a well-formed entry may have.
+constexpr std::size_t kMaxEntryWord = 24;
+
+// What the last preparation unchecked (for reports; the list holds the marks).
+struct TPreparationSummary {
+  int Malformed = 0;   // no blank, too short, or a word longer than kMaxEntryWord
+  int Duplicates = 0;  // same word as the checked entry before it
+};
+
+class TVocabulary {
+public:
+  // An empty vocabulary; branchCounter is shared by every letter tree of
+  // the open project and outlives this object.
+  explicit TVocabulary(TBranchCounter& branchCounter);
+  // Creation of a project's vocabulary: see Load.
+  TVocabulary(TBranchCounter& branchCounter, const TProjectSettings& settings, TUserInterface& ui);
+
+  // Fills the list from the built-in vocabulary or, for VocabularyKind 1,
+  // from the file VocabularyFile (a file that cannot be read is reported
+  // and the built-in entries stay), sorts it and checks every entry.
+  // Sets VocChanged and takes Pack from MemoryMode.
+  void Load(const TProjectSettings& settings, TUserInterface& ui);
+
+  TWordList& List() { return list_; }
+  const TWordList& List() const { return list_; }
+  void CheckAll();
+  // Appends an entry; when the list is full, refuses it with a message.
+  bool AddEntry(std::string text, bool checked, TUserInterface& ui);
+
+  // Normalises the words, unchecks malformed and duplicate entries, makes
+  // the word records, counts the checked words per length and builds the
+  // letter tree for lengths 1..L. It lets pending events run through
+  // progress; the caller keeps the word list unchanged meanwhile.
+  void PrepareVocabulary(const TProjectSettings& settings, TPreparationProgress& progress);
+  // Releases the word records and the letter tree.
+  void FormDestroy();
+
+  // One record per entry as of the last preparation.
+  const std::vector<TWordRecord>& Words() const { return words_; }
+  // Null until the first preparation and after FormDestroy.
+  const TLightTree* Tree() const { return tree_.get(); }
+  bool VocChanged() const { return vocChanged_; }
+  void SetVocChanged(bool changed) { vocChanged_ = changed; }
+  // The packed index mode, fixed when the vocabulary is created.
+  bool Pack() const { return pack_; }
+  void SetPack(bool pack) { pack_ = pack; }
+  const TWordCountByLength& WordCountByLength() const { return wordCountByLength_; }
+  // The longest indexed word length of the last preparation.
+  int L() const { return l_; }
+  // The lengths that got a branch: L, or fewer when the memory guard
+  // stopped the indexing.
+  int IndexedLengths() const { return tree_ ? tree_->LengthCount() : 0; }
+  const TPreparationSummary& Summary() const { return summary_; }
+
+  // Where the memory guard takes the machine's physical memory from
+  // (tests give a small machine).
+  void SetPhysicalMemorySource(std::function<std::uint64_t()> source) { physicalMemory_ = std::move(source); }
+
+private:
+  void LoadLines(std::vector<std::string> lines, const std::string& source, TUserInterface& ui);
+  void CheckEntries(const TProjectSettings& settings, TPreparationProgress& progress);
+  void MakeRecords(TPreparationProgress& progress);
+  void IndexWords(std::uint64_t nodeBudget, TPreparationProgress& progress);
+
+  TBranchCounter& branchCounter_;
+  TWordList list_;
+  std::vector<TWordRecord> words_;
+  std::unique_ptr<TLightTree> tree_;
+  bool vocChanged_ = true;
+  bool pack_ = false;
+  TWordCountByLength wordCountByLength_{};
+  int l_ = 0;
+  TPreparationSummary summary_;
+  std::function<std::uint64_t()> physicalMemory_;
+};
+
+}  // namespace wl

@@ -1,0 +1,149 @@
+#include <filesystem>
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "BuiltinVocabulary.h"
+#include "Cp1251Literal.h"
+#include "RecordingUserInterface.h"
+#include "Vocabulary.h"
+
+namespace wl {
+namespace {
+
+using test::Cp;
+using testing::HasSubstr;
+
+std::vector<std::string> Texts(const TWordList& list) {
+  std::vector<std::string> out;
+  for (const auto& e : list.Entries()) out.push_back(e.Text);
+  return out;
+}
+
+bool AllChecked(const TWordList& list) {
+  for (const auto& e : list.Entries())
+    if (!e.Checked) return false;
+  return true;
+}
+
+std::vector<std::string> BuiltinTextsSorted() {
+  TWordList list;
+  for (auto& line : SplitLines(BuiltinVocabularyText())) list.Add(line, true);
+  list.Sort();
+  return Texts(list);
+}
+
+class VocabularyLoadTest : public testing::Test {
+protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("wordloom-voc-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::filesystem::path WriteFile(const std::string& name, const std::string& bytes) {
+    const auto path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  void UseExternal(const std::filesystem::path& path) {
+    settings_.SetVocabularyKind(1);
+    settings_.SetVocabularyFile(StoredPath(path));
+  }
+
+  std::filesystem::path dir_;
+  TProjectSettings settings_;
+  TBranchCounter counter_;
+  test::TRecordingUserInterface ui_;
+};
+
+TEST_F(VocabularyLoadTest, BuiltinListSortedAndChecked) {
+  TVocabulary voc(counter_, settings_, ui_);
+  EXPECT_FALSE(voc.List().Empty());
+  EXPECT_EQ(Texts(voc.List()), BuiltinTextsSorted());
+  EXPECT_TRUE(AllChecked(voc.List()));
+  EXPECT_TRUE(voc.VocChanged());
+  EXPECT_FALSE(voc.Pack());
+  EXPECT_EQ(voc.Tree(), nullptr);
+  EXPECT_TRUE(voc.Words().empty());
+  EXPECT_TRUE(ui_.Errors.empty());
+}
+
+TEST(BuiltinVocabulary, CompiledInByteForByte) {
+  const auto file = std::filesystem::path(WORDLOOM_TEST_DATA) / ".." / ".." / "vocabulary" / "data" / "voc.txt";
+  EXPECT_EQ(BuiltinVocabularyText(), ReadFileBytes(file));
+}
+
+TEST_F(VocabularyLoadTest, PackFollowsMemoryModeAtCreationOnly) {
+  settings_.SetMemoryMode(1);
+  TVocabulary voc(counter_, settings_, ui_);
+  EXPECT_TRUE(voc.Pack());
+  settings_.SetMemoryMode(0);
+  EXPECT_TRUE(voc.Pack());
+}
+
+TEST_F(VocabularyLoadTest, ExternalFileEveryLineEndAndEmptyLines) {
+  UseExternal(WriteFile("mixed.txt", Cp("кот зверь\r\nкит рыба\rкат палач\n\nоса насекомое\r\n")));
+  TVocabulary voc(counter_, settings_, ui_);
+  EXPECT_EQ(Texts(voc.List()),
+            (std::vector<std::string>{"", Cp("кат палач"), Cp("кит рыба"), Cp("кот зверь"), Cp("оса насекомое")}));
+  EXPECT_TRUE(AllChecked(voc.List()));
+  EXPECT_TRUE(ui_.Errors.empty());
+}
+
+TEST_F(VocabularyLoadTest, ExternalFileWithBackslashPath) {
+  WriteFile("voc.txt", Cp("кот зверь"));
+  settings_.SetVocabularyKind(1);
+  settings_.SetVocabularyFile(StoredPath(dir_) + "\\voc.txt");
+  TVocabulary voc(counter_, settings_, ui_);
+  EXPECT_EQ(Texts(voc.List()), std::vector<std::string>{Cp("кот зверь")});
+}
+
+TEST_F(VocabularyLoadTest, UnreadableFileIsReportedAndBuiltinStaysChecked) {
+  const auto missing = dir_ / "missing.txt";
+  UseExternal(missing);
+  TVocabulary voc(counter_, settings_, ui_);
+  ASSERT_EQ(ui_.Errors.size(), 1u);
+  EXPECT_THAT(ui_.Errors[0], HasSubstr(StoredPath(missing)));
+  EXPECT_THAT(ui_.Errors[0], HasSubstr("No such file"));
+  EXPECT_EQ(Texts(voc.List()), BuiltinTextsSorted());
+  EXPECT_TRUE(AllChecked(voc.List()));
+}
+
+TEST_F(VocabularyLoadTest, DirectoryInsteadOfFileIsReported) {
+  UseExternal(dir_);
+  TVocabulary voc(counter_, settings_, ui_);
+  ASSERT_EQ(ui_.Errors.size(), 1u);
+  EXPECT_THAT(ui_.Errors[0], HasSubstr(StoredPath(dir_)));
+  EXPECT_EQ(Texts(voc.List()), BuiltinTextsSorted());
+}
+
+TEST_F(VocabularyLoadTest, LongFileKeepsTheFirstEntriesAndSaysSo) {
+  std::string bytes;
+  for (size_t i = 0; i < kMaxWordListEntries; ++i) bytes += "A" + std::to_string(i) + " x\r\n";
+  bytes += "B last\r\n";
+  const auto path = WriteFile("long.txt", bytes);
+  UseExternal(path);
+  TVocabulary voc(counter_, settings_, ui_);
+  EXPECT_EQ(voc.List().Count(), kMaxWordListEntries);
+  EXPECT_NE(voc.List()[voc.List().Count() - 1].Text, "B last");
+  ASSERT_EQ(ui_.Warnings.size(), 1u);
+  EXPECT_THAT(ui_.Warnings[0], HasSubstr(StoredPath(path)));
+  EXPECT_THAT(ui_.Warnings[0], HasSubstr("65536"));
+  EXPECT_TRUE(ui_.Errors.empty());
+}
+
+TEST_F(VocabularyLoadTest, AddingBeyondTheLimitIsRefused) {
+  TVocabulary voc(counter_);
+  for (size_t i = 0; i < kMaxWordListEntries; ++i) ASSERT_TRUE(voc.AddEntry("A x", true, ui_));
+  EXPECT_TRUE(ui_.Errors.empty());
+  EXPECT_FALSE(voc.AddEntry("B y", true, ui_));
+  EXPECT_EQ(voc.List().Count(), kMaxWordListEntries);
+  ASSERT_EQ(ui_.Errors.size(), 1u);
+  EXPECT_THAT(ui_.Errors[0], HasSubstr("65536"));
+}
+
+}  // namespace
+}  // namespace wl
