@@ -17,6 +17,7 @@
 #include "SourceWindow.h"
 #include "Text1251.h"
 #include "VersionDialog.h"
+#include "VocabularyWindow.h"
 #include "Wizard.h"
 
 namespace wl {
