@@ -16,5 +16,8 @@ void RegisterVocab(CLI::App& app);
 void RegisterFind(CLI::App& app);
 // "source FILE.wlp": prints the project file as the program would write it.
 void RegisterSource(CLI::App& app);
+// wordloom build: builds a project file, or the settings given, and prints
+// the scanword.
+void RegisterBuild(CLI::App& app);
 
 }  // namespace wl::cli

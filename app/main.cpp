@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   wl::cli::RegisterVocab(app);
   wl::cli::RegisterFind(app);
   wl::cli::RegisterSource(app);
+  wl::cli::RegisterBuild(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

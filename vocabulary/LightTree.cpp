@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <deque>
+#include <span>
 
 namespace wl {
 namespace {
@@ -19,14 +20,39 @@ std::uint16_t TLightTree::EntryValue(std::uint32_t entry) const {
   return (entry & kLeafBit) ? static_cast<std::uint16_t>(entry & ~kLeafBit) : building_[entry].Value;
 }
 
+void TLightTree::PushChild(std::uint32_t node, std::uint32_t entry) {
+  TLightTreeNode& n = building_[node];
+  if (n.Size == (1u << n.CapacityLog) || n.Size == 0) {
+    const std::uint8_t log = n.Size == 0 ? 0 : static_cast<std::uint8_t>(n.CapacityLog + 1);
+    std::uint32_t offset;
+    if (!freeBlocks_[log].empty()) {
+      offset = freeBlocks_[log].back();
+      freeBlocks_[log].pop_back();
+    } else {
+      offset = static_cast<std::uint32_t>(childPool_.size());
+      childPool_.resize(childPool_.size() + (std::size_t{1} << log));
+    }
+    if (n.Size > 0) {
+      std::copy_n(childPool_.begin() + n.Offset, n.Size, childPool_.begin() + offset);
+      freeBlocks_[n.CapacityLog].push_back(n.Offset);
+    }
+    n.Offset = offset;
+    n.CapacityLog = log;
+  }
+  childPool_[n.Offset + n.Size++] = entry;
+}
+
+void TLightTree::InsertChild(std::uint32_t node, std::uint32_t entry, std::uint16_t value) {
+  PushChild(node, entry);
+  std::uint32_t* children = ChildrenBegin(node);
+  for (auto i = ChildrenSize(node) - 1; i > 0 && value < EntryValue(children[i - 1]); --i)
+    std::swap(children[i], children[i - 1]);
+}
+
 std::uint32_t TLightTree::AddChild(std::uint32_t parent, std::uint16_t value) {
   const auto id = static_cast<std::uint32_t>(building_.size());
-  building_.push_back(TLightTreeNode{parent, value, {}});
-  if (parent == kNoParent) return id;  // a length node: its own branch's root
-  auto& children = building_[parent].Children;
-  children.push_back(id);
-  for (auto i = children.size() - 1; i > 0 && value < EntryValue(children[i - 1]); --i)
-    std::swap(children[i], children[i - 1]);
+  building_.push_back(TLightTreeNode{parent, value});
+  if (parent != kNoParent) InsertChild(parent, id, value);  // else a length node: its branch's root
   return id;
 }
 
@@ -35,10 +61,7 @@ std::uint32_t TLightTree::AddSibling(std::uint32_t node, std::uint16_t value) {
 }
 
 void TLightTree::AddLeaf(std::uint32_t bucket, std::uint16_t wordIndex) {
-  auto& children = building_[bucket].Children;
-  children.push_back(kLeafBit | wordIndex);
-  for (auto i = children.size() - 1; i > 0 && wordIndex < EntryValue(children[i - 1]); --i)
-    std::swap(children[i], children[i - 1]);
+  InsertChild(bucket, kLeafBit | wordIndex, wordIndex);
 }
 
 int TLightTree::Depth(std::uint32_t node) const {
@@ -53,9 +76,8 @@ int TLightTree::Depth(std::uint32_t node) const {
 void TLightTree::ExpandBucket(std::uint32_t bucket) {
   for (auto cur = bucket; building_[cur].Parent != kNoParent && building_[cur].Value == 0;
        cur = building_[cur].Parent) {
-    const auto leafCount = building_[bucket].Children.size();
-    for (std::size_t k = 0; k < leafCount; ++k)
-      SpreadLeaf(bucket, cur, EntryValue(building_[bucket].Children[k]));
+    const auto leafCount = ChildrenSize(bucket);
+    for (std::uint32_t k = 0; k < leafCount; ++k) SpreadLeaf(bucket, cur, EntryValue(ChildrenBegin(bucket)[k]));
   }
 }
 
@@ -67,20 +89,20 @@ void TLightTree::SpreadLeaf(std::uint32_t bucket, std::uint32_t cur, std::uint16
   const std::uint16_t c = LetterAt((*words_)[wordIndex], d);
   const auto parent = building_[cur].Parent;
 
-  const auto& siblings = building_[parent].Children;
-  const auto it = std::lower_bound(siblings.begin(), siblings.end(), c,
+  const std::uint32_t* siblings = ChildrenBegin(parent);
+  const std::uint32_t* siblingsEnd = siblings + ChildrenSize(parent);
+  const auto it = std::lower_bound(siblings, siblingsEnd, c,
                                    [&](std::uint32_t e, std::uint16_t v) { return EntryValue(e) < v; });
+  const bool exists = it != siblingsEnd && EntryValue(*it) == c;
   std::uint32_t target;
-  if (it != siblings.end() && EntryValue(*it) == c && !building_[*it].Children.empty()) {
+  if (exists && ChildrenSize(*it) > 0) {
     // Follow the any-letter children down to the branch's bucket.
     target = *it;
-    while (!building_[target].Children.empty() && !(building_[target].Children[0] & kLeafBit))
-      target = building_[target].Children[0];
-    const auto& leaves = building_[target].Children;
-    const auto entry = kLeafBit | wordIndex;
-    if (std::binary_search(leaves.begin(), leaves.end(), entry)) return;
+    while (ChildrenSize(target) > 0 && !(FirstChild(target) & kLeafBit)) target = FirstChild(target);
+    const std::uint32_t* leaves = ChildrenBegin(target);
+    if (std::binary_search(leaves, leaves + ChildrenSize(target), kLeafBit | wordIndex)) return;
   } else {
-    target = (it != siblings.end() && EntryValue(*it) == c) ? *it : AddSibling(cur, c);
+    target = exists ? *it : AddSibling(cur, c);
     ++counter_.Value;
     for (int i = Depth(bucket) - d; i > 0; --i) target = AddChild(target, 0);
   }
@@ -93,14 +115,15 @@ void TLightTree::SpreadLeaf(std::uint32_t bucket, std::uint32_t cur, std::uint16
 // Collapses, bottom-up, every node that only one word index matches into a
 // single leaf holding that index, retrying the parent after each collapse.
 void TLightTree::PackNode(std::uint32_t node) {
-  for (std::size_t i = 0; i < building_[node].Children.size(); ++i) {
-    const auto child = building_[node].Children[i];
+  for (std::uint32_t i = 0; i < ChildrenSize(node); ++i) {
+    const auto child = ChildrenBegin(node)[i];
     if (child & kLeafBit) continue;
-    const auto childCount = building_[child].Children.size();
+    const auto childCount = ChildrenSize(child);
     if (childCount == 1) {
-      if (building_[node].Children.size() == 2) {
-        const auto word = EntryValue(building_[child].Children[0]);
-        building_[node].Children.assign(1, kLeafBit | word);
+      if (ChildrenSize(node) == 2) {
+        const auto word = EntryValue(FirstChild(child));
+        ChildrenBegin(node)[0] = kLeafBit | word;
+        building_[node].Size = 1;
         --counter_.Value;
         if (building_[node].Parent != kNoParent) PackNode(building_[node].Parent);
       }
@@ -122,20 +145,21 @@ TNodeRef TLightTree::Freeze(std::uint32_t lengthNode) {
   while (!queue.empty()) {
     const auto [from, to] = queue.front();
     queue.pop_front();
-    const auto& children = building_[from].Children;
-    if (children.empty()) continue;
+    const std::uint32_t size = ChildrenSize(from);
+    if (size == 0) continue;
+    const std::uint32_t* children = ChildrenBegin(from);
     if (children[0] & kLeafBit) {
       first_[to] = static_cast<std::uint32_t>(leaves_.size());
-      count_[to] = kLeafChildren | static_cast<std::uint32_t>(children.size());
-      for (auto e : children) {
+      count_[to] = kLeafChildren | size;
+      for (auto e : std::span(children, size)) {
         assert(e & kLeafBit);
         leaves_.push_back(EntryValue(e));
       }
       continue;
     }
     first_[to] = static_cast<std::uint32_t>(first_.size());
-    count_[to] = static_cast<std::uint32_t>(children.size());
-    for (auto e : children) {
+    count_[to] = size;
+    for (auto e : std::span(children, size)) {
       assert(!(e & kLeafBit));
       queue.emplace_back(e, static_cast<TNodeRef>(first_.size()));
       first_.push_back(0);
@@ -159,6 +183,8 @@ void TLightTree::IndexLength(int q, const std::vector<TWordRecord>& words, bool 
   if (pack) PackNode(length);
   lengthNodes_.push_back(Freeze(length));
   std::vector<TLightTreeNode>().swap(building_);
+  std::vector<std::uint32_t>().swap(childPool_);
+  for (auto& blocks : freeBlocks_) std::vector<std::uint32_t>().swap(blocks);
   words_ = nullptr;
 }
 

@@ -55,15 +55,28 @@ public:
   std::size_t MemoryBytes() const;
 
 private:
-  // A node of the branch under construction. A child entry is either the
-  // index of another building node or, with kLeafBit set, a word index.
+  // A node of the branch under construction. Its child entries lie in
+  // childPool_ (Size of them at Offset, room for 1 << CapacityLog); an
+  // entry is the index of another building node or, with kLeafBit set, a
+  // word index.
   struct TLightTreeNode {
     std::uint32_t Parent;
     std::uint16_t Value;
-    std::vector<std::uint32_t> Children;
+    std::uint8_t CapacityLog = 0;
+    std::uint32_t Offset = 0;
+    std::uint32_t Size = 0;
   };
   static constexpr std::uint32_t kLeafBit = 0x80000000u;
   static constexpr std::uint32_t kNoParent = 0xFFFFFFFFu;
+
+  std::uint32_t* ChildrenBegin(std::uint32_t node) { return childPool_.data() + building_[node].Offset; }
+  const std::uint32_t* ChildrenBegin(std::uint32_t node) const { return childPool_.data() + building_[node].Offset; }
+  std::uint32_t ChildrenSize(std::uint32_t node) const { return building_[node].Size; }
+  std::uint32_t FirstChild(std::uint32_t node) const { return childPool_[building_[node].Offset]; }
+  // Appends an entry, moving the node's entries to a larger block when full.
+  void PushChild(std::uint32_t node, std::uint32_t entry);
+  // Appends an entry and moves it towards the front past larger values.
+  void InsertChild(std::uint32_t node, std::uint32_t entry, std::uint16_t value);
 
   // Building (on nodes_ of the current branch).
   std::uint32_t AddChild(std::uint32_t parent, std::uint16_t value);
@@ -82,6 +95,9 @@ private:
   TBranchCounter& counter_;
   const std::vector<TWordRecord>* words_ = nullptr;
   std::vector<TLightTreeNode> building_;
+  std::vector<std::uint32_t> childPool_;
+  // Blocks given up by nodes that grew, by capacity (log 2), for reuse.
+  std::vector<std::uint32_t> freeBlocks_[32];
 
   // The frozen index: node i's children are nodes first_[i].. (or leaves
   // leaves_[first_[i]]..) and there are count_[i] & kCountMask of them.

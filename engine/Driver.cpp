@@ -1,0 +1,63 @@
+// The build driver: one build run with its progress display and stop
+// request, and the used marks of the word list around a run.
+
+#include <chrono>
+
+#include "Engine.h"
+#include "Messages.h"
+
+namespace wl {
+namespace {
+
+double SteadyDays() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count() / 86400.0;
+}
+
+}  // namespace
+
+TEngine::TEngine() : clock_(SteadyDays) {}
+
+TBuildOutcome TEngine::StepIt(int wordsFill, TBuildHost& host) {
+  TGridModel& m = model_;
+  m.FillMode = wordsFill;
+  m.StepCount = 0;
+  m.StartTime = Now();
+  running_ = true;
+  host_ = &host;
+  host.RunStarted(*this);
+
+  SearchRun();
+
+  const bool stopped = !running_;
+  // A stopped run never counts as complete, even when it was stopped while
+  // filling the last place (which leaves FillPos = PlaceCount).
+  if (stopped && m.PlaceCount == m.FillPos) m.FillPos = m.PlaceCount > 0 ? 0 : 1;
+  host.ShowProgress(*this);
+  running_ = false;
+  host_ = nullptr;
+  const TBuildOutcome outcome = stopped                       ? TBuildOutcome::boStopped
+                                : m.PlaceCount == m.FillPos ? TBuildOutcome::boComplete
+                                                              : TBuildOutcome::boFailed;
+  // Complete alone may be set by a run whose last place found no word.
+  host.RunEnded(*this, outcome == TBuildOutcome::boComplete);
+  return outcome;
+}
+
+std::string TEngine::ProgressText() const {
+  return BuildProgressText(Now() - model_.StartTime, model_.PlaceCount, model_.StepCount);
+}
+
+void TEngine::EnableUsedMarks(TWordList& list) const {
+  const auto& flags = model_.WordFlags;
+  for (std::size_t i = 0; i < flags.size() && i < list.Count(); ++i)
+    if (flags[i].Used && list[i].Checked) list[i].Used = false;
+}
+
+void TEngine::DisableUsedMarks(TWordList& list) const {
+  const auto& flags = model_.WordFlags;
+  for (std::size_t i = 0; i < flags.size() && i < list.Count(); ++i)
+    if (flags[i].Used && list[i].Checked) list[i].Used = true;
+}
+
+}  // namespace wl

@@ -1,0 +1,179 @@
+#pragma once
+// The construction engine: grid preparation, the layout of places, the word
+// fitting search and the build driver, all on one TGridModel that the
+// engine owns. The engine has no window: it reaches its surroundings only
+// through the inputs of Init and the TBuildHost of a build run.
+//
+// The operations are public so that each step can be driven and checked on
+// its own; a caller normally needs only TakeOptions, Init, StepIt, Stop and
+// the used marks.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GridModel.h"
+#include "LightTree.h"
+#include "ProjectSettings.h"
+#include "WordList.h"
+#include "WordRecord.h"
+
+namespace wl {
+
+class TEngine;
+
+// The vocabulary as it was last prepared, which grid preparation reads.
+// Everything here must outlive the engine's use of it (the letter tree and
+// the word records until the next preparation).
+struct TPreparedVocabulary {
+  const TWordList* List = nullptr;                  // entries with their check marks
+  const std::vector<TWordRecord>* Words = nullptr;  // one record per entry
+  const TWordCountByLength* Counts = nullptr;       // checked words per length
+  const TLightTree* Tree = nullptr;                 // the index over Words
+};
+
+// What a build run needs from the program around it. The desktop binds
+// Yield to its event loop and timer; the command line and the tests use a
+// stop flag and a progress callback (THeadlessHost).
+class TBuildHost {
+public:
+  virtual ~TBuildHost() = default;
+  // A yield point of the search: handle pending events, among them a
+  // timer tick (progress) and a Stop request (TEngine::Stop).
+  virtual void Yield(TEngine& engine) = 0;
+  // The timer's tick outside the event loop: StepIt calls it once at the
+  // end of a run so that the final figures are shown.
+  virtual void ShowProgress(const TEngine& engine) = 0;
+  // The run starts (timer on) and ends (timer off); complete tells whether
+  // the grid is complete (the export becomes available).
+  virtual void RunStarted(const TEngine&) {}
+  virtual void RunEnded(const TEngine&, bool /*complete*/) {}
+};
+
+// How a build run ended, as the caller judges it.
+enum class TBuildOutcome {
+  boComplete,  // every place filled (PlaceCount = FillPos)
+  boFailed,    // no layout could be filled
+  boStopped,   // Stop was requested during the run
+};
+
+class TEngine {
+public:
+  // The date and time, in days, that StartTime and the progress text use.
+  using TClock = std::function<double()>;
+
+  TEngine();
+
+  TGridModel& Model() { return model_; }
+  const TGridModel& Model() const { return model_; }
+
+  // ---- Grid preparation ----------------------------------------------------
+  // Takes over the grid size and the limits, as the scheme window does when
+  // it is created.
+  void TakeOptions(const TProjectSettings& settings, bool pack);
+  // Prepares a fresh grid: quotas, word flags and texts, cells, the
+  // visiting order. Reads MayUse2, MayUse3 and the cell marks of settings.
+  void Init(const TProjectSettings& settings, const TPreparedVocabulary& vocabulary);
+  // The scheme window's caption: "<columns> x <rows>".
+  std::string Caption() const;
+
+  // ---- Places --------------------------------------------------------------
+  // The next free cell of the visiting order (the current cell), or 0.
+  int FindNextEmpty();
+  // The same, without first stepping back in the order.
+  int FindNextEmptyFrom();
+  // Makes and records a place through the current cell a, down or across.
+  bool MakePlace(TCell& a);
+  // The run of a's place: start, length, crossings and their mask.
+  bool BuildRun(TCell& a);
+  // Moves a's clue on to its next acceptable position.
+  bool NextClueSpot(TCell& a);
+  // Records a's place as number PlaceCount+1, or undoes it.
+  bool CommitPlace(TCell& a);
+  // Takes the top place a out of the grid (its number stays counted).
+  void ClearPlace(TCell& a);
+  // Moves the first letter one cell back and builds the run again.
+  bool ShiftStart(TCell& a);
+  // Another clue position or a longer run for the top place a, or removes it.
+  bool RetryPlace(TCell& a);
+  // Retries top places until one has an alternative; PlaceCount -1 if none.
+  void StepBackPlace();
+  // Removes the places above number a.
+  void RemovePlacesAbove(int a);
+
+  // ---- Word fitting search -------------------------------------------------
+  // The search of a build run: layout and filling until the run ends.
+  void SearchRun();
+  // The layout loop of a search run: lays out places until no free cell is
+  // left, cutting back where no place fits.
+  void LayOut();
+  // Each place's latest earlier crossing place.
+  void ComputeBackLinks();
+  // Fills places from FillPos on; the highest FillPos reached.
+  int FillWords(int limit);
+  // a's pattern from the letters of its earlier crossings.
+  void BuildPattern(TCell& a);
+  // a's next usable word, written into its cells.
+  bool NextCandidate(TCell& a);
+  // Releases a's word and candidates.
+  void Unfill(TCell& a);
+  // Unfills the places above number a, from FillPos down.
+  void UnfillTo(int a);
+  // Where to cut the layout back when no place fits at the current cell.
+  int BackjumpTarget();
+  // Quality mode: where to cut back for letters touching without a word.
+  int BadJoinTarget(int d);
+
+  // ---- Build driver --------------------------------------------------------
+  // One build run with fill mode wordsFill (0 fast, 1 quality).
+  TBuildOutcome StepIt(int wordsFill, TBuildHost& host);
+  // Asks the running build to stop at its next yield point.
+  void Stop() { running_ = false; }
+  bool Running() const { return running_; }
+  // Marks a run as going on without StepIt, for driving the search's
+  // operations one by one.
+  void SetRunning(bool running) { running_ = running; }
+  // Message 9 with the figures of the current run.
+  std::string ProgressText() const;
+  // Clears / sets the used marks of the checked entries whose words the
+  // engine holds as used.
+  void EnableUsedMarks(TWordList& list) const;
+  void DisableUsedMarks(TWordList& list) const;
+
+  void SetClock(TClock clock) { clock_ = std::move(clock); }
+  double Now() const { return clock_(); }
+
+  // The vocabulary index of the word in place n, or -1.
+  int PlacedWord(int place) const { return model_.PlacedWordIndex(model_.Anchor(place)); }
+
+private:
+  // The cell one step along the place's direction (+1) or against it (-1).
+  static void Step(const TCell& a, int& x, int& y, int delta) {
+    if (a.Across) x += delta; else y += delta;
+  }
+  TCell& CellAt(int x, int y) { return model_.Cell(x, y); }
+  int KindAt(int x, int y) const { return model_.Cell(x, y).Kind; }
+  // Raises result by the place numbers of a cell (BackjumpTarget).
+  void RaiseBy(int& result, const TCell& cell) const;
+  void Yield();
+  bool HasFreeCell() const;
+  std::size_t CellIndex(int x, int y) const { return static_cast<std::size_t>(x) * (model_.YMax + 2) + y; }
+  // A cell became free: the scan for free cells must not start after it.
+  void NoteFreed(const TCell& cell);
+
+  TGridModel model_;
+  // Settings taken over at creation (the scheme window's size fields).
+  int cols_ = 0;
+  int rows_ = 0;
+  const std::vector<TWordRecord>* words_ = nullptr;
+  // Per cell, its first position in CellOrder (a cell outside the order:
+  // past the end), and the first position at which a free cell may stand.
+  std::vector<int> firstOrderPos_;
+  int freedFrom_ = 1;
+  bool running_ = false;
+  TBuildHost* host_ = nullptr;
+  TClock clock_;
+};
+
+}  // namespace wl

@@ -1,0 +1,72 @@
+#include "GridText.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Text1251.h"
+
+namespace wl {
+namespace {
+
+// Characters on the terminal, counting each UTF-8 sequence as one.
+std::size_t DisplayWidth(const std::string& utf8) {
+  return static_cast<std::size_t>(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string CellField(const TCell& cell) {
+  switch (cell.Kind) {
+    case ckClue:
+      return cell.HPlace > 0 ? std::to_string(cell.HPlace) + "\u2192" : std::to_string(cell.VPlace) + "\u2193";
+    case ckLetter:
+      return cell.Letter != 0 ? Cp1251ToUtf8(std::string(1, cell.Letter)) : "?";
+    case ckEmpty:
+      return ".";
+    default:
+      return "#";
+  }
+}
+
+}  // namespace
+
+std::string GridText(const TGridModel& model, const TWordList& list) {
+  std::vector<std::string> fields;
+  std::size_t width = 1;
+  for (int y = 1; y <= model.YMax; ++y)
+    for (int x = 1; x <= model.XMax; ++x) {
+      fields.push_back(CellField(model.Cell(x, y)));
+      width = std::max(width, DisplayWidth(fields.back()));
+    }
+
+  std::string out;
+  std::size_t i = 0;
+  for (int y = 1; y <= model.YMax; ++y) {
+    for (int x = 1; x <= model.XMax; ++x, ++i) {
+      if (x > 1) out += ' ';
+      out.append(width - DisplayWidth(fields[i]), ' ');
+      out += fields[i];
+    }
+    out += '\n';
+  }
+
+  out += '\n';
+  for (int n = 1; n <= model.PlaceCount; ++n) {
+    const TCell& anchor = model.Anchor(n);
+    out += std::to_string(n);
+    out += anchor.Across ? " across " : " down ";
+    const int w = model.PlacedWordIndex(anchor);
+    if (anchor.Word == nullptr || w < 0) {
+      out += "-\n";
+      continue;
+    }
+    out += Cp1251ToUtf8(std::string(anchor.Word->Chars, static_cast<std::size_t>(anchor.Len)));
+    if (static_cast<std::size_t>(w) < list.Count()) {
+      const std::string explanation = EntryExplanation(list[static_cast<std::size_t>(w)].Text);
+      if (!explanation.empty()) out += " " + Cp1251ToUtf8(explanation);
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace wl
