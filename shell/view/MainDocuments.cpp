@@ -173,4 +173,13 @@ void TfmMain::RefreshPreview() {
   if (document->Minimized && window && !window->isMinimized()) window->showMinimized();
 }
 
+QPoint TfmMain::WordPictureAnchor() const {
+  QMdiSubWindow* window = SubWindow(TDocumentKind::dkVocabulary);
+  if (!window || !fmVoc_) return mapToGlobal(QPoint(0, 0));
+  const QPoint windowTopLeft = window->mapToGlobal(QPoint(0, 0));
+  const TVocabularyDocument* document = shell_->Vocabulary();
+  const QRect row = document ? fmVoc_->EntryGlobalRect(document->CurrentEntry) : QRect();
+  return {windowTopLeft.x(), row.isValid() ? row.top() : windowTopLeft.y()};
+}
+
 }  // namespace wl
