@@ -14,13 +14,16 @@ namespace wl {
 namespace {
 
 // New with the wizard's start values, Build, then a picture of the frame
-// with the project's three windows.
+// with the project's three windows, the preview zoomed out to show it all.
 int TakeScreenshot(TfmMain& main, const QString& file) {
   TShell& shell = main.Shell();
   shell.Execute(TCommandId::FileNew1);
   shell.Execute(TCommandId::RunAction);
   main.TileVertically();
+  // The whole puzzle in its window.
   if (QMdiSubWindow* preview = main.SubWindow(TDocumentKind::dkPreview)) main.MdiArea()->setActiveSubWindow(preview);
+  shell.Execute(TCommandId::ZoomOut);
+  shell.Execute(TCommandId::ZoomOut);
   QCoreApplication::processEvents();
   if (!main.grab().save(file)) {
     std::cerr << "error: cannot write " << file.toStdString() << "\n";

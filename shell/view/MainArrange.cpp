@@ -9,10 +9,15 @@
 namespace wl {
 namespace {
 
-QList<QMdiSubWindow*> OpenWindows(const QMdiArea& area) {
+// The windows that are not minimised, in the order the project makes them
+// (a reset remakes the scheme window; it keeps its place).
+QList<QMdiSubWindow*> OpenWindows(const QMdiArea& area, const std::array<QMdiSubWindow*, 3>& documents) {
   QList<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* window : documents)
+    if (window) windows << window;
   for (QMdiSubWindow* window : area.subWindowList(QMdiArea::CreationOrder))
-    if (window->isVisible() && !window->isMinimized()) windows << window;
+    if (!windows.contains(window)) windows << window;
+  windows.removeIf([](QMdiSubWindow* window) { return !window->isVisible() || window->isMinimized(); });
   return windows;
 }
 
@@ -29,8 +34,7 @@ QRect TileArea(const QMdiArea& area, QMdiSubWindow* sample) {
   return rect;
 }
 
-void Tile(QMdiArea& area, bool sideBySide) {
-  const QList<QMdiSubWindow*> windows = OpenWindows(area);
+void Tile(QMdiArea& area, const QList<QMdiSubWindow*>& windows, bool sideBySide) {
   if (windows.isEmpty()) return;
   for (QMdiSubWindow* window : windows)
     if (window->isMaximized()) window->showNormal();
@@ -51,12 +55,12 @@ void Tile(QMdiArea& area, bool sideBySide) {
 
 void TfmMain::TileVertically() {
   ArrangeAll();
-  Tile(*mdiArea_, true);
+  Tile(*mdiArea_, OpenWindows(*mdiArea_, subWindows_), true);
 }
 
 void TfmMain::TileHorizontally() {
   ArrangeAll();
-  Tile(*mdiArea_, false);
+  Tile(*mdiArea_, OpenWindows(*mdiArea_, subWindows_), false);
 }
 
 void TfmMain::Cascade() { mdiArea_->cascadeSubWindows(); }
