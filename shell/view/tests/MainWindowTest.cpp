@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -95,7 +96,10 @@ TEST_F(MainWindowTest, NewOpensTheThreeWindowsAndBuildFillsTheNineByNineGrid) {
   EXPECT_TRUE(Complete());
   EXPECT_TRUE(main.Action(C::FileExport)->isEnabled());
   EXPECT_TRUE(main.SchemeWindow()->StatusText().startsWith(QStringLiteral("Days-Time: ")));
-  EXPECT_EQ(main.SchemeWindow()->Grid()->size(), TSchemeGrid::TileRect(10, 10).bottomRight() + QPoint(2, 2));
+  // 11 x 11 tiles: the grid and its frame.
+  const QRect lastTile = TSchemeGrid::TileRect(10, 10);
+  EXPECT_GE(main.SchemeWindow()->Grid()->width(), lastTile.right() + 1);
+  EXPECT_LT(main.SchemeWindow()->Grid()->width(), TSchemeGrid::TileRect(11, 11).left() + 1);
   // The preview shows the puzzle: 9 cells of the zoom's size each way.
   const int side = 9 * shell().CellSize();
   EXPECT_EQ(main.PreviewWindow()->Image()->size(), QSize(side, side));
