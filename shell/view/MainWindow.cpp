@@ -82,7 +82,11 @@ TfmMain::~TfmMain() {
 
 void TfmMain::closeEvent(QCloseEvent* event) {
   // Exit has asked already; otherwise closing asks as Exit does, and a
-  // running build keeps the window open.
+  // running build or vocabulary preparation keeps the window open.
+  if (progress_->Busy()) {
+    event->ignore();
+    return;
+  }
   if (quitting_ || shell_->CanQuit()) {
     event->accept();
     return;

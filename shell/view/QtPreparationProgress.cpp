@@ -7,9 +7,15 @@
 
 namespace wl {
 
-void TQtPreparationProgress::Show() { window_.show(); }
+void TQtPreparationProgress::Show() {
+  busy_ = true;
+  window_.show();
+}
 
-void TQtPreparationProgress::Hide() { window_.hide(); }
+void TQtPreparationProgress::Hide() {
+  window_.hide();
+  busy_ = false;
+}
 
 void TQtPreparationProgress::Phase(const std::string& caption, int maximum) {
   caption_ = caption;
@@ -31,6 +37,9 @@ void TQtPreparationProgress::ListVisible(bool visible) {
   if (OnListVisible) OnListVisible(visible);
 }
 
-void TQtPreparationProgress::ProcessEvents() { QCoreApplication::processEvents(); }
+// Repaints and timers run; the user's clicks and keys wait until the
+// preparation ends, for the commands that would change the word list (New,
+// Open, Close, the word commands, Build, ...) are still enabled meanwhile.
+void TQtPreparationProgress::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 }  // namespace wl

@@ -24,6 +24,10 @@ public:
   void ListVisible(bool visible) override;
   void ProcessEvents() override;
 
+  // Between Show and Hide: the preparation runs, and the word list it
+  // works on must not change or go away.
+  bool Busy() const { return busy_; }
+
   // Where the status text and the list's visibility go (the vocabulary
   // window, while one exists).
   std::function<void(const std::string&)> OnStatusText;
@@ -34,6 +38,7 @@ private:
   std::string caption_;
   int position_ = 0;
   int maximum_ = 100;
+  bool busy_ = false;
 };
 
 }  // namespace wl

@@ -48,6 +48,7 @@ protected:
     return model.PlaceCount > 0 && model.PlaceCount == model.FillPos;
   }
   bool ButtonShown(C id) {
+    QCoreApplication::processEvents();  // the tool bar lays itself out later
     QWidget* button = main.ToolBar()->widgetForAction(main.Action(id));
     return button && button->isVisible();
   }
@@ -183,23 +184,46 @@ TEST_F(MainWindowTest, TheArrowButtonRendersThePreviewOnEachOfItsThreeClicks) {
 
 TEST_F(MainWindowTest, ClosingTheApplicationIsRefusedWhileABuildRuns) {
   NewProject();
-  bool wasBuilding = false, stillShown = false, stillOpen = false;
-  QTimer::singleShot(0, &main, [&] {
-    wasBuilding = shell().Building();
+  bool acted = false, stillShown = false, stillOpen = false;
+  // At the first yield point of the build run proper.
+  QTimer poll;
+  poll.setInterval(0);
+  QObject::connect(&poll, &QTimer::timeout, &main, [&] {
+    if (acted || !shell().Building()) return;
+    acted = true;
     main.close();
     stillShown = main.isVisible();
     shell().Execute(C::FileClose1);
     stillOpen = shell().ProjectOpen();
     main.Action(C::StopAction)->trigger();
   });
+  poll.start();
   Build();
-  EXPECT_TRUE(wasBuilding);
+  poll.stop();
+  ASSERT_TRUE(acted);
   EXPECT_TRUE(stillShown);
   EXPECT_TRUE(stillOpen);
   // A stopped build resets the project; the commands come back.
   EXPECT_FALSE(shell().Building());
+  EXPECT_FALSE(Complete());
   EXPECT_TRUE(main.Action(C::RunAction)->isEnabled());
   EXPECT_FALSE(main.Action(C::StopAction)->isEnabled());
+}
+
+TEST_F(MainWindowTest, ClosingTheApplicationIsRefusedWhileTheVocabularyIsPrepared) {
+  NewProject();
+  bool acted = false, stillShown = false;
+  // The preparation lets timers run; the first one finds it busy.
+  QTimer::singleShot(0, &main, [&] {
+    acted = true;
+    main.close();
+    stillShown = main.isVisible();
+  });
+  main.Action(C::ResetAction)->trigger();
+  ASSERT_TRUE(acted);
+  EXPECT_TRUE(stillShown);
+  EXPECT_TRUE(shell().ProjectOpen());
+  EXPECT_NE(shell().Vocabulary()->Vocabulary.Tree(), nullptr);
 }
 
 TEST_F(MainWindowTest, ClosingThePreviewMinimisesItAndViewBringsItBack) {
