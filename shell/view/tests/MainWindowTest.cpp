@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListView>
 #include <QMdiArea>
@@ -278,10 +279,16 @@ TEST_F(MainWindowTest, ExitClosesTheProjectAndTheWindow) {
 
 TEST(MainWindowStart, TheFirstActivationShowsTheAboutWindowWhichClosesItself) {
   TfmMain main({.StartupAbout = true, .Unattended = true});
+  // The About window runs its own modal loop; a timer looks in meanwhile.
+  bool shownAfter300ms = false;
+  QTimer::singleShot(300, &main, [&] { shownAfter300ms = main.AboutWindow().isVisible(); });
+  QElapsedTimer clock;
+  clock.start();
   main.show();
   main.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return main.AboutWindow().isVisible(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownAfter300ms; }, 3000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !main.AboutWindow().isVisible(); }, 3000));
+  EXPECT_GE(clock.elapsed(), 900);
 }
 
 }  // namespace
