@@ -1,32 +1,30 @@
-// wordloom build: the whole road of a build without a window. Either a
-// project file is opened and built, or the settings come from the command
-// line with the built-in vocabulary or a vocabulary file. The finished grid
-// and its places go to the standard output; the progress text (message 9)
-// to the standard error, at most every 900 ms while the run goes on.
+// wordloom build: the road of the desktop program's Build without a window.
+// Either a project file is opened, or a new project is made from the
+// settings given on the command line (with the built-in vocabulary or a
+// vocabulary file); then the shell's own Build (and Export) commands run
+// with the batch-running flag set. The finished grid and its places go to
+// the standard output, the progress text (message 9) to the standard
+// error, at most every 900 ms while the run goes on.
 
 #include <CLI/CLI.hpp>
 
-#include <csignal>
+#include <array>
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <stdexcept>
 
 #include "Commands.h"
 #include "ConsoleProgress.h"
-#include "Engine.h"
+#include "ConsoleUserInterface.h"
 #include "GridText.h"
-#include "HeadlessHost.h"
 #include "Messages.h"
-#include "ProjectFile.h"
+#include "PictureExport.h"
+#include "Shell.h"
 #include "Text1251.h"
 #include "VocabOptions.h"
 
 namespace wl::cli {
 namespace {
-
-volatile std::sig_atomic_t interrupted = 0;
-extern "C" void OnInterrupt(int) { interrupted = 1; }
 
 struct TBuildOptions {
   std::string ProjectFile;
@@ -36,72 +34,80 @@ struct TBuildOptions {
   int MayUse3 = 0;
   bool Quality = false;
   int Results = 1;
+  // Export of every result; none without a folder.
+  std::string ExportDir;  // as typed (UTF-8)
+  std::array<bool, 4> Formats{true, true, true, true};
+  int CellSize = kNominalCellSize;
 };
 
-// The settings and the word list of a project file, read the way Open
-// reads them into a freshly started program.
-std::unique_ptr<TVocabulary> OpenProject(const std::string& file, TProjectSettings& settings, TBranchCounter& counter,
-                                         TConsoleUserInterface& ui) {
-  auto vocabulary = CreateVocabulary(settings, counter, ui);
-  settings.SetVocabularyKind(0);
-  try {
-    ReadProject(std::filesystem::path(file), settings, &vocabulary->List(), ui, false);
-  } catch (const std::runtime_error& e) {
-    ui.ShowError(e.what());
-    throw CLI::RuntimeError(1);
-  }
-  // The project's own memory mode, as its next opening would take it.
-  vocabulary->SetPack(settings.MemoryMode() == 1);
-  return vocabulary;
-}
-
-std::unique_ptr<TVocabulary> VocabularyFromOptions(const TBuildOptions& options, TProjectSettings& settings,
-                                                   TBranchCounter& counter, TConsoleUserInterface& ui) {
-  settings = SettingsFromOptions(options.Vocab);
+TProjectSettings SettingsFrom(const TBuildOptions& options) {
+  TProjectSettings settings = SettingsFromOptions(options.Vocab);
   settings.SetMaxIntersections(options.MaxCross);
   settings.SetMayUse2(options.MayUse2);
   settings.SetMayUse3(options.MayUse3);
   settings.SetWordsFill(options.Quality ? 1 : 0);
-  return CreateVocabulary(settings, counter, ui);
+  return settings;
+}
+
+bool BuiltComplete(TShell& shell) {
+  if (!shell.Scheme()) return false;
+  const TGridModel& model = shell.Scheme()->Engine.Model();
+  return model.PlaceCount > 0 && model.PlaceCount == model.FillPos;
 }
 
 void RunBuild(const TBuildOptions& options) {
   TConsoleUserInterface ui;
-  TBranchCounter counter;
-  TProjectSettings settings(ProgramDirectory());
-  std::unique_ptr<TVocabulary> vocabulary = options.ProjectFile.empty()
-                                                ? VocabularyFromOptions(options, settings, counter, ui)
-                                                : OpenProject(options.ProjectFile, settings, counter, ui);
+  const std::string exportDir = Utf8ToCp1251(options.ExportDir);
+  // A missing export folder is reported before the build, not after it.
+  if (!exportDir.empty() && !std::filesystem::is_directory(FsPath(exportDir))) {
+    ui.ShowError("Export folder \"" + exportDir + "\" does not exist or is not a folder");
+    throw CLI::RuntimeError(1);
+  }
 
-  // The first Build finds the word list changed and resets the project:
-  // the vocabulary is prepared, then the grid.
+  TProjectSettings settings = options.ProjectFile.empty() ? SettingsFrom(options) : TProjectSettings(ProgramDirectory());
+  TAppearanceSettings appearance;
   TConsoleProgress progress;
-  vocabulary->PrepareVocabulary(settings, progress);
-  const TPreparedVocabulary prepared{&vocabulary->List(), &vocabulary->Words(), &vocabulary->WordCountByLength(),
-                                     vocabulary->Tree()};
-  TEngine engine;
-  engine.TakeOptions(settings, vocabulary->Pack());
-  engine.Init(settings, prepared);
+  TShell shell(settings, appearance, ui, progress);
+  shell.BatchRunning = true;
+  if (options.ProjectFile.empty()) {
+    shell.Run(TCommandId::FileNew1);
+    if (ui.ErrorCount() > 0) throw CLI::RuntimeError(1);  // the vocabulary file could not be read
+  } else {
+    OpenProjectFile(shell, options.ProjectFile, ui);
+  }
+  if (!exportDir.empty()) {
+    settings.SetExportDir(exportDir);
+    for (TOutputKind kind : kOutputKinds)
+      settings.SetExportFormat(static_cast<TExportFormat>(kind - 1), options.Formats[kind - 1]);
+    shell.BatchCellSize = options.CellSize;
+  }
 
-  interrupted = 0;
-  const auto previous = std::signal(SIGINT, OnInterrupt);
-  THeadlessHost host([](const std::string& text) { std::cerr << Cp1251ToUtf8(text) << '\n'; }, nullptr,
-                     [&engine](const TEngine&) {
-                       if (interrupted) engine.Stop();
-                     });
+  std::string shownProgress;
+  shell.Events().SchemeChanged = [&] {
+    if (!shell.Building() || !shell.Scheme() || shell.Scheme()->StatusText == shownProgress) return;
+    shownProgress = shell.Scheme()->StatusText;
+    std::cerr << Cp1251ToUtf8(shownProgress) << '\n';
+  };
+  std::vector<std::string> exported;
+  shell.Events().Exported = [&](const std::string& file) { exported.push_back(file); };
+  ui.OnInterrupt = [&] { shell.Execute(TCommandId::StopAction); };
+  ui.CatchInterrupt();
+
   for (int result = 1; result <= options.Results; ++result) {
-    engine.EnableUsedMarks(vocabulary->List());
-    const TBuildOutcome outcome = engine.StepIt(settings.WordsFill(), host);
-    if (outcome != TBuildOutcome::boComplete) {
-      std::signal(SIGINT, previous);
+    shell.Run(TCommandId::RunAction);
+    if (!BuiltComplete(shell)) {
       ui.Inform(Message(msgCannotBuild));
       throw CLI::RuntimeError(1);
     }
-    engine.DisableUsedMarks(vocabulary->List());
     if (options.Results > 1) std::cout << (result > 1 ? "\n" : "") << "Result " << result << '\n';
-    std::cout << GridText(engine.Model(), vocabulary->List()) << std::flush;
+    std::cout << GridText(shell.Scheme()->Engine.Model(), shell.Vocabulary()->Vocabulary.List()) << std::flush;
+    if (exportDir.empty()) continue;
+    shell.ExportPosition = 1;
+    shell.ExportResultNumber = result;
+    exported.clear();
+    if (!shell.Execute(TCommandId::FileExport)) throw CLI::RuntimeError(1);
+    for (const std::string& file : exported) std::cout << Cp1251ToUtf8(StoredPath(FsPath(file))) << "\n";
   }
-  std::signal(SIGINT, previous);
 }
 
 }  // namespace
@@ -130,6 +136,25 @@ void RegisterBuild(CLI::App& app) {
   command->add_option("--results", options->Results, "Successive results to make, as repeated Builds do")
       ->check(CLI::Range(1, 1000))
       ->capture_default_str();
+  CLI::Option* exportDir =
+      command->add_option("--export", options->ExportDir, "Folder to export each result into, named as a batch does");
+  command
+      ->add_option_function<std::string>(
+          "--formats",
+          [options](const std::string& list) {
+            std::string unknown;
+            const auto formats = ParseExportFormats(Utf8ToCp1251(list), &unknown);
+            if (!formats)
+              throw CLI::ValidationError("--formats", unknown.empty() ? "no format named" : "unknown format " + unknown);
+            options->Formats = *formats;
+          },
+          "Kinds to export, of bmp,wmf,emf,csc")
+      ->default_str("bmp,wmf,emf,csc")
+      ->needs(exportDir);
+  command->add_option("--cell-size", options->CellSize, "Cell size of the exported pictures in pixels")
+      ->check(CLI::Range(10, 200))
+      ->capture_default_str()
+      ->needs(exportDir);
   for (const char* name : {"--vocab", "--rows", "--cols", "--max-length", "--econom", "--max-cross", "--may2", "--may3",
                            "--quality"})
     file->excludes(command->get_option(name));

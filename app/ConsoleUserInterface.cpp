@@ -1,10 +1,17 @@
 #include "ConsoleUserInterface.h"
 
+#include <csignal>
 #include <iostream>
 
 #include "Text1251.h"
 
 namespace wl::cli {
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+extern "C" void OnSigInt(int) { interrupted = 1; }
+
+}  // namespace
 
 void TConsoleUserInterface::Warn(const std::string& text) {
   std::cerr << "warning: " << Cp1251ToUtf8(text) << '\n';
@@ -25,6 +32,17 @@ TAnswer TConsoleUserInterface::AskYesNoCancel(const std::string& text) {
 void TConsoleUserInterface::ShowError(const std::string& text) {
   ++errorCount_;
   std::cerr << "error: " << Cp1251ToUtf8(text) << '\n';
+}
+
+void TConsoleUserInterface::CatchInterrupt() {
+  interrupted = 0;
+  std::signal(SIGINT, OnSigInt);
+}
+
+void TConsoleUserInterface::ProcessEvents() {
+  if (!interrupted) return;
+  interrupted = 0;
+  if (OnInterrupt) OnInterrupt();
 }
 
 }  // namespace wl::cli

@@ -1,13 +1,18 @@
 #pragma once
 // The user interface of the command line: messages go to the standard
 // error stream as UTF-8; nobody is there to answer, so warnings proceed
-// (OK) and questions answer No.
+// (OK), questions answer No, dialogs are cancelled and the wizard creates.
+// Ctrl-C is turned into the Stop command at the next yield point.
 
-#include "UserInterface.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ShellUi.h"
 
 namespace wl::cli {
 
-class TConsoleUserInterface : public TUserInterface {
+class TConsoleUserInterface : public TShellUi {
 public:
   void Warn(const std::string& text) override;
   bool WarnOkCancel(const std::string& text) override;
@@ -15,7 +20,25 @@ public:
   TAnswer AskYesNoCancel(const std::string& text) override;
   void ShowError(const std::string& text) override;
 
+  bool ChooseOpenFile(TFileDialog&) override { return false; }
+  bool ChooseSaveFile(TFileDialog&) override { return false; }
+  bool EditWord(TWordDialogMode, std::string&, std::string&) override { return false; }
+  TWizardResult ShowWizard(TWizardForm) override { return TWizardResult::wrCreate; }
+  void ShowAbout() override {}
+  void ShowSource(const std::vector<std::string>& lines) override { SourceLines = lines; }
+  void ChooseCDRVersion(int&) override {}
+  bool ShowWordPicture(const std::string&, const std::string&) override { return false; }
+  void HideWordPicture() override {}
+  void ProcessEvents() override;
+  void TileVertically() override {}
+
   int ErrorCount() const { return errorCount_; }
+  // What the Source command showed last.
+  std::vector<std::string> SourceLines;
+  // Called at yield points after Ctrl-C.
+  std::function<void()> OnInterrupt;
+  // Ctrl-C reaches OnInterrupt from now on.
+  void CatchInterrupt();
 
 private:
   int errorCount_ = 0;

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "Shell.h"
 #include "Text1251.h"
 
 namespace wl::cli {
@@ -57,6 +58,26 @@ std::unique_ptr<TVocabulary> CreateVocabulary(const TProjectSettings& settings, 
   auto vocabulary = std::make_unique<TVocabulary>(counter, settings, ui);
   if (ui.ErrorCount() > errorsBefore) throw CLI::RuntimeError(1);
   return vocabulary;
+}
+
+void OpenProjectFile(TShell& shell, const std::string& fileUtf8, TConsoleUserInterface& ui) {
+  const std::string file = Utf8ToCp1251(fileUtf8);
+  // Open makes a new project under a name that does not exist; here the
+  // file must be there, so its system error is shown instead.
+  try {
+    ReadFileBytes(FsPath(file));
+  } catch (const TFileError& e) {
+    ui.ShowError(e.what());
+    throw CLI::RuntimeError(1);
+  }
+  shell.BatchRunning = true;
+  shell.BatchFileName = file;
+  try {
+    shell.Run(TCommandId::FileOpen1);
+  } catch (const std::exception& e) {
+    ui.ShowError(e.what());
+    throw CLI::RuntimeError(1);
+  }
 }
 
 }  // namespace wl::cli

@@ -14,6 +14,10 @@ namespace CLI {
 class App;
 }
 
+namespace wl {
+class TShell;
+}
+
 namespace wl::cli {
 
 struct TVocabOptions {
@@ -38,5 +42,10 @@ std::filesystem::path ProgramDirectory();
 // and CLI::RuntimeError(1) is thrown.
 std::unique_ptr<TVocabulary> CreateVocabulary(const TProjectSettings& settings, TBranchCounter& counter,
                                               TConsoleUserInterface& ui);
+
+// Opens a project file through the shell's Open command, as a batch run
+// does (nothing asks). A file that cannot be read, or that stops with an
+// error, has been reported and CLI::RuntimeError(1) is thrown.
+void OpenProjectFile(TShell& shell, const std::string& fileUtf8, TConsoleUserInterface& ui);
 
 }  // namespace wl::cli

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Installs the missing Debian packages of scripts/packages.txt, then
-# configures and builds Wordloom into build/ (incremental on later runs).
+# Installs the missing Debian packages of scripts/packages.txt (and of any
+# further package lists given as arguments), then configures and builds
+# Wordloom into build/ (incremental on later runs).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 missing=()
-while read -r pkg; do
-  [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$pkg")
-  fi
-done < "$root/scripts/packages.txt"
+for list in "$root/scripts/packages.txt" "$@"; do
+  while read -r pkg; do
+    [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done < "$list"
+done
 
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}" >&2

@@ -104,7 +104,7 @@ void TBatchRunner::BuildEntry(int i) {
     paused_ = false;
     shell_.Run(C::RunAction);
     shell_.ExportPosition = i + 1;
-    shell_.ExportResult = n;
+    shell_.ExportResultNumber = n;
     shell_.Run(C::FileExport);
     shell_.Run(C::UnCheckSome);
     ++n;

@@ -36,7 +36,6 @@ struct TShellEvents {
   std::function<void()> Quit;                // Exit may end the application
 };
 
-inline constexpr int kNominalCellSize = 69;
 
 // The places (numbered from 1) whose words UnCheckSome unchecks: every
 // step-th of n places, so that exportDif percent of them differ next time.
@@ -68,7 +67,10 @@ public:
   std::string BatchFileName;
   // The auto-export name's project position and result number.
   int ExportPosition = 1;
-  int ExportResult = 1;
+  int ExportResultNumber = 1;
+  // The cell size of the batch's exported pictures (the command line may
+  // choose another than the nominal one).
+  int BatchCellSize = kNominalCellSize;
   // Exit: closes the project; false when the application must stay.
   bool CanQuit();
 

@@ -132,8 +132,12 @@ void TShell::BatchExport() {
     if (preview_) DestroyDocument(TDocumentKind::dkPreview);
     outputKind_ = KindText(kind);
     ViewCommand();
+    if (BatchCellSize != cellSize_) {
+      cellSize_ = BatchCellSize;
+      RenderPreview();
+    }
     exportDialog_.FileName = AutoExportFileText(settings_.ExportDir(), settings_.GridCols(), settings_.GridRows(),
-                                                ExportPosition, ExportResult, kind);
+                                                ExportPosition, ExportResultNumber, kind);
     if (events_.Exported) events_.Exported(exportDialog_.FileName);
     SavePicture(preview_->Picture, FsPath(exportDialog_.FileName));
   }

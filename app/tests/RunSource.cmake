@@ -40,13 +40,14 @@ elseif(MODE STREQUAL "missing")
     message(FATAL_ERROR "exit status ${rc}, stderr: ${err}")
   endif()
 elseif(MODE STREQUAL "version")
-  # The same project with another version line: a warning, then the same
-  # output. (file(READ) may drop the CRs; the reader takes LF endings too.)
+  # The same project with another version line gives the same output; the
+  # command opens it the way a batch run does, so no warning is shown.
+  # (file(READ) may drop the CRs; the reader takes LF endings too.)
   file(READ ${SAMPLE} sample)
   string(REGEX REPLACE "\\[Version\\]\r?\n[^\r\n]*" "[Version]\n0.9 old" older "${sample}")
   file(WRITE ${WORK}/older.wlp "${older}")
   run_source(${WORK}/older.wlp)
-  if(NOT rc EQUAL 0 OR NOT err MATCHES "^Attention! The version of the loaded project \\(0\\.9 old\\)")
+  if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
     message(FATAL_ERROR "exit status ${rc}, stderr: ${err}")
   endif()
   expect_sample_output()

@@ -9,6 +9,7 @@
 #include "PreparationProgress.h"
 #include "ProjectSettings.h"
 #include "Shell.h"
+#include "Text1251.h"
 
 namespace wl::test {
 

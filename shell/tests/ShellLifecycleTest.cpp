@@ -87,6 +87,7 @@ TEST(ShellLifecycle, CloseAsksOnlyWhenAProjectIsOpenAndNotDuringABatch) {
 TEST(ShellLifecycle, YesOnANeverSavedProjectAsksForANameAndCancelStillCloses) {
   TShellFixture f;
   f.NewProject();
+  f.ui.Log.clear();
   f.ui.YesNoCancelAnswers.push_back(TAnswer::Yes);
   f.ui.SaveNames.push_back("");
   f.shell.Execute(C::FileClose1);

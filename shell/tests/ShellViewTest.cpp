@@ -85,7 +85,9 @@ TEST(ShellView, AnAppearanceChangeRendersThePreviewAgain) {
 
 TEST(ShellView, ExportKeepingTheKindSavesThePictureAsShown) {
   TPreviewFixture f;
-  f.shell.Execute(C::ZoomIn);  // 39 -> 48
+  f.shell.Execute(C::ZoomIn);
+  const int zoomed = f.shell.CellSize();
+  ASSERT_NE(zoomed, kNominalCellSize);
   f.ui.SaveNames.push_back(StoredPath(f.dir / "kept.emf"));
   ASSERT_TRUE(f.shell.Execute(C::FileExport));
   EXPECT_TRUE(f.events.empty());  // the preview stayed open
@@ -93,7 +95,8 @@ TEST(ShellView, ExportKeepingTheKindSavesThePictureAsShown) {
   EXPECT_EQ(f.ui.Dialogs.back().DefaultExt, "emf");
   EXPECT_EQ(f.ui.Dialogs.back().Title, "Save as");
   EXPECT_TRUE(std::filesystem::exists(f.dir / "kept.emf"));
-  EXPECT_EQ(f.shell.CellSize(), 48);
+  EXPECT_EQ(f.shell.CellSize(), zoomed);
+  EXPECT_EQ(f.shell.Preview()->Picture.Size.Width, 5 * zoomed);
 }
 
 TEST(ShellView, ExportChangingTheKindClosesAndReopensThePreview) {
@@ -143,7 +146,7 @@ TEST(ShellView, BatchExportWritesEveryEnabledKindUnderItsAutoName) {
   f.shell.Events().Exported = [&](const std::string& name) { exported.push_back(name); };
   f.shell.BatchRunning = true;
   f.shell.ExportPosition = 12;
-  f.shell.ExportResult = 7;
+  f.shell.ExportResultNumber = 7;
   f.shell.Run(C::FileExport);
   ASSERT_EQ(exported.size(), 2u);
   EXPECT_EQ(FsPath(exported[0]), f.dir / "5x5p012v007.bmp");

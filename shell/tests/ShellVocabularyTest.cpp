@@ -152,6 +152,7 @@ TEST(ShellVocabulary, UnCheckUsedUnchecksTheWordsOfTheGridAndResets) {
 
 TEST(ShellVocabulary, CheckAllAsksOnlyWhenTheListWasPrepared) {
   TVocabularyFixture f;
+  f.ui.Log.clear();
   f.List()[0].Checked = false;
   f.shell.Execute(C::CheckAll);
   EXPECT_TRUE(f.ui.Log.empty());
@@ -186,7 +187,9 @@ TEST(ShellVocabulary, UnCheckSomeUnchecksPlacedWordsOnly) {
   f.shell.Execute(C::UnCheckSome);
   int unchecked = 0;
   for (const auto& e : f.List().Entries()) {
-    if (e.Used) EXPECT_FALSE(e.Checked);
+    if (e.Used) {
+      EXPECT_FALSE(e.Checked);
+    }
     unchecked += !e.Checked;
   }
   const TGridModel& model = f.shell.Scheme()->Engine.Model();

@@ -1,0 +1,41 @@
+#pragma once
+// Drawing a finished (or partly filled) scanword: the answer cells with
+// their letters, then every filled place's arrow and clue cell with its
+// riddle. The routine only reads the grid, the entries and the appearance.
+
+#include <functional>
+#include <string>
+
+#include "Appearance.h"
+#include "GridModel.h"
+#include "ScriptWriter.h"
+#include "Surface.h"
+
+namespace wl {
+
+class TWordList;
+
+// The word-list text of the entry placed at a filled place's anchor, or
+// an empty text when it cannot be read.
+using TEntryTextOf = std::function<std::string(const TCell& anchor)>;
+
+// Entry texts through the grid's letter tree and the word list.
+TEntryTextOf WordListEntryText(const TGridModel& grid, const TWordList& words);
+
+// What a rendering reads.
+struct TRenderInput {
+  const TGridModel& Grid;
+  const TAppearance& Look;
+  TEntryTextOf EntryText;
+};
+
+// The riddle of an entry: the text after its first blank, trimmed, or the
+// whole text trimmed when it has no blank.
+std::string RiddleOf(const std::string& entryText);
+
+// Draws the picture onto surface, sized XMax*a by YMax*a by the caller.
+// With script, the script is begun, every object is written as it is
+// drawn, and the script is ended.
+void DrawPreview(TSurface& surface, const TRenderInput& input, int a, TScriptWriter* script = nullptr);
+
+}  // namespace wl

@@ -1,0 +1,96 @@
+#include "PictureExport.h"
+
+#include <cassert>
+#include <exception>
+
+#include "EmfSurface.h"
+#include "RasterSurface.h"
+#include "Text1251.h"
+#include "WmfSurface.h"
+
+namespace wl {
+namespace {
+
+// Draws what it can: a failure while drawing still completes the picture.
+void DrawAll(TSurface& surface, const TRenderInput& input, int a, TScriptWriter* script) {
+  try {
+    DrawPreview(surface, input, a, script);
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+TPicture RenderPicture(const TRenderInput& input, const TScriptHeader& header, const TTextMeasure& measure, int a,
+                       TOutputKind kind) {
+  assert(input.Grid.Exists() && "rendering a grid that was never prepared");
+  TPicture picture;
+  picture.Kind = kind;
+  picture.Size = PictureSizeOf(input.Grid, a);
+  const int w = picture.Size.Width, h = picture.Size.Height;
+  switch (kind) {
+    case okBmp: {
+      TRasterSurface surface(measure, w, h);
+      DrawAll(surface, input, a, nullptr);
+      picture.Bitmap = surface.Finish();
+      break;
+    }
+    case okWmf: {
+      TWmfSurface surface(measure, w, h);
+      DrawAll(surface, input, a, nullptr);
+      picture.Metafile = surface.Finish();
+      break;
+    }
+    case okEmf:
+    case okCsc: {
+      TEmfSurface surface(measure, w, h);
+      TScriptWriter script(header.ProjectName, header.CorelVersion);
+      DrawAll(surface, input, a, kind == okCsc ? &script : nullptr);
+      picture.Metafile = surface.Finish();
+      if (kind == okCsc) picture.Script = script.Lines();
+      break;
+    }
+  }
+  return picture;
+}
+
+std::optional<TPicture> RenderPicture(const TRenderInput& input, const TScriptHeader& header,
+                                      const TTextMeasure& measure, int a, std::string_view kindText) {
+  const std::optional<TOutputKind> kind = OutputKindOf(kindText);
+  if (!kind || !input.Grid.Exists()) return std::nullopt;
+  return RenderPicture(input, header, measure, a, *kind);
+}
+
+std::string PictureFileBytes(const TPicture& picture) {
+  switch (picture.Kind) {
+    case okBmp: return BmpBytes(picture.Bitmap);
+    case okWmf:
+    case okEmf: return picture.Metafile;
+    case okCsc: return JoinLines(picture.Script);
+  }
+  return {};
+}
+
+void SavePicture(const TPicture& picture, const std::filesystem::path& path) {
+  WriteFileAtomically(path, PictureFileBytes(picture));
+}
+
+std::vector<std::filesystem::path> ExportResult(const TRenderInput& input, const TScriptHeader& header,
+                                                const TTextMeasure& measure, const TAutoExport& target) {
+  const std::filesystem::path dir = FsPath(target.ExportDir);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec))
+    throw TFileError("Export folder \"" + target.ExportDir + "\" does not exist or is not a folder");
+
+  std::vector<std::filesystem::path> written;
+  for (TOutputKind kind : kOutputKinds) {
+    if (!target.Formats[kind - 1]) continue;
+    const std::filesystem::path path =
+        AutoExportPath(target.ExportDir, target.Cols, target.Rows, target.Position, target.Result, kind);
+    SavePicture(RenderPicture(input, header, measure, target.CellSize, kind), path);
+    written.push_back(path);
+  }
+  return written;
+}
+
+}  // namespace wl

@@ -1,0 +1,68 @@
+#pragma once
+// Renderings of the four output kinds and their files: a bitmap, a
+// Windows metafile, an enhanced metafile, or a CorelDraw script (drawn
+// onto an enhanced metafile at the same time).
+
+#include <QImage>
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CellGeometry.h"
+#include "ExportNames.h"
+#include "Renderer.h"
+
+namespace wl {
+
+// What a script's header names.
+struct TScriptHeader {
+  std::string ProjectName = "Project1";
+  int CorelVersion = kDefaultCorelVersion;
+};
+
+struct TPicture {
+  TOutputKind Kind = okEmf;
+  TPictureSize Size;
+  QImage Bitmap;                    // okBmp
+  std::string Metafile;             // okWmf, okEmf, okCsc: the file's bytes
+  std::vector<std::string> Script;  // okCsc
+};
+
+// The rendering of a kind at cell size a; the grid must exist. A failure
+// while drawing leaves what was drawn so far.
+TPicture RenderPicture(const TRenderInput& input, const TScriptHeader& header, const TTextMeasure& measure, int a,
+                       TOutputKind kind);
+// The same for an output kind text (".bmp", ...); none for any other
+// text, and none when the grid does not exist.
+std::optional<TPicture> RenderPicture(const TRenderInput& input, const TScriptHeader& header,
+                                      const TTextMeasure& measure, int a, std::string_view kindText);
+
+// The file's contents: a BMP, WMF or EMF file, or the script text.
+std::string PictureFileBytes(const TPicture& picture);
+// Writes the file atomically, so no half-written file is ever left under
+// the name. Throws TFileError.
+void SavePicture(const TPicture& picture, const std::filesystem::path& path);
+
+// Where and how a batch's result is exported.
+struct TAutoExport {
+  std::string ExportDir;                        // Windows-1251, may use backslashes
+  std::array<bool, 4> Formats{true, true, true, true};  // by TOutputKind - 1
+  int Cols = 0;
+  int Rows = 0;
+  int Position = 1;  // of the project in the batch list, from 1
+  int Result = 1;
+  int CellSize = kNominalCellSize;
+};
+
+// Renders and saves each enabled kind in the order bmp, wmf, emf, csc
+// under its auto-export name and returns the names written. A folder that
+// is missing, or a file that cannot be written, throws TFileError; the
+// kinds after it are not written.
+std::vector<std::filesystem::path> ExportResult(const TRenderInput& input, const TScriptHeader& header,
+                                                const TTextMeasure& measure, const TAutoExport& target);
+
+}  // namespace wl

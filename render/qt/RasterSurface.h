@@ -1,0 +1,44 @@
+#pragma once
+// The raster back end: a true-colour image painted with QPainter. Shapes
+// are drawn without anti-aliasing, as on a Windows screen, so outlines
+// cover exactly the pixels the surface's conventions name; text is
+// smoothed.
+
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+#include <string>
+
+#include "Surface.h"
+
+namespace wl {
+
+class TRasterSurface : public TSurfaceBase {
+public:
+  TRasterSurface(const TTextMeasure& measure, int width, int height);
+  ~TRasterSurface() override;
+
+  void FillRect(const TRect& r) override;
+  void Rectangle(const TRect& r) override;
+  void RoundRect(const TRect& r, int w, int h) override;
+  void LineTo(TPoint p) override;
+  void Polygon(const TTriangle& points) override;
+  void TextRect(const TRect& clip, int x, int y, std::string_view text) override;
+
+  // Ends painting and returns the picture; nothing may be drawn after it.
+  QImage Finish();
+
+private:
+  void UsePenAndBrush();
+
+  QImage image_;
+  std::unique_ptr<QPainter> painter_;
+};
+
+// The picture as a Windows bitmap file (24 bits per pixel).
+std::string BmpBytes(const QImage& image);
+
+QColor QtColor(TColor color);
+
+}  // namespace wl

@@ -1,0 +1,97 @@
+#include "CellGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include "PuzzleFixture.h"
+
+namespace wl {
+namespace {
+
+TEST(CellGeometry, DerivedValues) {
+  struct Row {
+    const char* name;
+    int a, h, q, qHalf, qQuarter, r;
+  };
+  const Row rows[] = {
+      {"nominal", 69, 34, 18, 9, 4, 34},
+      {"smallest zoom", 30, 15, 8, 4, 2, 15},
+      {"zoomed in", 86, 43, 22, 11, 5, 43},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const TCellGeometry g = CellGeometryOf(row.a);
+    EXPECT_EQ(g.H, row.h);
+    EXPECT_EQ(g.Q, row.q);
+    EXPECT_EQ(g.Q / 2, row.qHalf);
+    EXPECT_EQ(g.Q / 4, row.qQuarter);
+    EXPECT_EQ(g.R, row.r);
+  }
+}
+
+TEST(CellGeometry, CellRectangles) {
+  const TCellGeometry g = CellGeometryOf(69);
+  EXPECT_EQ(g.CellSquare(3, 2), (TRect{138, 69, 207, 138}));
+  EXPECT_EQ(g.CellOutline(3, 2), (TRect{138, 69, 206, 137}));
+  EXPECT_EQ(g.CellTextBox(3, 2), (TRect{139, 70, 205, 136}));
+  EXPECT_EQ(g.Centre(3, 2), (TPoint{172, 103}));
+}
+
+TEST(CellGeometry, PictureSize) {
+  const fixture::TPuzzle nine = fixture::MakePuzzle(9, 9, {});
+  EXPECT_EQ(PictureSizeOf(nine.Grid, 69), (TPictureSize{621, 621}));
+  const fixture::TPuzzle wide = fixture::MakePuzzle(15, 11, {});
+  EXPECT_EQ(PictureSizeOf(wide.Grid, 39), (TPictureSize{585, 429}));
+}
+
+TEST(CellGeometry, FontSizesScaleWithTheCell) {
+  struct Row {
+    int points, a, expected;
+  };
+  const Row rows[] = {{16, 69, 16}, {9, 69, 9}, {16, 30, 6}, {9, 30, 3}, {16, 86, 19}, {36, 107, 55}};
+  for (const Row& row : rows) EXPECT_EQ(ScaledFontSize(row.points, row.a), row.expected) << row.points << "@" << row.a;
+}
+
+TCell Anchor(int startX, int startY, int clueX, int clueY, bool across) {
+  TCell c;
+  c.StartX = startX;
+  c.StartY = startY;
+  c.ClueX = clueX;
+  c.ClueY = clueY;
+  c.Across = across;
+  return c;
+}
+
+TEST(CellGeometry, ArrowCases) {
+  struct Row {
+    const char* name;
+    TCell anchor;
+    TArrowCase arrowCase;
+    TPoint clue, point;
+    std::optional<TPoint> bendEnd;
+    TTriangle head;
+  };
+  const Row rows[] = {
+      {"across, clue before the word", Anchor(3, 2, 2, 2, true), acAcrossStraight, {103, 103}, {154, 103},
+       std::nullopt, {{{145, 99}, {145, 107}, {154, 103}}}},
+      {"across, clue below the first letter", Anchor(3, 2, 3, 3, true), acAcrossBent, {172, 172}, {172, 121},
+       TPoint{190, 121}, {{{181, 117}, {181, 125}, {190, 121}}}},
+      {"down, clue right of the first letter", Anchor(3, 2, 4, 2, false), acDownBent, {241, 103}, {190, 103},
+       TPoint{190, 121}, {{{186, 112}, {194, 112}, {190, 121}}}},
+      {"down, clue above the word", Anchor(3, 2, 3, 1, false), acDownStraight, {172, 34}, {172, 85},
+       std::nullopt, {{{168, 76}, {176, 76}, {172, 85}}}},
+      {"across, clue below the second letter", Anchor(3, 2, 4, 3, true), acAcrossBent, {241, 172}, {190, 121},
+       TPoint{208, 121}, {{{199, 117}, {199, 125}, {208, 121}}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const TArrow arrow = ArrowOf(row.anchor, 69);
+    EXPECT_EQ(arrow.Case, row.arrowCase);
+    EXPECT_EQ(arrow.Clue, row.clue);
+    EXPECT_EQ(arrow.Point, row.point);
+    EXPECT_EQ(arrow.BendEnd, row.bendEnd);
+    EXPECT_EQ(arrow.Head, row.head);
+  }
+}
+
+}  // namespace
+}  // namespace wl

@@ -1,0 +1,78 @@
+#include "ExportNames.h"
+
+#include <gtest/gtest.h>
+
+namespace wl {
+namespace {
+
+TEST(ExportNames, AutoExportFileNames) {
+  struct Row {
+    const char* dir;
+    int cols, rows, position, result;
+    TOutputKind kind;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"c:\\temp", 15, 11, 3, 2, okEmf, "c:\\temp\\15x11p003v002.emf"},
+      {"d:\\out", 9, 9, 12, 7, okBmp, "d:\\out\\9x9p012v007.bmp"},
+      {"x", 40, 4, 1, 1, okWmf, "x\\40x4p001v001.wmf"},
+      {"x", 4, 40, 1234, 1000, okCsc, "x\\4x40p1234v1000.csc"},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(AutoExportFileText(row.dir, row.cols, row.rows, row.position, row.result, row.kind), row.expected);
+}
+
+TEST(ExportNames, PathsUseThisSystemsSeparator) {
+  const std::filesystem::path path = AutoExportPath("/tmp/out\\batch", 15, 11, 3, 2, okEmf);
+  EXPECT_EQ(path.filename(), "15x11p003v002.emf");
+#ifndef _WIN32
+  EXPECT_EQ(path, std::filesystem::path("/tmp/out/batch/15x11p003v002.emf"));
+#endif
+}
+
+TEST(ExportNames, OutputKindTexts) {
+  EXPECT_EQ(OutputKindOf(".bmp"), okBmp);
+  EXPECT_EQ(OutputKindOf(".WMF"), okWmf);
+  EXPECT_EQ(OutputKindOf(".Emf"), okEmf);
+  EXPECT_EQ(OutputKindOf(".csc"), okCsc);
+  EXPECT_EQ(OutputKindOf("emf"), std::nullopt);
+  EXPECT_EQ(OutputKindOf(""), std::nullopt);
+  EXPECT_EQ(OutputKindOf(".png"), std::nullopt);
+}
+
+TEST(ExportNames, FormatLists) {
+  using F = std::array<bool, 4>;
+  struct Row {
+    const char* list;
+    std::optional<F> formats;
+    const char* unknown;
+  };
+  const Row rows[] = {
+      {"bmp,wmf,emf,csc", F{true, true, true, true}, ""},
+      {"csc", F{false, false, false, true}, ""},
+      {" EMF , bmp", F{true, false, true, false}, ""},
+      {"emf,emf", F{false, false, true, false}, ""},
+      {"bmp,png", std::nullopt, "png"},
+      {"bmp,", std::nullopt, ""},
+      {"", std::nullopt, ""},
+  };
+  for (const Row& row : rows) {
+    std::string unknown = "?";
+    EXPECT_EQ(ParseExportFormats(row.list, &unknown), row.formats) << row.list;
+    if (!row.formats) {
+      EXPECT_EQ(unknown, row.unknown) << row.list;
+    }
+  }
+}
+
+TEST(ExportNames, KindsInTheDialogsOrder) {
+  const char* extensions[] = {"bmp", "wmf", "emf", "csc"};
+  const char* filters[] = {"Windows Bitmap", "Windows Metafile", "Enhanced Metafile", "CorelDraw Script"};
+  for (TOutputKind kind : kOutputKinds) {
+    EXPECT_STREQ(KindExtension(kind), extensions[kind - 1]);
+    EXPECT_STREQ(KindFilterName(kind), filters[kind - 1]);
+  }
+}
+
+}  // namespace
+}  // namespace wl

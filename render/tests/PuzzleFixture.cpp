@@ -1,0 +1,126 @@
+#include "PuzzleFixture.h"
+
+#include <cassert>
+
+#include "Text1251.h"
+
+namespace wl::fixture {
+
+TEntryTextOf TPuzzle::EntryText() const {
+  return [entries = Entries](const TCell& anchor) -> std::string {
+    if (anchor.CandIdx < 0 || static_cast<std::size_t>(anchor.CandIdx) >= entries.size()) return {};
+    return entries[static_cast<std::size_t>(anchor.CandIdx)];
+  };
+}
+
+TPuzzle MakePuzzle(int cols, int rows, const std::vector<TPlaceLayout>& places) {
+  TPuzzle puzzle;
+  TGridModel& g = puzzle.Grid;
+  g.XMax = cols;
+  g.YMax = rows;
+  g.Cells.assign(static_cast<std::size_t>(cols + 2) * (rows + 2), TCell{});
+  for (int x = 0; x <= cols + 1; ++x) {
+    for (int y = 0; y <= rows + 1; ++y) {
+      TCell& c = g.Cell(x, y);
+      c.CellX = x;
+      c.CellY = y;
+      if (x == 0 || y == 0 || x == cols + 1 || y == rows + 1) c.Kind = ckBlocked;
+    }
+  }
+  g.Places.assign(static_cast<std::size_t>(g.N() / 2 + 1), TCellPos{});
+  g.WordTexts.assign(places.size(), TWordText{});
+  g.WordFlags.assign(places.size(), TWordFlag{});
+
+  int n = 0;
+  for (const TPlaceLayout& layout : places) {
+    ++n;
+    const int len = static_cast<int>(layout.Word.size());
+    const int entry = n - 1;
+    puzzle.Entries.push_back(layout.EntryText);
+    // The anchor: the first of the place's cells that anchors no other place.
+    TCell* anchor = nullptr;
+    for (int i = 0; i < len; ++i) {
+      const int x = layout.StartX + (layout.Across ? i : 0);
+      const int y = layout.StartY + (layout.Across ? 0 : i);
+      TCell& c = g.Cell(x, y);
+      if (c.Kind == ckLetter) ++c.Crossings;
+      c.Kind = ckLetter;
+      (layout.Across ? c.HPlace : c.VPlace) = n;
+      if (layout.Filled) c.Letter = layout.Word[static_cast<std::size_t>(i)];
+      if (anchor == nullptr && c.Len == 0) {
+        anchor = &c;
+        g.Places[static_cast<std::size_t>(n)] = {x, y};
+      }
+    }
+    assert(anchor && "every place needs a cell of its own to anchor it");
+    TCell& clue = g.Cell(layout.ClueX, layout.ClueY);
+    clue.Kind = ckClue;
+    clue.HPlace = layout.Across ? n : 0;
+    clue.VPlace = layout.Across ? 0 : n;
+    clue.Across = layout.Across;
+
+    anchor->Len = len;
+    anchor->Across = layout.Across;
+    anchor->StartX = layout.StartX;
+    anchor->StartY = layout.StartY;
+    anchor->ClueX = layout.ClueX;
+    anchor->ClueY = layout.ClueY;
+    for (int i = 0; i < len && i < 31; ++i) g.WordTexts[static_cast<std::size_t>(entry)].Chars[i] = layout.Word[i];
+    if (layout.Filled) {
+      anchor->Cands = 0;  // stands for a letter-tree node; the entry is CandIdx
+      anchor->CandIdx = entry;
+      anchor->Word = &g.WordTexts[static_cast<std::size_t>(entry)];
+      g.WordFlags[static_cast<std::size_t>(entry)].Used = true;
+    }
+  }
+  g.PlaceCount = n;
+  g.FillPos = n + 1;
+  g.Complete = true;
+  return puzzle;
+}
+
+TPuzzle SmallPuzzle(bool latin) {
+  auto w = [latin](const char* russian, const char* english) {
+    return latin ? std::string(english) : Utf8ToCp1251(russian);
+  };
+  TPuzzle p = MakePuzzle(
+      6, 5,
+      {
+          {2, 1, 1, 1, true, w("КОТ", "CAT"), w("КОТ Домашнее животное", "CAT Pet that purrs")},
+          {5, 2, 5, 1, false, w("СОК", "SOY"),
+           w("СОК Напиток из фруктов или ягод, выжатый из плодов", "SOY Bean of the east, base of a dark salty sauce")},
+          {2, 3, 2, 2, true, w("ВЕКО", "VETO"), w("ВЕКО Часть глаза", "VETO Right to refuse")},
+          {1, 4, 2, 4, false, w("ЯК", "OX"), w("ЯК Горный бык", "OX Draft animal")},
+          {3, 5, 4, 4, true, w("ЁЖ", "AX"), w("ЁЖ Колючий", "AX Tool for wood")},
+          {6, 2, 6, 1, false, w("ЛЕС", "ELM"), w("ЛЕС Много деревьев", "ELM Tree"), false},
+      });
+  TGridModel& g = p.Grid;
+  g.Cell(1, 1).Letter = w("Щ", "Q")[0];  // left from a removed place
+  g.Cell(6, 4).Letter = ' ';
+  g.Cell(2, 5).Kind = ckBlocked;
+  g.Cell(5, 5).Kind = ckBlocked;
+  return p;
+}
+
+std::vector<TCellPos> SmallPuzzleBackgroundCells() {
+  return {{6, 1}, {1, 2}, {3, 2}, {4, 2}, {6, 2}, {1, 3}, {6, 3}, {3, 4}, {6, 4}, {2, 5}, {5, 5}, {6, 5}};
+}
+
+TPuzzle GeneratedPuzzle(int cols, int rows) {
+  static const char* const kWords[] = {"ЛУНА", "ВОДА", "РЕКА", "ГОРА", "ЛИСА", "НОТА", "ПОЛЕ", "ЗИМА"};
+  static const char* const kRiddles[] = {
+      "Спутник нашей планеты", "Жидкость без цвета и запаха", "Течёт между берегов",
+      "Высокое место над равниной", "Рыжая хитрая героиня сказок", "Знак музыкальной записи",
+      "Ровное место без деревьев", "Самое холодное время года"};
+  std::vector<TPlaceLayout> places;
+  int k = 0;
+  for (int y = 1; y <= rows; ++y) {
+    for (int x0 = 1; x0 + 4 <= cols; x0 += 5, ++k) {
+      const std::string word = Utf8ToCp1251(kWords[k % 8]);
+      places.push_back({x0 + 1, y, x0, y, true, word, word + " " + Utf8ToCp1251(kRiddles[k % 8])});
+    }
+  }
+  return MakePuzzle(cols, rows, places);
+}
+
+}  // namespace wl::fixture

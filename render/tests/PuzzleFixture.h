@@ -1,0 +1,48 @@
+#pragma once
+// Finished puzzles made by hand for the renderer's tests and benchmarks:
+// letters, clue cells and places with their anchors, as the engine leaves
+// them. Each place's entry index stands in its anchor's CandIdx.
+
+#include <string>
+#include <vector>
+
+#include "GridModel.h"
+#include "Renderer.h"
+
+namespace wl::fixture {
+
+struct TPlaceLayout {
+  int StartX = 0, StartY = 0;
+  int ClueX = 0, ClueY = 0;
+  bool Across = true;
+  std::string Word;       // Windows-1251; its letters fill the cells
+  std::string EntryText;  // the word-list line, "word explanation"
+  bool Filled = true;     // false: laid out, no word placed (no letters either)
+};
+
+struct TPuzzle {
+  TGridModel Grid;
+  std::vector<std::string> Entries;  // by entry index
+
+  // The entry text of a filled place, through CandIdx.
+  TEntryTextOf EntryText() const;
+};
+
+// A grid of cols x rows with the places laid out and filled in order.
+TPuzzle MakePuzzle(int cols, int rows, const std::vector<TPlaceLayout>& places);
+
+// Six columns, five rows: a straight and a bent arrow of each direction, a
+// diagonal clue, an unfilled place, a blocked cell, and a clue cell that
+// still holds the letter of a removed place. Russian words, or with latin
+// English ones in the same cells.
+TPuzzle SmallPuzzle(bool latin = false);
+
+// Every row made of runs of a clue and four letters across, with riddles
+// long enough to wrap: a large grid for benchmarks.
+TPuzzle GeneratedPuzzle(int cols, int rows);
+
+// The cells of SmallPuzzle that must show the background: empty and
+// blocked cells, the unfilled place's cells and clue cell.
+std::vector<TCellPos> SmallPuzzleBackgroundCells();
+
+}  // namespace wl::fixture

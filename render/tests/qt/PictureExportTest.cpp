@@ -1,0 +1,182 @@
+#include "PictureExport.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "MetafileReader.h"
+#include "PuzzleFixture.h"
+#include "QtTextMeasure.h"
+#include "RasterSurface.h"
+#include "Text1251.h"
+
+namespace wl {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PictureExport : public ::testing::Test {
+protected:
+  TRenderInput Input() const { return TRenderInput{puzzle.Grid, look, puzzle.EntryText()}; }
+  fs::path Dir() const { return fs::path(temp.path().toStdString()); }
+  std::vector<fs::path> Files() const {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(Dir())) out.push_back(e.path().filename());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  TQtTextMeasure measure;
+  fixture::TPuzzle puzzle = fixture::SmallPuzzle();
+  TAppearance look;
+  TScriptHeader header{"Project1", 10};
+  QTemporaryDir temp;
+};
+
+TEST_F(PictureExport, TheBitmapIsATrueColourBmpOfThePictureSize) {
+  const fixture::TPuzzle nine = fixture::MakePuzzle(9, 9, {{2, 1, 1, 1, true, "ab", "ab c"}});
+  const testing::TBytes bmp(
+      PictureFileBytes(RenderPicture(TRenderInput{nine.Grid, look, nine.EntryText()}, header, measure, 69, okBmp)));
+  EXPECT_EQ(bmp.Str(0, 2), "BM");
+  EXPECT_EQ(bmp.I32(18), 621);
+  EXPECT_EQ(std::abs(bmp.I32(22)), 621);
+  EXPECT_EQ(bmp.U16(28), 24);  // bits per pixel
+  EXPECT_EQ(bmp.U32(30), 0u);  // not compressed
+}
+
+TEST_F(PictureExport, KindsByTheirTexts) {
+  struct Row {
+    const char* kind;
+    std::optional<TOutputKind> expected;
+  };
+  const Row rows[] = {{".bmp", okBmp}, {".WMF", okWmf}, {".emf", okEmf}, {".Csc", okCsc}, {".png", std::nullopt}};
+  for (const Row& row : rows) {
+    const auto picture = RenderPicture(Input(), header, measure, 39, row.kind);
+    ASSERT_EQ(picture.has_value(), row.expected.has_value()) << row.kind;
+    if (!picture) continue;
+    EXPECT_EQ(picture->Kind, *row.expected);
+    EXPECT_EQ(picture->Size, (TPictureSize{6 * 39, 5 * 39}));
+  }
+}
+
+TEST_F(PictureExport, NoGridNoPicture) {
+  const TGridModel none;
+  EXPECT_FALSE(RenderPicture(TRenderInput{none, look, {}}, header, measure, 69, ".emf"));
+}
+
+TEST_F(PictureExport, TheScriptKindDrawsAMetafileAndWritesTheScript) {
+  const TPicture picture = RenderPicture(Input(), header, measure, 69, okCsc);
+  const TPicture emf = RenderPicture(Input(), header, measure, 69, okEmf);
+  EXPECT_EQ(picture.Metafile, emf.Metafile);
+  ASSERT_FALSE(picture.Script.empty());
+  EXPECT_EQ(picture.Script.front(), "rem Wordloom project: Project1");
+  EXPECT_EQ(PictureFileBytes(picture), JoinLines(picture.Script));
+  EXPECT_TRUE(emf.Script.empty());
+}
+
+TEST_F(PictureExport, AFailureWhileDrawingStillCompletesThePicture) {
+  const TRenderInput failing{puzzle.Grid, look, [](const TCell&) -> std::string { throw std::runtime_error("x"); }};
+  const testing::TBytes emf(RenderPicture(failing, header, measure, 69, okEmf).Metafile);
+  const auto records = testing::EmfRecords(emf);
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.back().Type, 14u);  // the end-of-file record
+  EXPECT_EQ(emf.U32(48), emf.Size());
+  EXPECT_GT(records.size(), 13u * 2);   // the letters were drawn
+}
+
+TEST_F(PictureExport, SavingReplacesTheFileWhole) {
+  const fs::path path = Dir() / "picture.emf";
+  WriteFileAtomically(path, "old");
+  const TPicture picture = RenderPicture(Input(), header, measure, 69, okEmf);
+  SavePicture(picture, path);
+  EXPECT_EQ(ReadFileBytes(path), picture.Metafile);
+  EXPECT_EQ(Files(), (std::vector<fs::path>{"picture.emf"}));
+}
+
+TEST_F(PictureExport, SavingIntoAMissingFolderFails) {
+  const TPicture picture = RenderPicture(Input(), header, measure, 69, okBmp);
+  EXPECT_THROW(SavePicture(picture, Dir() / "missing" / "picture.bmp"), TFileError);
+  EXPECT_TRUE(Files().empty());
+}
+
+TAutoExport Target(const std::string& dir) {
+  TAutoExport t;
+  t.ExportDir = dir;
+  t.Cols = 6;
+  t.Rows = 5;
+  t.Position = 3;
+  t.Result = 2;
+  return t;
+}
+
+TEST_F(PictureExport, ExportWritesEachChosenKindUnderItsName) {
+  TAutoExport target = Target(temp.path().toStdString());
+  target.Formats = {true, false, true, true};
+  const std::vector<fs::path> written = ExportResult(Input(), header, measure, target);
+  ASSERT_EQ(written.size(), 3u);
+  EXPECT_EQ(written[0], Dir() / "6x5p003v002.bmp");
+  EXPECT_EQ(written[1], Dir() / "6x5p003v002.emf");
+  EXPECT_EQ(written[2], Dir() / "6x5p003v002.csc");
+  EXPECT_EQ(Files(), (std::vector<fs::path>{"6x5p003v002.bmp", "6x5p003v002.csc", "6x5p003v002.emf"}));
+  EXPECT_EQ(ReadFileBytes(written[1]), RenderPicture(Input(), header, measure, 69, okEmf).Metafile);
+}
+
+TEST_F(PictureExport, ExportAtAnotherCellSize) {
+  TAutoExport target = Target(temp.path().toStdString());
+  target.Formats = {true, false, false, false};
+  target.CellSize = 30;
+  const testing::TBytes bmp(ReadFileBytes(ExportResult(Input(), header, measure, target).at(0)));
+  EXPECT_EQ(bmp.I32(18), 6 * 30);
+}
+
+TEST_F(PictureExport, ExportIntoAMissingFolderNamesItAndWritesNothing) {
+  const std::string dir = temp.path().toStdString() + "/none";
+  try {
+    ExportResult(Input(), header, measure, Target(dir));
+    FAIL() << "no error";
+  } catch (const TFileError& e) {
+    EXPECT_NE(std::string(e.what()).find(dir), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(PictureExport, AFailedKindStopsTheExportAndLeavesNoPartialFile) {
+  // A folder where the metafile should go: it cannot be written.
+  fs::create_directory(Dir() / "6x5p003v002.wmf");
+  EXPECT_THROW(ExportResult(Input(), header, measure, Target(temp.path().toStdString())), TFileError);
+  EXPECT_EQ(Files(), (std::vector<fs::path>{"6x5p003v002.bmp", "6x5p003v002.wmf"}));
+  EXPECT_TRUE(fs::is_directory(Dir() / "6x5p003v002.wmf"));
+}
+
+}  // namespace
+}  // namespace wl
+
+namespace wl {
+namespace {
+
+// The raster back end keeps the surface's conventions to the pixel.
+TEST(RasterSurface, CoversExactlyThePixelsTheOperationsName) {
+  const TQtTextMeasure measure;
+  TRasterSurface surface(measure, 40, 40);
+  surface.SetBrushColor(0x0000FF);
+  surface.SetPenStyle(psClear);
+  surface.FillRect({2, 2, 6, 6});
+  surface.SetPenStyle(psSolid);
+  surface.SetPenColor(clBlack);
+  surface.SetBrushColor(0x00FF00);
+  surface.Rectangle({10, 10, 20, 20});
+  surface.MoveTo({2, 30});
+  surface.LineTo({12, 30});
+  const QImage image = surface.Finish();
+  EXPECT_EQ(image.pixelColor(5, 5), QColor(255, 0, 0));
+  EXPECT_EQ(image.pixelColor(6, 5), QColor(Qt::white));  // right edge exclusive
+  EXPECT_EQ(image.pixelColor(10, 15), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(19, 15), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(20, 15), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(15, 15), QColor(0, 255, 0));
+  EXPECT_EQ(image.pixelColor(11, 30), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(12, 30), QColor(Qt::white));  // a line's end point is not drawn
+}
+
+}  // namespace
+}  // namespace wl

@@ -1,0 +1,181 @@
+#include "ReadBack.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace wl::testing {
+namespace {
+
+QImage OnWhite(const QImage& image, QSize size) {
+  QImage out(size, QImage::Format_RGB32);
+  out.fill(Qt::white);
+  QPainter p(&out);
+  p.drawImage(QRect(QPoint(0, 0), size), image);
+  return out;
+}
+
+bool WriteBytes(const QString& path, const std::string& bytes) {
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  return f.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+}
+
+// Runs a tool; an empty text when it worked, else what went wrong.
+std::string Run(const QString& program, const QStringList& args) {
+  QProcess process;
+  process.start(program, args);
+  if (!process.waitForFinished(60000)) return program.toStdString() + " did not finish";
+  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    return program.toStdString() + " failed: " + process.readAllStandardError().left(500).toStdString();
+  return {};
+}
+
+QString Tool(const char* name) { return QStandardPaths::findExecutable(name); }
+
+}  // namespace
+
+TReadResult ReadBmp(const std::string& bytes) {
+  QImage image;
+  if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP"))
+    return {std::nullopt, "Qt's BMP reader rejected the file"};
+  return {image.convertToFormat(QImage::Format_RGB32), {}};
+}
+
+TReadResult ReadWmf(const std::string& bytes, QSize size) {
+  const QString wmf2gd = Tool("wmf2gd");
+  if (wmf2gd.isEmpty()) return {std::nullopt, "wmf2gd is not installed (Debian package libwmf-bin)"};
+  QTemporaryDir dir;
+  const QString in = dir.filePath("picture.wmf"), out = dir.filePath("picture.png");
+  if (!WriteBytes(in, bytes)) return {std::nullopt, "cannot write a temporary file"};
+  const std::string error = Run(wmf2gd, {QString("--maxwidth=%1").arg(size.width()),
+                                         QString("--maxheight=%1").arg(size.height()), "--maxsize", "-o", out, in});
+  if (!error.empty()) return {std::nullopt, error};
+  QImage png(out);
+  if (png.isNull()) return {std::nullopt, "wmf2gd wrote no image"};
+  return {OnWhite(png, size), {}};
+}
+
+TReadResult ReadEmf(const std::string& bytes, QSize size) {
+  const QString emf2svg = Tool("emf2svg-conv"), rsvg = Tool("rsvg-convert");
+  if (emf2svg.isEmpty()) return {std::nullopt, "emf2svg-conv is not installed (Debian package emf2svg)"};
+  if (rsvg.isEmpty()) return {std::nullopt, "rsvg-convert is not installed (Debian package librsvg2-bin)"};
+  QTemporaryDir dir;
+  const QString in = dir.filePath("picture.emf"), svg = dir.filePath("picture.svg"),
+                out = dir.filePath("picture.png");
+  if (!WriteBytes(in, bytes)) return {std::nullopt, "cannot write a temporary file"};
+  std::string error = Run(emf2svg, {"-i", in, "-o", svg});
+  if (error.empty())
+    error = Run(rsvg, {"-w", QString::number(size.width()), "-h", QString::number(size.height()), "-b", "white",
+                       "-o", out, svg});
+  if (!error.empty()) return {std::nullopt, error};
+  QImage png(out);
+  if (png.isNull()) return {std::nullopt, "rsvg-convert wrote no image"};
+  return {OnWhite(png, size), {}};
+}
+
+namespace {
+
+// "CHR(97)+CHR(98)+\"\"" -> "ab".
+std::string Unspell(const std::string& spelled) {
+  std::string out;
+  std::size_t at = 0;
+  while ((at = spelled.find("CHR(", at)) != std::string::npos) {
+    out += static_cast<char>(std::stoi(spelled.substr(at + 4)));
+    at += 4;
+  }
+  return out;
+}
+
+QColor ColourOf(int r, int g, int b) { return QColor(r, g, b); }
+
+}  // namespace
+
+TScriptPicture ReadScript(const std::vector<std::string>& lines, QSize size) {
+  enum TKind { okRect, okCurve, okText };
+  struct TObject {
+    TKind Kind = okRect;
+    QRectF Box;
+    int Radius = 0;
+    QPointF From{}, To{};
+    QColor Outline = Qt::black, Fill = Qt::transparent;
+    std::string Chars;
+  };
+  std::vector<TObject> objects;
+  QColor stored = Qt::black;
+  TScriptPicture picture;
+  for (const std::string& line : lines) {
+    int t, l, b, r, radius, x, y, red, green, blue;
+    if (std::sscanf(line.c_str(), ".CreateRectangle -(%d),%d,-(%d),%d, %d", &t, &l, &b, &r, &radius) == 5) {
+      TObject rect;
+      rect.Box = QRectF(QPointF(l / 1000.0, t / 1000.0), QPointF(r / 1000.0, b / 1000.0));
+      rect.Radius = radius / 1000;
+      objects.push_back(rect);
+    } else if (std::sscanf(line.c_str(), ".BeginDrawCurve %d, -(%d)", &x, &y) == 2) {
+      TObject curve;
+      curve.Kind = okCurve;
+      curve.From = QPointF(x / 1000.0, y / 1000.0);
+      objects.push_back(curve);
+    } else if (std::sscanf(line.c_str(), ".DrawCurveLineTo %d,-(%d)", &x, &y) == 2) {
+      objects.back().To = QPointF(x / 1000.0, y / 1000.0);
+    } else if (std::sscanf(line.c_str(), ".CreateTextString -(%d),%d,-(%d),%d,", &t, &l, &b, &r) == 4) {
+      TObject text;
+      text.Kind = okText;
+      text.Box = QRectF(QPointF(l / 1000.0, t / 1000.0), QPointF(r / 1000.0, b / 1000.0));
+      text.Chars = Unspell(line.substr(line.find(",CHR(") == std::string::npos ? line.size() : line.find(",CHR(")));
+      objects.push_back(text);
+    } else if (std::sscanf(line.c_str(), ".StoreColor 5, %d, %d, %d", &red, &green, &blue) == 3) {
+      stored = ColourOf(red, green, blue);
+    } else if (line == ".SetOutlineColor" && !objects.empty()) {
+      objects.back().Outline = stored;
+    } else if (line == ".ApplyUniformFillColor" && !objects.empty()) {
+      objects.back().Fill = stored;
+    }
+  }
+
+  picture.Image = QImage(size, QImage::Format_RGB32);
+  picture.Image.fill(Qt::white);
+  QPainter p(&picture.Image);
+  for (const TObject& o : objects) {
+    switch (o.Kind) {
+      case okRect:
+        p.setPen(o.Outline);
+        p.setBrush(o.Fill);
+        p.drawRoundedRect(o.Box, o.Radius, o.Radius);
+        break;
+      case okCurve:
+        p.setPen(o.Outline);
+        p.drawLine(o.From, o.To);
+        break;
+      case okText:
+        picture.Texts.push_back(TScriptText{o.Box.toRect(), o.Chars});
+        break;
+    }
+  }
+  return picture;
+}
+
+// Anti-aliased 1-pixel lines between pixel centres show as two greys near
+// half intensity: they count.
+bool IsInk(QRgb pixel) { return qGray(pixel) < 192; }
+
+bool InkNear(const QImage& image, QPoint at, int radius) {
+  for (int y = at.y() - radius; y <= at.y() + radius; ++y)
+    for (int x = at.x() - radius; x <= at.x() + radius; ++x)
+      if (image.valid(x, y) && IsInk(image.pixel(x, y))) return true;
+  return false;
+}
+
+QRect InkBox(const QImage& image, const QRect& region) {
+  QRect box;
+  for (int y = region.top(); y <= region.bottom(); ++y)
+    for (int x = region.left(); x <= region.right(); ++x)
+      if (image.valid(x, y) && IsInk(image.pixel(x, y))) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+}  // namespace wl::testing

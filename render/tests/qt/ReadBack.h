@@ -1,0 +1,47 @@
+#pragma once
+// Reading exported pictures back as images, each through a reader that
+// is not ours: Qt's BMP decoder, libwmf (wmf2gd) for WMF, emf2svg with
+// librsvg for EMF. A CorelDraw script is read by a small interpreter of
+// its rectangle, curve and text commands.
+
+#include <QImage>
+#include <QRect>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Appearance.h"
+
+namespace wl::testing {
+
+// The image, or why there is none (a reader that is not installed).
+struct TReadResult {
+  std::optional<QImage> Image;
+  std::string Missing;
+};
+
+TReadResult ReadBmp(const std::string& bytes);
+// Both scaled to size, composed on white.
+TReadResult ReadWmf(const std::string& bytes, QSize size);
+TReadResult ReadEmf(const std::string& bytes, QSize size);
+
+struct TScriptText {
+  QRect Frame;  // pixels at the nominal cell size
+  std::string Text;
+};
+
+struct TScriptPicture {
+  QImage Image;  // rectangles and curves in their outline colours
+  std::vector<TScriptText> Texts;
+};
+
+TScriptPicture ReadScript(const std::vector<std::string>& lines, QSize size);
+
+bool IsInk(QRgb pixel);
+// Some ink within radius pixels of (x, y).
+bool InkNear(const QImage& image, QPoint at, int radius);
+// The bounding box of the ink inside region; empty when there is none.
+QRect InkBox(const QImage& image, const QRect& region);
+
+}  // namespace wl::testing

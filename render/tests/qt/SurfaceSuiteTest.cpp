@@ -1,0 +1,264 @@
+// One suite for every back end: the small finished puzzle is rendered in
+// each output kind, read back by a reader that is not ours, and the cells,
+// arrows, letters and riddles must stand where the grid puts them and
+// where our own bitmap has them.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "CellGeometry.h"
+#include "PictureExport.h"
+#include "PuzzleFixture.h"
+#include "QtTextMeasure.h"
+#include "ReadBack.h"
+
+namespace wl {
+namespace {
+
+using namespace wl::testing;
+
+enum TBackEnd { beRaster, beWmf, beEmf, beScript };
+
+struct TSuiteCase {
+  const char* Name;
+  TBackEnd BackEnd;
+  bool Latin;
+};
+
+void PrintTo(const TSuiteCase& c, std::ostream* os) { *os << c.Name; }
+
+class SurfaceSuite : public ::testing::TestWithParam<TSuiteCase> {
+protected:
+  static constexpr int kA = kNominalCellSize;
+
+  void SetUp() override {
+    puzzle = fixture::SmallPuzzle(GetParam().Latin);
+    look.AnswerColor = clBlack;  // ink that every reader shows clearly
+    Render();
+  }
+
+  void Render() {
+    const TRenderInput input{puzzle.Grid, look, puzzle.EntryText()};
+    reference = RenderPicture(input, {}, measure, kA, okBmp).Bitmap.convertToFormat(QImage::Format_RGB32);
+    const QSize size = reference.size();
+    TReadResult read;
+    switch (GetParam().BackEnd) {
+      case beRaster:
+        read = ReadBmp(PictureFileBytes(RenderPicture(input, {}, measure, kA, okBmp)));
+        break;
+      case beWmf:
+        read = ReadWmf(RenderPicture(input, {}, measure, kA, okWmf).Metafile, size);
+        break;
+      case beEmf:
+        read = ReadEmf(RenderPicture(input, {}, measure, kA, okEmf).Metafile, size);
+        break;
+      case beScript: {
+        const TScriptPicture script = ReadScript(RenderPicture(input, {}, measure, kA, okCsc).Script, size);
+        read.Image = script.Image;
+        scriptTexts = script.Texts;
+        break;
+      }
+    }
+    if (!read.Image) {
+      missing = read.Missing;
+      return;
+    }
+    image = *read.Image;
+  }
+
+  // Square cells and arrows in white: in a cell, only its text is ink.
+  void ShowTextOnly() {
+    look.CellStyle = csSquare;
+    look.ArrowColor = clWhite;
+    Render();
+  }
+
+  bool IsScript() const { return GetParam().BackEnd == beScript; }
+  // libwmf draws text in its own fonts' encoding, which has no Cyrillic.
+  bool ShowsGlyphs() const { return !IsScript() && !(GetParam().BackEnd == beWmf && !GetParam().Latin); }
+
+  // Cells drawn with an outline: shown letters and the clue cells of
+  // filled places.
+  std::vector<TCellPos> OutlinedCells() const {
+    std::vector<TCellPos> cells;
+    for (int x = 1; x <= puzzle.Grid.XMax; ++x)
+      for (int y = 1; y <= puzzle.Grid.YMax; ++y) {
+        const TCell& c = puzzle.Grid.Cell(x, y);
+        if (c.Kind == ckLetter && static_cast<unsigned char>(c.Letter) > 32) cells.push_back({x, y});
+        if (c.Kind == ckLetter && c.Word) cells.push_back({c.ClueX, c.ClueY});
+      }
+    return cells;
+  }
+
+  std::vector<const TCell*> FilledAnchors() const {
+    std::vector<const TCell*> anchors;
+    for (int n = 1; n <= puzzle.Grid.PlaceCount; ++n)
+      if (puzzle.Grid.Anchor(n).Word) anchors.push_back(&puzzle.Grid.Anchor(n));
+    return anchors;
+  }
+
+  static QRect Inset(const TRect& r, int by) {
+    return QRect(QPoint(r.Left + by, r.Top + by), QPoint(r.Right - 1 - by, r.Bottom - 1 - by));
+  }
+
+  const TScriptText* ScriptTextIn(const TRect& square) const {
+    for (const TScriptText& t : scriptTexts)
+      if (Inset(square, 0).contains(t.Frame)) return &t;
+    return nullptr;
+  }
+
+  TQtTextMeasure measure;
+  fixture::TPuzzle puzzle;
+  TAppearance look;
+  QImage reference, image;
+  std::vector<TScriptText> scriptTexts;
+  std::string missing;
+};
+
+#define SKIP_WITHOUT_READER() \
+  if (!missing.empty()) GTEST_SKIP() << "reader not available: " << missing
+
+TEST_P(SurfaceSuite, CellOutlinesStandWhereTheGridPutsThem) {
+  SKIP_WITHOUT_READER();
+  const TCellGeometry g = CellGeometryOf(kA);
+  for (const TCellPos& c : OutlinedCells()) {
+    SCOPED_TRACE(::testing::Message() << "cell " << c.X << "," << c.Y);
+    const TRect o = g.CellOutline(c.X, c.Y);
+    const TPoint centre = g.Centre(c.X, c.Y);
+    EXPECT_TRUE(InkNear(image, {centre.X, o.Top}, 1)) << "top";
+    EXPECT_TRUE(InkNear(image, {centre.X, o.Bottom - 1}, 1)) << "bottom";
+    EXPECT_TRUE(InkNear(image, {o.Left, centre.Y}, 1)) << "left";
+    EXPECT_TRUE(InkNear(image, {o.Right - 1, centre.Y}, 1)) << "right";
+  }
+}
+
+TEST_P(SurfaceSuite, BackgroundCellsStayEmpty) {
+  SKIP_WITHOUT_READER();
+  const TCellGeometry g = CellGeometryOf(kA);
+  for (const TCellPos& c : fixture::SmallPuzzleBackgroundCells()) {
+    SCOPED_TRACE(::testing::Message() << "cell " << c.X << "," << c.Y);
+    EXPECT_TRUE(InkBox(image, Inset(g.CellSquare(c.X, c.Y), 6)).isEmpty());
+  }
+}
+
+TEST_P(SurfaceSuite, ArrowsLeadToTheFirstLetters) {
+  SKIP_WITHOUT_READER();
+  for (const TCell* anchor : FilledAnchors()) {
+    SCOPED_TRACE(::testing::Message() << "place at " << anchor->StartX << "," << anchor->StartY);
+    const TArrow arrow = ArrowOf(*anchor, kA);
+    EXPECT_TRUE(InkNear(image, {arrow.Point.X, arrow.Point.Y}, 1)) << "arrow point";
+    if (arrow.BendEnd) {
+      const QPoint middle((arrow.Point.X + arrow.BendEnd->X) / 2, (arrow.Point.Y + arrow.BendEnd->Y) / 2);
+      EXPECT_TRUE(InkNear(image, middle, 1)) << "bend";
+    }
+    if (IsScript()) continue;  // CorelDraw draws the heads from the arrow definitions
+    for (const TPoint& p : arrow.Head) {
+      EXPECT_TRUE(InkNear(image, {p.X, p.Y}, 1)) << "head " << p.X << "," << p.Y;
+    }
+  }
+}
+
+TEST_P(SurfaceSuite, LettersStandInTheirCells) {
+  SKIP_WITHOUT_READER();
+  ShowTextOnly();
+  const TCellGeometry g = CellGeometryOf(kA);
+  int letters = 0;
+  for (int x = 1; x <= puzzle.Grid.XMax; ++x) {
+    for (int y = 1; y <= puzzle.Grid.YMax; ++y) {
+      const TCell& c = puzzle.Grid.Cell(x, y);
+      if (c.Kind != ckLetter || static_cast<unsigned char>(c.Letter) <= 32) continue;
+      ++letters;
+      SCOPED_TRACE(::testing::Message() << "cell " << x << "," << y);
+      if (IsScript()) {
+        const TScriptText* text = ScriptTextIn(g.CellSquare(x, y));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->Text, std::string(1, c.Letter));
+        continue;
+      }
+      const QRect region = Inset(g.CellSquare(x, y), 3);
+      const QRect expected = InkBox(reference, region);
+      const QRect seen = InkBox(image, region);
+      ASSERT_FALSE(expected.isEmpty());
+      if (!ShowsGlyphs()) continue;
+      ASSERT_FALSE(seen.isEmpty());
+      EXPECT_NEAR(seen.center().x(), expected.center().x(), 3);
+      EXPECT_NEAR(seen.center().y(), expected.center().y(), 3);
+      EXPECT_NEAR(seen.width(), expected.width(), 5);
+      EXPECT_NEAR(seen.height(), expected.height(), 5);
+    }
+  }
+  EXPECT_EQ(letters, 13);
+  if (!ShowsGlyphs() && !IsScript()) GTEST_SKIP() << "libwmf shows no Cyrillic glyphs; the latin case compares them";
+}
+
+TEST_P(SurfaceSuite, RiddlesFillTheirClueCellsAlike) {
+  SKIP_WITHOUT_READER();
+  ShowTextOnly();
+  const TCellGeometry g = CellGeometryOf(kA);
+  for (const TCell* anchor : FilledAnchors()) {
+    SCOPED_TRACE(::testing::Message() << "clue at " << anchor->ClueX << "," << anchor->ClueY);
+    if (IsScript()) {
+      const TScriptText* text = ScriptTextIn(g.CellSquare(anchor->ClueX, anchor->ClueY));
+      ASSERT_NE(text, nullptr);
+      EXPECT_EQ(text->Text, RiddleOf(puzzle.EntryText()(*anchor)));
+      continue;
+    }
+    if (!ShowsGlyphs()) continue;
+    const QRect region = Inset(g.CellSquare(anchor->ClueX, anchor->ClueY), 3);
+    const QRect expected = InkBox(reference, region);
+    const QRect seen = InkBox(image, region);
+    ASSERT_FALSE(expected.isEmpty());
+    ASSERT_FALSE(seen.isEmpty());
+    // The same lines: the same height and place; the glyphs may differ.
+    EXPECT_NEAR(seen.top(), expected.top(), 3);
+    EXPECT_NEAR(seen.bottom(), expected.bottom(), 3);
+    EXPECT_NEAR(seen.center().x(), expected.center().x(), 4);
+  }
+}
+
+TEST_P(SurfaceSuite, TheLinesAgreeWithOurBitmap) {
+  SKIP_WITHOUT_READER();
+  // Square cells: the readers differ from each other in how they round
+  // corners (see the report), not in where the lines go.
+  look.CellStyle = csSquare;
+  Render();
+  SKIP_WITHOUT_READER();
+  const TCellGeometry g = CellGeometryOf(kA);
+  // Text stays out of this comparison: the letters tests compare it.
+  std::vector<QRect> ignored;
+  for (int x = 1; x <= puzzle.Grid.XMax; ++x)
+    for (int y = 1; y <= puzzle.Grid.YMax; ++y) ignored.push_back(Inset(g.CellSquare(x, y), 3));
+  if (IsScript())
+    for (const TCell* anchor : FilledAnchors())
+      for (const TPoint& p : ArrowOf(*anchor, kA).Head) ignored.push_back(QRect(p.X - 6, p.Y - 6, 13, 13));
+  auto counted = [&](int x, int y) {
+    for (const QRect& r : ignored)
+      if (r.contains(x, y)) return false;
+    return true;
+  };
+  auto matched = [&](const QImage& from, const QImage& in) {
+    int ink = 0, found = 0;
+    for (int y = 0; y < from.height(); ++y)
+      for (int x = 0; x < from.width(); ++x) {
+        if (!counted(x, y) || !IsInk(from.pixel(x, y))) continue;
+        ++ink;
+        if (InkNear(in, {x, y}, 2)) ++found;
+      }
+    return ink == 0 ? 1.0 : static_cast<double>(found) / ink;
+  };
+  EXPECT_GE(matched(reference, image), 0.97);
+  EXPECT_GE(matched(image, reference), 0.97);
+}
+
+const TSuiteCase kCases[] = {
+    {"RasterCyrillic", beRaster, false}, {"RasterLatin", beRaster, true}, {"WmfCyrillic", beWmf, false},
+    {"WmfLatin", beWmf, true},           {"EmfCyrillic", beEmf, false},   {"EmfLatin", beEmf, true},
+    {"ScriptCyrillic", beScript, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, SurfaceSuite, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace wl
