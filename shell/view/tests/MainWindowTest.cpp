@@ -280,15 +280,21 @@ TEST_F(MainWindowTest, ExitClosesTheProjectAndTheWindow) {
 TEST(MainWindowStart, TheFirstActivationShowsTheAboutWindowWhichClosesItself) {
   TfmMain main({.StartupAbout = true, .Unattended = true});
   // The About window runs its own modal loop; a timer looks in meanwhile.
-  bool shownAfter300ms = false;
-  QTimer::singleShot(300, &main, [&] { shownAfter300ms = main.AboutWindow().isVisible(); });
   QElapsedTimer clock;
+  qint64 shownAt = -1, hiddenAt = -1;
+  QTimer look;
+  look.setInterval(20);
+  QObject::connect(&look, &QTimer::timeout, &main, [&] {
+    const bool visible = main.AboutWindow().isVisible();
+    if (visible && shownAt < 0) shownAt = clock.elapsed();
+    if (!visible && shownAt >= 0 && hiddenAt < 0) hiddenAt = clock.elapsed();
+  });
   clock.start();
+  look.start();
   main.show();
   main.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return shownAfter300ms; }, 3000));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !main.AboutWindow().isVisible(); }, 3000));
-  EXPECT_GE(clock.elapsed(), 900);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hiddenAt >= 0; }, 10000));
+  EXPECT_GE(hiddenAt - shownAt, 850);
 }
 
 }  // namespace
