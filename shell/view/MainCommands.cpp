@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "CommandIcons.h"
 #include "MainWindow.h"
 #include "Shell.h"
 
@@ -30,6 +31,7 @@ void TfmMain::CreateActions() {
   for (const TCommandInfo& info : AllCommands()) {
     auto* action = new QAction(QString::fromLatin1(info.Caption), this);
     action->setObjectName(QString::fromLatin1(info.Name));
+    action->setIcon(CommandIcon(info.Id));
     if (*info.Shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(info.Shortcut)));
     action->setToolTip(QString::fromLatin1(*info.Tip ? info.Tip : info.Caption).remove(QLatin1Char('&')));
     action->setStatusTip(QString::fromLatin1(*info.StatusText ? info.StatusText : info.Tip));
@@ -83,7 +85,8 @@ void TfmMain::CreateToolBar() {
   toolBar_ = addToolBar(QStringLiteral("Tools"));
   toolBar_->setObjectName(QStringLiteral("ToolBar1"));
   toolBar_->setMovable(false);
-  toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  toolBar_->setIconSize(QSize(24, 24));
   for (TCommandId id : ToolBarCommands()) {
     if (id == C::Count)
       toolBar_->addSeparator();

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -36,7 +37,7 @@ TfmMain::TfmMain(TMainOptions options)
   // order; the message table is the program's own and needs no making.
   setObjectName(QStringLiteral("fmMain"));
   setWindowTitle(QStringLiteral("Wordloom"));
-  setWindowIcon(ApplicationIcon());
+  QApplication::setWindowIcon(ApplicationIcon());  // every window of the application
   mdiArea_ = new QMdiArea(this);
   mdiArea_->setObjectName(QStringLiteral("mdiArea"));
   mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
