@@ -2,6 +2,7 @@
 // command table, and the binding of their states to the shell's.
 
 #include <QAction>
+#include <cassert>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>

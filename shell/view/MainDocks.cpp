@@ -19,13 +19,18 @@ constexpr int kLeftSiteWidth = 256;
 void TfmMain::CreateDockSites() {
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks);
   setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
-  addDockWidget(Qt::LeftDockWidgetArea, fmFormat_);
+  AddDockWindow(fmFormat_, Qt::LeftDockWidgetArea);
   fmFormat_->hide();
-  connect(fmFormat_, &QDockWidget::dockLocationChanged, this, [this](Qt::DockWidgetArea area) {
-    if (area == Qt::LeftDockWidgetArea) resizeDocks({fmFormat_}, {kLeftSiteWidth}, Qt::Horizontal);
-    if (area == Qt::BottomDockWidgetArea) resizeDocks({fmFormat_}, {centralWidget()->height() / 3}, Qt::Vertical);
-  });
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { FocusChanged(old, now); });
+}
+
+void TfmMain::AddDockWindow(QDockWidget* window, Qt::DockWidgetArea area) {
+  window->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::BottomDockWidgetArea);
+  addDockWidget(area, window);
+  connect(window, &QDockWidget::dockLocationChanged, this, [this, window](Qt::DockWidgetArea to) {
+    if (to == Qt::LeftDockWidgetArea) resizeDocks({window}, {kLeftSiteWidth}, Qt::Horizontal);
+    if (to == Qt::BottomDockWidgetArea) resizeDocks({window}, {centralWidget()->height() / 3}, Qt::Vertical);
+  });
 }
 
 void TfmMain::ShowFormatWindow() {

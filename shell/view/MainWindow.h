@@ -14,6 +14,7 @@
 #include "Documents.h"
 #include "ProjectSettings.h"
 
+class QDockWidget;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -52,7 +53,8 @@ public:
   QAction* Action(TCommandId id) const { return actions_[static_cast<int>(id)]; }
   QToolBar* ToolBar() const { return toolBar_; }
   QMdiArea* MdiArea() const { return mdiArea_; }
-  // The File menu's Batch submenu and the bottom dock site, for the Batch window.
+  // The File menu's hidden Batch submenu, for the Batch window (which docks
+  // through AddDockWindow).
   QMenu* BatchMenu() const { return batchMenu_; }
 
   // The application-wide windows.
@@ -82,8 +84,13 @@ public:
   // the vocabulary window's left edge, its top at the entry's row.
   QPoint WordPictureAnchor() const;
 
-  // Shows the Format window, docked on the left unless it floats visibly.
+  // Shows the Format window; one that floats goes into the left site.
   void ShowFormatWindow();
+  // Makes a tool window (the Format window, the Batch window) dockable into
+  // the left and bottom sites and puts it into one; a site that receives a
+  // window grows to its working size (256 pixels wide, a third of the
+  // frame's height).
+  void AddDockWindow(QDockWidget* window, Qt::DockWidgetArea area);
 
 protected:
   void closeEvent(QCloseEvent* event) override;

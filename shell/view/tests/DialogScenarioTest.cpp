@@ -87,8 +87,13 @@ TModalScript::TStep FileDialog(const QString& title, int filterIndex, const std:
         emit types->textActivated(types->itemText(filterIndex - 1));
       }
     }
-    dialog->selectFile(QString::fromStdString(name.string()));
+    // The whole name typed into the name field (the dialog's own directory
+    // is read in the background and may not have arrived yet).
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    EXPECT_NE(field, nullptr);
+    if (field) field->setText(QString::fromStdString(name.string()));
     static_cast<QDialog*>(dialog)->accept();  // what OK does
+    EXPECT_FALSE(dialog->isVisible()) << name;
     return true;
   };
 }
@@ -201,6 +206,7 @@ TEST_F(DialogScenarioTest, SaveAndOpenRoundTripTheProject) {
 
   script.Then(FileDialog(QStringLiteral("Open"), 0, dir / "puzzle.wlp"));
   ASSERT_TRUE(main.Shell().Execute(C::FileOpen1));
+  ASSERT_TRUE(main.Shell().ProjectOpen());
   EXPECT_EQ(main.Shell().FileName(), StoredPath(dir / "puzzle.wlp"));
   EXPECT_EQ(main.Shell().Settings().GridRows(), 7);
   EXPECT_EQ(main.Shell().Settings().ProjectName(), Utf8ToCp1251("Ёлка"));
