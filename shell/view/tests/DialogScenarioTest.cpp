@@ -149,7 +149,9 @@ protected:
     ASSERT_EQ(model.PlaceCount, model.FillPos);
   }
 
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "wl_view_dialogs";
+  // One directory per test: ctest runs the tests side by side.
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              (std::string("wl_view_") + testing::UnitTest::GetInstance()->current_test_info()->name());
   TfmMain main{{.StartupAbout = false, .Unattended = false}};
   TModalScript script;
 };
