@@ -7,7 +7,7 @@
 #include "DesktopApplication.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Wordloom composes scanword puzzles."};
+  CLI::App app{"Wordloom composes scanword puzzles; without a sub-command it opens the desktop application."};
   app.require_subcommand(0, 1);
   // Builds the default project and saves a picture of the main window
   // (scripts/screenshot.sh); not part of the documented command line.

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -76,8 +77,15 @@ TfmMain::TfmMain(TMainOptions options)
 }
 
 TfmMain::~TfmMain() {
-  // The shell's documents go before the windows that show them.
+  // The project's windows go before the shell's documents they show.
   shell_->Events() = {};
+  for (QMdiSubWindow*& window : subWindows_) {
+    delete window;
+    window = nullptr;
+  }
+  fmVoc_ = nullptr;
+  fmScheme_ = nullptr;
+  fmView_ = nullptr;
   shell_.reset();
 }
 
