@@ -17,12 +17,12 @@ namespace {
 
 using C = TCommandId;
 
-bool IsArrangement(TCommandId id) {
+[[maybe_unused]] bool IsArrangement(TCommandId id) {
   return id == C::WindowCascade1 || id == C::WindowTileHorizontal1 || id == C::WindowTileVertical1 ||
          id == C::WindowMinimizeAll1 || id == C::WindowArrangeAll1;
 }
 
-bool IsBatchCommand(TCommandId id) {
+[[maybe_unused]] bool IsBatchCommand(TCommandId id) {
   return id == C::Add2Batch || id == C::Del4Batch || id == C::Up4Batch || id == C::Down4Batch || id == C::MakeBatch;
 }
 

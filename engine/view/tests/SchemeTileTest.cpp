@@ -146,7 +146,9 @@ TEST(SchemeTile, FrameShowsColumnAndRowNumbersOnWhite) {
     EXPECT_EQ(image.pixelColor(2, 2), scheme_colours::White) << c.X << "," << c.Y;
     const QRect grey = ColourBox(image, scheme_colours::Grey);
     EXPECT_EQ(!grey.isEmpty(), c.Numbered) << c.X << "," << c.Y;
-    if (c.Numbered) EXPECT_GE(grey.left(), 13);
+    if (c.Numbered) {
+      EXPECT_GE(grey.left(), 13);
+    }
   }
 }
 

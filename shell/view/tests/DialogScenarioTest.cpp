@@ -176,7 +176,9 @@ TEST_F(DialogScenarioTest, ExportWritesEachKindAndTheChosenTypeGivesTheNameItsEx
     ASSERT_TRUE(std::filesystem::exists(file)) << file;
     EXPECT_EQ(main.Shell().OutputKind(), std::string(".") + kind.Extension);
     EXPECT_EQ(main.Shell().ExportFilterIndex(), kind.Index);
-    if (kind.Index != 4) EXPECT_EQ(Head(file, kind.Magic.size()), kind.Magic) << file;
+    if (kind.Index != 4) {
+      EXPECT_EQ(Head(file, kind.Magic.size()), kind.Magic) << file;
+    }
   }
   // The script names the version chosen in its dialog.
   const std::vector<std::string> script = ReadTextLines(dir / "result4.csc");
