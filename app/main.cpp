@@ -3,13 +3,16 @@
 
 #include <CLI/CLI.hpp>
 
-#include <iostream>
-
 #include "Commands.h"
+#include "DesktopApplication.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Wordloom composes scanword puzzles."};
+  CLI::App app{"Wordloom composes scanword puzzles; without a sub-command it opens the desktop application."};
   app.require_subcommand(0, 1);
+  // Builds the default project and saves a picture of the main window
+  // (scripts/screenshot.sh); not part of the documented command line.
+  std::string screenshot;
+  app.add_option("--screenshot", screenshot)->group("");
   wl::cli::RegisterVocab(app);
   wl::cli::RegisterFind(app);
   wl::cli::RegisterSource(app);
@@ -20,9 +23,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   }
-  if (app.get_subcommands().empty()) {
-    std::cout << app.help();
-    return 0;
-  }
+  // Without a sub-command: the desktop application.
+  if (app.get_subcommands().empty()) return wl::RunDesktopApplication(argc, argv, screenshot);
   return 0;
 }

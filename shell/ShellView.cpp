@@ -68,6 +68,12 @@ void TShell::RenderPreview() {
     if (auto picture = RenderPicture(input, header, *measure_, cellSize_, outputKind_)) {
       preview_->Picture = std::move(*picture);
       if (preview_->Picture.Kind == okCsc) preview_->Script = preview_->Picture.Script;
+      // A window shows a metafile through a raster drawing of the same
+      // picture (made only when a window follows the preview).
+      if (events_.PreviewChanged)
+        preview_->Screen = preview_->Picture.Kind == okBmp
+                               ? preview_->Picture.Bitmap
+                               : RenderPicture(input, header, *measure_, cellSize_, okBmp).Bitmap;
     }
   }
   if (events_.PreviewChanged) events_.PreviewChanged();

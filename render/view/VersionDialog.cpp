@@ -1,0 +1,46 @@
+#include "VersionDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace wl {
+
+TfmCDRVer::TfmCDRVer(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("fmCDRVer"));
+  setWindowTitle(QStringLiteral("Choose version"));
+  setModal(true);
+  seVer_ = new QSpinBox(this);
+  seVer_->setObjectName(QStringLiteral("seVer"));
+  seVer_->setRange(6, 15);
+  seVer_->setValue(10);
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("btOK"));
+  ok->setDefault(true);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel->setObjectName(QStringLiteral("btCancel"));
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* field = new QHBoxLayout;
+  field->addWidget(new QLabel(QStringLiteral("CorelDraw vesion:"), this));
+  field->addWidget(seVer_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(field);
+  layout->addLayout(buttons);
+  setFixedSize(sizeHint());
+}
+
+int TfmCDRVer::Execute(int version) {
+  seVer_->setValue(version);
+  exec();
+  return seVer_->value();
+}
+
+}  // namespace wl

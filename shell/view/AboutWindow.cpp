@@ -1,0 +1,63 @@
+#include "AboutWindow.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ProjectSettings.h"
+#include "QtText.h"
+
+namespace wl {
+
+QIcon ApplicationIcon() {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setPen(Qt::black);
+  for (int x = 0; x < 3; ++x)
+    for (int y = 0; y < 3; ++y) {
+      const bool clue = (x + y) % 2 == 0;
+      painter.setBrush(clue ? QColor(166, 202, 240) : QColor(255, 255, 0));
+      painter.drawRoundedRect(QRect(1 + x * 10, 1 + y * 10, 9, 9), 2, 2);
+    }
+  return pixmap;
+}
+
+TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("fmAbout"));
+  setWindowTitle(QStringLiteral("About"));
+  setModal(true);
+  auto* icon = new QLabel(this);
+  icon->setPixmap(ApplicationIcon().pixmap(32, 32));
+  auto* version = new QLabel(FromCp1251(VersionText()), this);
+  version->setObjectName(QStringLiteral("lbVersion"));
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  auto* top = new QHBoxLayout;
+  top->addWidget(icon);
+  top->addWidget(version, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(ok, 0, Qt::AlignHCenter);
+  splashTimer_ = new QTimer(this);
+  splashTimer_->setSingleShot(true);
+  splashTimer_->setInterval(900);
+  connect(splashTimer_, &QTimer::timeout, this, &QDialog::accept);
+}
+
+void TfmAbout::ShowSplash() {
+  splashTimer_->start();
+  exec();
+}
+
+void TfmAbout::done(int result) {
+  splashTimer_->stop();  // a later showing waits for OK
+  QDialog::done(result);
+}
+
+}  // namespace wl

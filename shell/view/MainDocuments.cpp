@@ -1,0 +1,185 @@
+// The project's windows: made and destroyed with the shell's documents,
+// redrawn when the shell says their document changed, and reporting which
+// of them is the active one.
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <functional>
+
+#include "MainWindow.h"
+#include "PreviewWindow.h"
+#include "SchemeWindow.h"
+#include "Shell.h"
+#include "VocabularyWindow.h"
+
+namespace wl {
+namespace {
+
+// A document window whose close box does not destroy it: the window is
+// minimised (the shell destroys documents).
+class TDocumentSubWindow : public QMdiSubWindow {
+public:
+  TDocumentSubWindow(TDocumentKind kind, std::function<void(TDocumentKind)> onClose)
+      : kind_(kind), onClose_(std::move(onClose)) {}
+
+  TDocumentKind Kind() const { return kind_; }
+
+protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    if (onClose_) onClose_(kind_);
+    showMinimized();
+    // A closed window hands the activation on, as a minimised one does.
+    if (QMdiArea* area = mdiArea(); area && area->activeSubWindow() == this) area->activateNextSubWindow();
+  }
+
+private:
+  TDocumentKind kind_;
+  std::function<void(TDocumentKind)> onClose_;
+};
+
+int Slot(TDocumentKind kind) { return static_cast<int>(kind); }
+
+}  // namespace
+
+QMdiSubWindow* TfmMain::SubWindow(TDocumentKind kind) const {
+  return kind == TDocumentKind::dkNone ? nullptr : subWindows_[Slot(kind)];
+}
+
+void TfmMain::FollowShell() {
+  TShellEvents& events = shell_->Events();
+  events.DocumentCreated = [this](TDocumentKind kind) { CreateDocumentWindow(kind); };
+  events.DocumentDestroyed = [this](TDocumentKind kind) { DestroyDocumentWindow(kind); };
+  events.ShowDocument = [this](TDocumentKind kind) { ShowDocumentWindow(kind); };
+  events.VocabularyChanged = [this] { RefreshVocabulary(); };
+  events.SchemeChanged = [this] { RefreshScheme(); };
+  events.PreviewChanged = [this] { RefreshPreview(); };
+  events.Quit = [this] {
+    quitting_ = true;
+    close();
+  };
+  connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) { SubWindowActivated(window); });
+}
+
+void TfmMain::CreateDocumentWindow(TDocumentKind kind) {
+  QMdiSubWindow* previous = mdiArea_->activeSubWindow();
+  QWidget* content = nullptr;
+  QSize size;
+  switch (kind) {
+    case TDocumentKind::dkVocabulary: {
+      fmVoc_ = new TfmVoc;
+      fmVoc_->SetList(&shell_->Vocabulary()->Vocabulary.List());
+      fmVoc_->OnToggleCheck = [this](int entry) { shell_->ToggleCheck(entry); };
+      fmVoc_->OnCurrentEntry = [this](int entry) { shell_->SetCurrentEntry(entry); };
+      fmVoc_->OnCommand = [this](TVocCommand command) {
+        static constexpr TCommandId kCommands[] = {TCommandId::AddWord, TCommandId::EditWord, TCommandId::DeleteWord};
+        shell_->Execute(kCommands[static_cast<int>(command)]);
+      };
+      content = fmVoc_;
+      size = {674, 438};
+      break;
+    }
+    case TDocumentKind::dkScheme:
+      fmScheme_ = new TfmScheme;
+      fmScheme_->SetModel(&shell_->Scheme()->Engine.Model());
+      content = fmScheme_;
+      size = {812, 409};
+      break;
+    case TDocumentKind::dkPreview:
+      fmView_ = new TfmView;
+      content = fmView_;
+      size = {600, 500};
+      break;
+    case TDocumentKind::dkNone: return;
+  }
+  auto* window = new TDocumentSubWindow(kind, [this](TDocumentKind closed) { DocumentWindowClosed(closed); });
+  window->setWidget(content);
+  window->setAttribute(Qt::WA_DeleteOnClose, false);
+  mdiArea_->addSubWindow(window);
+  subWindows_[Slot(kind)] = window;
+  window->resize(size);
+  // A scheme window remade by a reset takes the old one's place and leaves
+  // the active window as it was.
+  const bool remade = kind == TDocumentKind::dkScheme && schemeGeometry_.isValid();
+  if (remade) window->setGeometry(schemeGeometry_);
+  window->show();
+  if (remade && previous && previous != window && mdiArea_->subWindowList().contains(previous))
+    mdiArea_->setActiveSubWindow(previous);
+
+  switch (kind) {
+    case TDocumentKind::dkVocabulary: RefreshVocabulary(); break;
+    case TDocumentKind::dkScheme: RefreshScheme(); break;
+    case TDocumentKind::dkPreview: RefreshPreview(); break;
+    case TDocumentKind::dkNone: break;
+  }
+}
+
+void TfmMain::DestroyDocumentWindow(TDocumentKind kind) {
+  QMdiSubWindow* window = SubWindow(kind);
+  if (!window) return;
+  // Only a reset remakes the scheme window while the preview exists.
+  schemeGeometry_ = kind == TDocumentKind::dkScheme && fmView_ ? window->geometry() : QRect();
+  subWindows_[Slot(kind)] = nullptr;
+  switch (kind) {
+    case TDocumentKind::dkVocabulary: fmVoc_ = nullptr; break;
+    case TDocumentKind::dkScheme: fmScheme_ = nullptr; break;
+    case TDocumentKind::dkPreview: fmView_ = nullptr; break;
+    case TDocumentKind::dkNone: break;
+  }
+  mdiArea_->removeSubWindow(window);
+  delete window;
+}
+
+void TfmMain::ShowDocumentWindow(TDocumentKind kind) {
+  QMdiSubWindow* window = SubWindow(kind);
+  if (!window) return;
+  if (window->isMinimized()) window->showNormal();
+  mdiArea_->setActiveSubWindow(window);
+}
+
+void TfmMain::DocumentWindowClosed(TDocumentKind kind) {
+  if (kind == TDocumentKind::dkPreview) shell_->ClosePreviewWindow();
+}
+
+void TfmMain::SubWindowActivated(QMdiSubWindow* window) {
+  if (!window) {
+    // The frame itself losing the focus leaves the active window as it is.
+    if (mdiArea_->subWindowList().isEmpty()) shell_->SetActiveDocument(TDocumentKind::dkNone);
+    return;
+  }
+  for (int i = 0; i < 3; ++i)
+    if (subWindows_[i] == window) shell_->SetActiveDocument(static_cast<TDocumentKind>(i));
+}
+
+void TfmMain::RefreshVocabulary() {
+  const TVocabularyDocument* document = shell_->Vocabulary();
+  if (!fmVoc_ || !document) return;
+  fmVoc_->Refresh(document->CurrentEntry, document->ListEnabled, document->OwnCommandsEnabled);
+}
+
+void TfmMain::RefreshScheme() {
+  const TSchemeDocument* document = shell_->Scheme();
+  if (!fmScheme_ || !document) return;
+  fmScheme_->Refresh(document->Engine.Caption(), document->StatusText);
+}
+
+void TfmMain::RefreshPreview() {
+  const TPreviewDocument* document = shell_->Preview();
+  if (!fmView_ || !document) return;
+  fmView_->ShowPicture(document->Picture, document->Screen, document->Caption);
+  QMdiSubWindow* window = SubWindow(TDocumentKind::dkPreview);
+  if (document->Minimized && window && !window->isMinimized()) window->showMinimized();
+}
+
+QPoint TfmMain::WordPictureAnchor() const {
+  QMdiSubWindow* window = SubWindow(TDocumentKind::dkVocabulary);
+  if (!window || !fmVoc_) return mapToGlobal(QPoint(0, 0));
+  const QPoint windowTopLeft = window->mapToGlobal(QPoint(0, 0));
+  const TVocabularyDocument* document = shell_->Vocabulary();
+  const QRect row = document ? fmVoc_->EntryGlobalRect(document->CurrentEntry) : QRect();
+  return {windowTopLeft.x(), row.isValid() ? row.top() : windowTopLeft.y()};
+}
+
+}  // namespace wl

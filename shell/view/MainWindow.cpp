@@ -1,0 +1,114 @@
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "AboutWindow.h"
+#include "EditWordDialog.h"
+#include "FormatWindow.h"
+#include "PictureWindow.h"
+#include "ProgressWindow.h"
+#include "QtPreparationProgress.h"
+#include "QtShellUi.h"
+#include "Shell.h"
+#include "SourceWindow.h"
+#include "Text1251.h"
+#include "VersionDialog.h"
+#include "VocabularyWindow.h"
+#include "Wizard.h"
+
+namespace wl {
+namespace {
+
+std::filesystem::path ProgramDir() {
+  const QByteArray dir = QCoreApplication::applicationDirPath().toUtf8();
+  return std::filesystem::path(std::u8string(dir.begin(), dir.end()));
+}
+
+}  // namespace
+
+TfmMain::TfmMain(TMainOptions options)
+    : options_(options), settings_(ProgramDir()) {
+  // The main window first, then the application-wide objects in their
+  // order; the message table is the program's own and needs no making.
+  setObjectName(QStringLiteral("fmMain"));
+  setWindowTitle(QStringLiteral("Wordloom"));
+  QApplication::setWindowIcon(ApplicationIcon());  // every window of the application
+  mdiArea_ = new QMdiArea(this);
+  mdiArea_->setObjectName(QStringLiteral("mdiArea"));
+  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(mdiArea_);
+  statusBar()->setSizeGripEnabled(true);
+
+  fmAbout_ = new TfmAbout(this);
+  fmWizard_ = new TfmWizard(settings_, this);
+  fmFormat_ = new TfmFormat(appearance_, this);
+  fmEditWord_ = new TfmEditWord(this);
+  fmSource_ = new TfmSource(this);
+  fmPic_ = new TfmPic(this);
+  fmCDRVer_ = new TfmCDRVer(this);
+  fmPB_ = new TfmPB(this);
+  // The Batch window comes last; it docks into the sites made below.
+
+  ui_ = std::make_unique<TQtShellUi>(*this);
+  ui_->Unattended = options_.Unattended;
+  progress_ = std::make_unique<TQtPreparationProgress>(*fmPB_);
+  progress_->OnStatusText = [this](const std::string& text) {
+    if (fmVoc_) fmVoc_->SetStatusText(text);
+  };
+  progress_->OnListVisible = [this](bool visible) {
+    if (fmVoc_) fmVoc_->SetListVisible(visible);
+  };
+  shell_ = std::make_unique<TShell>(settings_, appearance_, *ui_, *progress_);
+
+  CreateActions();
+  CreateMenus();
+  CreateToolBar();
+  BindCommandStates();
+  CreateDockSites();
+  FollowShell();
+  resize(1200, 800);
+}
+
+TfmMain::~TfmMain() {
+  // The project's windows go before the shell's documents they show.
+  shell_->Events() = {};
+  for (QMdiSubWindow*& window : subWindows_) {
+    delete window;
+    window = nullptr;
+  }
+  fmVoc_ = nullptr;
+  fmScheme_ = nullptr;
+  fmView_ = nullptr;
+  shell_.reset();
+}
+
+void TfmMain::closeEvent(QCloseEvent* event) {
+  // Exit has asked already; otherwise closing asks as Exit does, and a
+  // running build or vocabulary preparation keeps the window open.
+  if (progress_->Busy()) {
+    event->ignore();
+    return;
+  }
+  if (quitting_ || shell_->CanQuit()) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+}
+
+bool TfmMain::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && firstActivation_) {
+    firstActivation_ = false;
+    if (options_.StartupAbout) QTimer::singleShot(0, this, [this] { fmAbout_->ShowSplash(); });
+  }
+  return QMainWindow::event(event);
+}
+
+}  // namespace wl

@@ -1,0 +1,161 @@
+#pragma once
+// The main window: the multiple-document frame with the menus, the tool bar,
+// the status bar and the two dock sites, bound to the headless shell. The
+// commands' logic is the shell's; this window makes their actions, follows
+// the shell's states and events, and arranges the windows.
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+#include "Appearance.h"
+#include "CommandSet.h"
+#include "Documents.h"
+#include "ProjectSettings.h"
+
+class QDockWidget;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+namespace wl {
+
+class TShell;
+class TQtShellUi;
+class TQtPreparationProgress;
+class TfmAbout;
+class TfmWizard;
+class TfmFormat;
+class TfmEditWord;
+class TfmSource;
+class TfmPic;
+class TfmCDRVer;
+class TfmPB;
+class TfmVoc;
+class TfmScheme;
+class TfmView;
+
+struct TMainOptions {
+  bool StartupAbout = true;  // the About window as a start-up screen
+  bool Unattended = false;   // no question, dialog or message box
+};
+
+class TfmMain : public QMainWindow {
+public:
+  explicit TfmMain(TMainOptions options = {});
+  ~TfmMain() override;
+
+  TShell& Shell() { return *shell_; }
+  TProjectSettings& Settings() { return settings_; }
+  TAppearanceSettings& Appearance() { return appearance_; }
+  QAction* Action(TCommandId id) const { return actions_[static_cast<int>(id)]; }
+  QToolBar* ToolBar() const { return toolBar_; }
+  QMdiArea* MdiArea() const { return mdiArea_; }
+  // The File menu's hidden Batch submenu, for the Batch window (which docks
+  // through AddDockWindow).
+  QMenu* BatchMenu() const { return batchMenu_; }
+
+  // The application-wide windows.
+  TfmAbout& AboutWindow() { return *fmAbout_; }
+  TfmWizard& Wizard() { return *fmWizard_; }
+  TfmFormat& FormatWindow() { return *fmFormat_; }
+  TfmEditWord& EditWordDialog() { return *fmEditWord_; }
+  TfmSource& SourceWindow() { return *fmSource_; }
+  TfmPic& PictureWindow() { return *fmPic_; }
+  TfmCDRVer& VersionDialog() { return *fmCDRVer_; }
+  TfmPB& ProgressWindow() { return *fmPB_; }
+
+  // The project's windows; null while they do not exist.
+  TfmVoc* VocabularyWindow() const { return fmVoc_; }
+  TfmScheme* SchemeWindow() const { return fmScheme_; }
+  TfmView* PreviewWindow() const { return fmView_; }
+  QMdiSubWindow* SubWindow(TDocumentKind kind) const;
+
+  // Window arrangement (MainArrange.cpp).
+  void TileVertically();
+  void TileHorizontally();
+  void Cascade();
+  void MinimizeAll();
+  void ArrangeAll();
+
+  // Where the picture of the current image word stands: its right edge at
+  // the vocabulary window's left edge, its top at the entry's row.
+  QPoint WordPictureAnchor() const;
+
+  // Shows the Format window; one that floats goes into the left site.
+  void ShowFormatWindow();
+  // Makes a tool window (the Format window, the Batch window) dockable into
+  // the left and bottom sites and puts it into one; a site that receives a
+  // window grows to its working size (256 pixels wide, a third of the
+  // frame's height).
+  void AddDockWindow(QDockWidget* window, Qt::DockWidgetArea area);
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+
+private:
+  // Commands (MainCommands.cpp).
+  void CreateActions();
+  void CreateMenus();
+  void CreateToolBar();
+  void BindCommandStates();
+  void UpdateAction(TCommandId id);
+  void UpdateSubmenus();
+  void UpdateWindowList();
+  void RunCommand(TCommandId id);
+
+  // Documents (MainDocuments.cpp).
+  void FollowShell();
+  void CreateDocumentWindow(TDocumentKind kind);
+  void DestroyDocumentWindow(TDocumentKind kind);
+  void ShowDocumentWindow(TDocumentKind kind);
+  void SubWindowActivated(QMdiSubWindow* window);
+  void RefreshVocabulary();
+  void RefreshScheme();
+  void RefreshPreview();
+  void DocumentWindowClosed(TDocumentKind kind);
+
+  // Dock sites (MainDocks.cpp).
+  void CreateDockSites();
+  void FocusChanged(QWidget* old, QWidget* now);
+
+  TMainOptions options_;
+  TProjectSettings settings_;
+  TAppearanceSettings appearance_;
+
+  TfmAbout* fmAbout_ = nullptr;
+  TfmWizard* fmWizard_ = nullptr;
+  TfmFormat* fmFormat_ = nullptr;
+  TfmEditWord* fmEditWord_ = nullptr;
+  TfmSource* fmSource_ = nullptr;
+  TfmPic* fmPic_ = nullptr;
+  TfmCDRVer* fmCDRVer_ = nullptr;
+  TfmPB* fmPB_ = nullptr;
+
+  std::unique_ptr<TQtShellUi> ui_;
+  std::unique_ptr<TQtPreparationProgress> progress_;
+  std::unique_ptr<TShell> shell_;
+
+  std::array<QAction*, kCommandCount> actions_{};
+  QToolBar* toolBar_ = nullptr;
+  QMenu* viewMenu_ = nullptr;
+  QMenu* vocabularyMenu_ = nullptr;
+  QMenu* batchMenu_ = nullptr;
+  QMenu* windowMenu_ = nullptr;
+  QAction* windowListStart_ = nullptr;  // the separator before the window list
+  QMdiArea* mdiArea_ = nullptr;
+
+  std::array<QMdiSubWindow*, 3> subWindows_{};
+  TfmVoc* fmVoc_ = nullptr;
+  TfmScheme* fmScheme_ = nullptr;
+  TfmView* fmView_ = nullptr;
+  QRect schemeGeometry_;  // where the scheme window stood before a reset remade it
+
+  bool firstActivation_ = true;
+  bool quitting_ = false;  // Exit found that the application may end
+};
+
+}  // namespace wl

@@ -1,0 +1,149 @@
+#include "QtShellUi.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <iostream>
+
+#include "AboutWindow.h"
+#include "EditWordDialog.h"
+#include "MainWindow.h"
+#include "PictureWindow.h"
+#include "QtText.h"
+#include "SourceWindow.h"
+#include "Text1251.h"
+#include "VersionDialog.h"
+#include "Wizard.h"
+
+namespace wl {
+namespace {
+
+void Report(const char* kind, const std::string& text) { std::cerr << kind << ": " << Cp1251ToUtf8(text) << "\n"; }
+
+// "Caption|*.ext|..." as the dialog's name filters and their extensions.
+struct TFilters {
+  QStringList Names;
+  QStringList Extensions;
+};
+TFilters ParseFilter(const std::string& filter) {
+  const QStringList parts = FromCp1251(filter).split(QLatin1Char('|'));
+  TFilters result;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    result.Names << QStringLiteral("%1 (%2)").arg(parts[i], parts[i + 1]);
+    QString extension = parts[i + 1].section(QLatin1Char(';'), 0, 0);
+    extension.remove(QStringLiteral("*."));
+    result.Extensions << extension;
+  }
+  return result;
+}
+
+}  // namespace
+
+void TQtShellUi::Warn(const std::string& text) {
+  if (Unattended) return Report("warning", text);
+  QMessageBox::warning(&main_, QStringLiteral("Warning"), FromCp1251(text));
+}
+
+bool TQtShellUi::WarnOkCancel(const std::string& text) {
+  if (Unattended) return true;
+  return QMessageBox::warning(&main_, QStringLiteral("Warning"), FromCp1251(text), QMessageBox::Ok | QMessageBox::Cancel,
+                              QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+void TQtShellUi::Inform(const std::string& text) {
+  if (Unattended) return Report("information", text);
+  QMessageBox::information(&main_, QStringLiteral("Information"), FromCp1251(text));
+}
+
+TAnswer TQtShellUi::AskYesNoCancel(const std::string& text) {
+  if (Unattended) return TAnswer::No;
+  switch (QMessageBox::question(&main_, QStringLiteral("Confirm"), FromCp1251(text),
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+    case QMessageBox::Yes: return TAnswer::Yes;
+    case QMessageBox::No: return TAnswer::No;
+    default: return TAnswer::Cancel;
+  }
+}
+
+void TQtShellUi::ShowError(const std::string& text) {
+  if (Unattended) return Report("error", text);
+  QMessageBox::critical(&main_, QStringLiteral("Error"), FromCp1251(text));
+}
+
+bool TQtShellUi::ChooseFile(TFileDialog& dialog, bool save) {
+  if (Unattended) return false;
+  const TFilters filters = ParseFilter(dialog.Filter);
+  // Qt's own dialog: it reports a change of file type, which sets the
+  // default extension.
+  QFileDialog box(&main_, FromCp1251(dialog.Title));
+  box.setOption(QFileDialog::DontUseNativeDialog);
+  box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // An open dialog accepts a name that does not exist: it opens a new
+  // project under that name.
+  box.setFileMode(QFileDialog::AnyFile);
+  box.setNameFilters(filters.Names);
+  const int index = std::clamp(dialog.FilterIndex, 1, std::max<int>(1, static_cast<int>(filters.Names.size()))) - 1;
+  if (index < filters.Names.size()) box.selectNameFilter(filters.Names[index]);
+  box.setDefaultSuffix(FromCp1251(dialog.DefaultExt));
+  QObject::connect(&box, &QFileDialog::filterSelected, &box, [&box, &filters](const QString& name) {
+    const qsizetype i = filters.Names.indexOf(name);
+    if (i >= 0) box.setDefaultSuffix(filters.Extensions[i]);
+  });
+  if (!dialog.FileName.empty()) box.selectFile(FromCp1251(dialog.FileName));
+  for (;;) {
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
+    // A name the program's text cannot hold is refused; the user may choose again.
+    if (auto name = ToCp1251OrRefuse(&main_, QDir::toNativeSeparators(box.selectedFiles().first()))) {
+      dialog.FileName = *name;
+      break;
+    }
+  }
+  const qsizetype chosen = filters.Names.indexOf(box.selectedNameFilter());
+  if (chosen >= 0) dialog.FilterIndex = static_cast<int>(chosen) + 1;
+  return true;
+}
+
+bool TQtShellUi::ChooseOpenFile(TFileDialog& dialog) { return ChooseFile(dialog, false); }
+
+bool TQtShellUi::ChooseSaveFile(TFileDialog& dialog) { return ChooseFile(dialog, true); }
+
+bool TQtShellUi::EditWord(TWordDialogMode mode, std::string& word, std::string& explanation) {
+  if (Unattended) return false;
+  const TEditWordMode dialogMode = mode == TWordDialogMode::wdAdd    ? ewAdd
+                                   : mode == TWordDialogMode::wdEdit ? ewEdit
+                                                                     : ewDelete;
+  return main_.EditWordDialog().Execute(dialogMode, word, explanation);
+}
+
+TWizardResult TQtShellUi::ShowWizard(TWizardForm form) {
+  if (Unattended) return TWizardResult::wrCreate;
+  return main_.Wizard().Execute(form);
+}
+
+void TQtShellUi::ShowAbout() {
+  if (Unattended) return;
+  main_.AboutWindow().exec();
+}
+
+void TQtShellUi::ShowSource(const std::vector<std::string>& lines) {
+  if (Unattended) return;
+  main_.SourceWindow().ShowLines(lines);
+}
+
+void TQtShellUi::ChooseCDRVersion(int& version) {
+  if (Unattended) return;
+  version = main_.VersionDialog().Execute(version);
+}
+
+bool TQtShellUi::ShowWordPicture(const std::string& path, const std::string& word) {
+  return main_.PictureWindow().ShowPicture(FsPath(path), FromCp1251(word), main_.WordPictureAnchor());
+}
+
+void TQtShellUi::HideWordPicture() { main_.PictureWindow().hide(); }
+
+void TQtShellUi::ProcessEvents() { QCoreApplication::processEvents(); }
+
+void TQtShellUi::TileVertically() { main_.TileVertically(); }
+
+}  // namespace wl

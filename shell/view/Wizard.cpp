@@ -1,0 +1,519 @@
+#include "Wizard.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "ArrowSpinBox.h"
+#include "LabelledSlider.h"
+#include "QtText.h"
+#include "WizardGrid.h"
+
+namespace wl {
+namespace {
+
+constexpr int kClientWidth = 453;
+constexpr int kClientHeight = 360;
+
+QLabel* Label(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setWordWrap(true);
+  return label;
+}
+
+// A one-letter field shows its letter in upper case.
+QString LetterText(char letter) { return letter ? FromCp1251(std::string(1, letter)).toUpper() : QString(); }
+
+}  // namespace
+
+TfmWizard::TfmWizard(TProjectSettings& settings, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), settings_(settings) {
+  setObjectName(QStringLiteral("fmWizard"));
+  setWindowTitle(QStringLiteral("New scanword wizard"));
+  setModal(true);
+
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName(QStringLiteral("pcWizard"));
+  pages_->addTab(MakeProjectPage(), QStringLiteral("Project"));
+  pages_->addTab(MakeGridPage(), QStringLiteral("Grid"));
+  vocabularyPage_ = MakeVocabularyPage();
+  pages_->addTab(vocabularyPage_, QStringLiteral("Vocabulary"));
+  pages_->addTab(MakeOptionsPage(), QStringLiteral("Options"));
+  pages_->addTab(MakeBatchPage(), QStringLiteral("Batch"));
+  connect(pages_, &QTabWidget::currentChanged, this, [this] { UpdateButtons(); });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(pages_, 1);
+  buttonRow_ = MakeButtonRow();
+  layout->addWidget(buttonRow_);
+  setFixedSize(kClientWidth, kClientHeight);
+}
+
+// ---- Pages --------------------------------------------------------------------
+
+QLabel* TfmWizard::AddStepLabel(QWidget* page, int step) {
+  auto* label = new QLabel(QStringLiteral("Step %1").arg(step), page);
+  label->setObjectName(QStringLiteral("lbStep%1").arg(step));
+  QFont font = label->font();
+  font.setPointSize(20);
+  font.setBold(true);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, QColor(160, 160, 160));
+  label->setPalette(palette);
+  label->adjustSize();
+  label->lower();  // behind the page's controls
+  page->installEventFilter(this);
+  stepLabels_.push_back(label);
+  return label;
+}
+
+QLineEdit* TfmWizard::MakeTextField(const char* name, std::function<std::string()> get,
+                                    std::function<void(std::string)> set, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  connect(edit, &QLineEdit::textEdited, this, [this, edit, get, set](const QString& text) {
+    if (auto value = ToCp1251OrRefuse(this, text)) {
+      set(*value);
+      return;
+    }
+    edit->setText(FromCp1251(get()));  // the refused character is taken back
+  });
+  return edit;
+}
+
+QGroupBox* TfmWizard::MakeChoice(const char* name, const QString& title, const QStringList& items,
+                                 QButtonGroup*& group, std::function<void(int)> set, QWidget* parent) {
+  auto* box = new QGroupBox(title, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  auto* layout = new QVBoxLayout(box);
+  layout->setSpacing(2);
+  group = new QButtonGroup(box);
+  for (int i = 0; i < items.size(); ++i) {
+    auto* button = new QRadioButton(items[i], box);
+    group->addButton(button, i);
+    layout->addWidget(button);
+  }
+  connect(group, &QButtonGroup::idClicked, this, [set](int id) { set(id); });
+  return box;
+}
+
+QWidget* TfmWizard::MakeProjectPage() {
+  auto* page = new QWidget;
+  AddStepLabel(page, 1);
+  edName_ = MakeTextField(
+      "edName", [this] { return settings_.ProjectName(); },
+      [this](std::string value) { settings_.SetProjectName(std::move(value)); }, page);
+  edAuthor_ = MakeTextField(
+      "edAuthor", [this] { return settings_.AuthorName(); },
+      [this](std::string value) { settings_.SetAuthorName(std::move(value)); }, page);
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(new QLabel(QStringLiteral("Project name: "), page));
+  layout->addWidget(edName_);
+  layout->addSpacing(8);
+  layout->addWidget(new QLabel(QStringLiteral("Author's name:"), page));
+  layout->addWidget(edAuthor_);
+  layout->addStretch(1);
+  return page;
+}
+
+QWidget* TfmWizard::MakeGridPage() {
+  auto* page = new QWidget;
+  AddStepLabel(page, 2);
+
+  edYMax_ = new TArrowSpinBox(page);
+  edYMax_->setObjectName(QStringLiteral("edYMax"));
+  edXMax_ = new TArrowSpinBox(page);
+  edXMax_->setObjectName(QStringLiteral("edXMax"));
+  for (QSpinBox* spin : {edYMax_, edXMax_}) spin->setRange(kMinGridSize, kMaxGridSize);
+  connect(edYMax_, &QSpinBox::valueChanged, this, [this](int value) {
+    if (loading_) return;
+    settings_.SetGridRows(value);
+    grWizard_->update();
+  });
+  connect(edXMax_, &QSpinBox::valueChanged, this, [this](int value) {
+    if (loading_) return;
+    settings_.SetGridCols(value);
+    grWizard_->update();
+  });
+
+  grWizard_ = new TWizardGrid(settings_, page);
+  grWizard_->setObjectName(QStringLiteral("grWizard"));
+  lbPosition_ = new QLabel(page);
+  lbPosition_->setObjectName(QStringLiteral("lbPosition"));
+  lbPosition_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lbPosition_->setFixedWidth(grWizard_->width());
+  grWizard_->OnPosition = [this](int col, int row) {
+    lbPosition_->setText(QStringLiteral("Col: %1 Row: %2").arg(col + 1).arg(row + 1));
+  };
+
+  auto* cleanUp = new QPushButton(QStringLiteral("Clean up"), page);
+  cleanUp->setObjectName(QStringLiteral("btCleanUp"));
+  cleanUp->setAutoDefault(false);
+  connect(cleanUp, &QPushButton::clicked, this, [this] {
+    settings_.ClearGridMarks();
+    grWizard_->update();
+  });
+
+  auto* symmetric = new QGroupBox(QStringLiteral(" Symmetric filling "), page);
+  cbCol_ = new QCheckBox(QStringLiteral("Columns"), symmetric);
+  cbCol_->setObjectName(QStringLiteral("cbCol"));
+  cbRow_ = new QCheckBox(QStringLiteral("Rows"), symmetric);
+  cbRow_->setObjectName(QStringLiteral("cbRow"));
+  auto* symmetricLayout = new QHBoxLayout(symmetric);
+  symmetricLayout->addWidget(cbCol_);
+  symmetricLayout->addWidget(cbRow_);
+  grWizard_->MirrorCols = [this] { return cbCol_->isChecked(); };
+  grWizard_->MirrorRows = [this] { return cbRow_->isChecked(); };
+
+  auto* sizes = new QGridLayout;
+  sizes->addWidget(new QLabel(QStringLiteral("Rows:"), page), 0, 0);
+  sizes->addWidget(edYMax_, 0, 1);
+  sizes->addWidget(new QLabel(QStringLiteral("Columns:"), page), 1, 0);
+  sizes->addWidget(edXMax_, 1, 1);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(Label(QStringLiteral("Please set size of new crossword."), page));
+  left->addLayout(sizes);
+  left->addWidget(cleanUp, 0, Qt::AlignLeft);
+  left->addWidget(Label(QStringLiteral("You can also edit the grid by clicking on cells.\n\nYou can use symmetric filling: "),
+                        page));
+  left->addWidget(symmetric);
+  left->addStretch(1);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(grWizard_);
+  right->addWidget(lbPosition_);
+  right->addStretch(1);
+
+  auto* layout = new QHBoxLayout(page);
+  layout->addLayout(left, 1);
+  layout->addLayout(right);
+  return page;
+}
+
+QWidget* TfmWizard::MakeVocabularyPage() {
+  auto* page = new QWidget;
+  AddStepLabel(page, 3);
+  auto* choice = MakeChoice(
+      "rgVoc", QStringLiteral(" Type of vocabulary "),
+      {QStringLiteral("Internal (built-in)"), QStringLiteral("External (from user's text file)")}, rgVoc_,
+      [this](int id) {
+        settings_.SetVocabularyKind(id);
+        UpdateVocabularyPage();
+      },
+      page);
+
+  gbFile_ = new QGroupBox(QStringLiteral(" Please enter path to vocabulary file for new cross-word: "), page);
+  gbFile_->setObjectName(QStringLiteral("gbFile"));
+  FilenameEdit1_ = MakeTextField(
+      "FilenameEdit1", [this] { return settings_.VocabularyFile(); },
+      [this](std::string value) { settings_.SetVocabularyFile(std::move(value)); }, gbFile_);
+  auto* browse = new QPushButton(QStringLiteral("..."), gbFile_);
+  browse->setAutoDefault(false);
+  browse->setFixedWidth(28);
+  connect(browse, &QPushButton::clicked, this, [this] {
+    const QString name = QFileDialog::getOpenFileName(this, QString(), FilenameEdit1_->text(),
+                                                      QStringLiteral("Text files (*.txt);;All files (*)"));
+    if (name.isEmpty()) return;
+    if (auto value = ToCp1251OrRefuse(this, name)) {
+      settings_.SetVocabularyFile(*value);
+      FilenameEdit1_->setText(name);
+    }
+  });
+  auto* fileRow = new QHBoxLayout;
+  fileRow->addWidget(FilenameEdit1_, 1);
+  fileRow->addWidget(browse);
+  auto* fileLayout = new QVBoxLayout(gbFile_);
+  fileLayout->addWidget(Label(QStringLiteral("Choose 'file.txt' with following string format: 'word explanation'"),
+                              gbFile_));
+  fileLayout->addLayout(fileRow);
+
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(choice);
+  layout->addWidget(gbFile_);
+  layout->addStretch(1);
+  return page;
+}
+
+QWidget* TfmWizard::MakeReplaceRow(int index, QWidget* parent) {
+  static const char* const kNames[3][3] = {{"cbRS1", "edRSFrom1", "edRsTo1"},
+                                           {"cbRS2", "edRsFrom2", "edRsTo2"},
+                                           {"cbRS3", "edRsFrom3", "edRsTo3"}};
+  auto* row = new QWidget(parent);
+  TReplaceRow& controls = replaceRows_[index];
+  controls.Enabled = new QCheckBox(row);
+  controls.Enabled->setObjectName(QString::fromLatin1(kNames[index][0]));
+  controls.From = new QLineEdit(row);
+  controls.From->setObjectName(QString::fromLatin1(kNames[index][1]));
+  controls.To = new QLineEdit(row);
+  controls.To->setObjectName(QString::fromLatin1(kNames[index][2]));
+
+  connect(controls.Enabled, &QCheckBox::toggled, this, [this, index](bool on) {
+    if (loading_) return;
+    TReplacePair pair = settings_.ReplacePairs()[index];
+    pair.Enabled = on;
+    settings_.SetReplacePair(index, pair);
+  });
+  for (QLineEdit* edit : {controls.From, controls.To}) {
+    const bool isFrom = edit == controls.From;
+    edit->setMaxLength(1);
+    edit->setFixedWidth(28);
+    edit->setAlignment(Qt::AlignCenter);
+    connect(edit, &QLineEdit::textEdited, this, [this, edit, index, isFrom](const QString& typed) {
+      TReplacePair pair = settings_.ReplacePairs()[index];
+      char& letter = isFrom ? pair.From : pair.To;
+      const QString upper = typed.toUpper();
+      auto value = ToCp1251OrRefuse(this, upper);
+      if (!value) {
+        edit->setText(LetterText(letter));
+        return;
+      }
+      if (upper != typed) edit->setText(upper);
+      letter = value->empty() ? 0 : (*value)[0];
+      settings_.SetReplacePair(index, pair);
+    });
+  }
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(controls.Enabled);
+  layout->addWidget(controls.From);
+  layout->addWidget(new QLabel(QStringLiteral("to"), row));
+  layout->addWidget(controls.To);
+  layout->addStretch(1);
+  return row;
+}
+
+QWidget* TfmWizard::MakeOptionsPage() {
+  auto* page = new QWidget;
+  AddStepLabel(page, 4);
+  auto* wordsFill = MakeChoice(
+      "rgBadWords", QStringLiteral(" Words fill "),
+      {QStringLiteral("Fast (as needed)"), QStringLiteral("Quality (every place)")}, rgBadWords_,
+      [this](int id) { settings_.SetWordsFill(id); }, page);
+  auto* memory = MakeChoice(
+      "rgMem", QStringLiteral(" Memory usage "), {QStringLiteral("Fast"), QStringLiteral("Econom")}, rgMem_,
+      [this](int id) { settings_.SetMemoryMode(id); }, page);
+
+  tbMIC_ = new TLabelledSlider(2, 9, 1, page);
+  tbMIC_->setObjectName(QStringLiteral("tbMIC"));
+  connect(tbMIC_, &QSlider::valueChanged, this, [this](int value) {
+    if (!loading_) settings_.SetMaxIntersections(value);
+  });
+  tbMWL_ = new TLabelledSlider(4, 20, 2, page);
+  tbMWL_->setObjectName(QStringLiteral("tbMWL"));
+  connect(tbMWL_, &QSlider::valueChanged, this, [this](int value) {
+    if (!loading_) settings_.SetMaxWordLength(value);
+  });
+
+  auto* quantity = new QGroupBox(QStringLiteral(" Quantity of words of sizes: "), page);
+  se2_ = new QSpinBox(quantity);
+  se2_->setObjectName(QStringLiteral("se2"));
+  se3_ = new QSpinBox(quantity);
+  se3_->setObjectName(QStringLiteral("se3"));
+  for (QSpinBox* spin : {se2_, se3_}) spin->setRange(1, 1000);
+  connect(se2_, &QSpinBox::valueChanged, this, [this](int value) {
+    if (!loading_) settings_.SetMayUse2(value);
+  });
+  connect(se3_, &QSpinBox::valueChanged, this, [this](int value) {
+    if (!loading_) settings_.SetMayUse3(value);
+  });
+  auto* quantityLayout = new QHBoxLayout(quantity);
+  quantityLayout->addWidget(new QLabel(QStringLiteral("2:"), quantity));
+  quantityLayout->addWidget(se2_, 1);
+  quantityLayout->addWidget(new QLabel(QStringLiteral("3:"), quantity));
+  quantityLayout->addWidget(se3_, 1);
+
+  auto* replace = new QGroupBox(QStringLiteral(" Replace symbols "), page);
+  auto* replaceLayout = new QVBoxLayout(replace);
+  replaceLayout->setSpacing(2);
+  for (int i = 0; i < 3; ++i) replaceLayout->addWidget(MakeReplaceRow(i, replace));
+
+  auto* restore = new QPushButton(QStringLiteral("Restore defaults"), page);
+  restore->setObjectName(QStringLiteral("btRestoreDefaults"));
+  restore->setAutoDefault(false);
+  connect(restore, &QPushButton::clicked, this, [this] { RestoreDefaults(); });
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(wordsFill);
+  left->addWidget(Label(QStringLiteral("Maximum intersection count for a word:"), page));
+  left->addWidget(tbMIC_);
+  left->addWidget(Label(QStringLiteral("Maximum word length: "), page));
+  left->addWidget(tbMWL_);
+  left->addStretch(1);
+  auto* right = new QVBoxLayout;
+  right->addWidget(quantity);
+  right->addWidget(memory);
+  right->addWidget(replace);
+  right->addWidget(restore, 0, Qt::AlignRight);
+  right->addStretch(1);
+  auto* layout = new QHBoxLayout(page);
+  layout->addLayout(left, 1);
+  layout->addLayout(right, 1);
+  return page;
+}
+
+QWidget* TfmWizard::MakeBatchPage() {
+  auto* page = new QWidget;
+  AddStepLabel(page, 5);
+  auto* note = new QLabel(QStringLiteral("Attention! These options work only in a batch mode of processing of the "
+                                         "projects.\nIf you do not use a batch mode, do not pay attention to "
+                                         "parameters mentioned below."),
+                          page);
+  note->setWordWrap(true);
+  note->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(note);
+  layout->addStretch(1);
+  return page;
+}
+
+QWidget* TfmWizard::MakeButtonRow() {
+  auto* row = new QWidget(this);
+  row->setObjectName(QStringLiteral("pnButtons"));
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), row);
+  cancel->setObjectName(QStringLiteral("btCancel"));
+  btBack_ = new QPushButton(QStringLiteral("<< Back"), row);
+  btBack_->setObjectName(QStringLiteral("btBack"));
+  btNext_ = new QPushButton(QStringLiteral("Next >>"), row);
+  btNext_->setObjectName(QStringLiteral("btNext"));
+  btCreate_ = new QPushButton(QStringLiteral("Create"), row);
+  btCreate_->setObjectName(QStringLiteral("btCreate"));
+  for (QPushButton* button : {cancel, btBack_, btNext_, btCreate_}) button->setAutoDefault(false);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(btBack_, &QPushButton::clicked, this, [this] { GoToPage(-1); });
+  connect(btNext_, &QPushButton::clicked, this, [this] { GoToPage(+1); });
+  connect(btCreate_, &QPushButton::clicked, this, &QDialog::accept);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(cancel);
+  layout->addStretch(1);
+  layout->addWidget(btBack_);
+  layout->addWidget(btNext_);
+  layout->addWidget(btCreate_);
+  return row;
+}
+
+// ---- Behaviour ------------------------------------------------------------------
+
+void TfmWizard::showEvent(QShowEvent* event) {
+  LoadControls();
+  pages_->setCurrentIndex(0);
+  UpdateButtons();
+  grWizard_->update();
+  UpdateVocabularyPage();
+  QDialog::showEvent(event);
+}
+
+bool TfmWizard::eventFilter(QObject* watched, QEvent* event) {
+  // The step labels stand in the lower left corner of their pages.
+  if (event->type() == QEvent::Resize)
+    for (QLabel* label : stepLabels_)
+      if (label->parentWidget() == watched) label->move(8, label->parentWidget()->height() - label->height() - 4);
+  return QDialog::eventFilter(watched, event);
+}
+
+void TfmWizard::LoadControls() {
+  loading_ = true;
+  edName_->setText(FromCp1251(settings_.ProjectName()));
+  edAuthor_->setText(FromCp1251(settings_.AuthorName()));
+  edYMax_->setValue(settings_.GridRows());
+  edXMax_->setValue(settings_.GridCols());
+  if (auto* button = rgVoc_->button(settings_.VocabularyKind())) button->setChecked(true);
+  FilenameEdit1_->setText(FromCp1251(settings_.VocabularyFile()));
+  // A value without its choice (a hand-edited file) leaves none selected.
+  for (QButtonGroup* group : {rgBadWords_, rgMem_}) {
+    group->setExclusive(false);
+    for (auto* button : group->buttons()) button->setChecked(false);
+    group->setExclusive(true);
+  }
+  if (auto* button = rgBadWords_->button(settings_.WordsFill())) button->setChecked(true);
+  if (auto* button = rgMem_->button(settings_.MemoryMode())) button->setChecked(true);
+  tbMIC_->setValue(settings_.MaxIntersections());
+  tbMWL_->setValue(settings_.MaxWordLength());
+  se2_->setValue(settings_.MayUse2());
+  se3_->setValue(settings_.MayUse3());
+  for (int i = 0; i < 3; ++i) {
+    const TReplacePair& pair = settings_.ReplacePairs()[i];
+    replaceRows_[i].Enabled->setChecked(pair.Enabled);
+    replaceRows_[i].From->setText(LetterText(pair.From));
+    replaceRows_[i].To->setText(LetterText(pair.To));
+  }
+  loading_ = false;
+}
+
+void TfmWizard::UpdateButtons() {
+  const int current = pages_->currentIndex();
+  bool visibleAfter = false, visibleBefore = false;
+  for (int i = 0; i < pages_->count(); ++i) {
+    if (!pages_->isTabVisible(i)) continue;
+    if (i > current) visibleAfter = true;
+    if (i < current) visibleBefore = true;
+  }
+  btNext_->setEnabled(visibleAfter);
+  btBack_->setEnabled(visibleBefore);
+  btCreate_->setEnabled(!btNext_->isEnabled());
+}
+
+void TfmWizard::GoToPage(int step) {
+  for (int i = pages_->currentIndex() + step; i >= 0 && i < pages_->count(); i += step) {
+    if (!pages_->isTabVisible(i)) continue;
+    pages_->setCurrentIndex(i);
+    break;
+  }
+  UpdateButtons();
+}
+
+void TfmWizard::UpdateVocabularyPage() {
+  const bool external = settings_.VocabularyKind() == 1;
+  gbFile_->setEnabled(external);
+  gbFile_->setVisible(external);
+}
+
+void TfmWizard::RestoreDefaults() {
+  settings_.SetMaxIntersections(5);
+  settings_.SetMaxWordLength(9);
+  settings_.SetMemoryMode(0);
+  settings_.SetImagesCountText("10");
+  settings_.SetImagesIntervalText("5");
+  settings_.SetWordsFill(0);
+  LoadControls();
+}
+
+void TfmWizard::SetForm(TWizardForm form) {
+  const bool options = form == TWizardForm::wfOptions;
+  setWindowTitle(options ? QStringLiteral("Project options") : QStringLiteral("New scanword wizard"));
+  buttonRow_->setVisible(!options);
+  buttonRow_->setEnabled(!options);
+  const int vocabulary = pages_->indexOf(vocabularyPage_);
+  pages_->setTabEnabled(vocabulary, !options);
+  pages_->setTabVisible(vocabulary, !options);
+  for (QLabel* label : stepLabels_) label->setVisible(!options);
+  UpdateButtons();
+}
+
+TWizardResult TfmWizard::Execute(TWizardForm form) {
+  // The full form comes back however the dialog ends.
+  struct TRestore {
+    TfmWizard* Wizard;
+    ~TRestore() { Wizard->SetForm(TWizardForm::wfNewProject); }
+  } restore{this};
+  SetForm(form);
+  const int result = exec();
+  if (form == TWizardForm::wfOptions) return TWizardResult::wrCancel;
+  return result == QDialog::Accepted ? TWizardResult::wrCreate : TWizardResult::wrCancel;
+}
+
+}  // namespace wl

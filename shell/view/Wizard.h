@@ -1,0 +1,103 @@
+#pragma once
+// The new-project wizard: five pages whose controls edit TProjectSettings
+// directly (every change takes effect at once, whatever button ends the
+// dialog), the grid editor for the excluded cells, and the options form
+// that Project options shows.
+
+#include <QDialog>
+
+#include <functional>
+#include <vector>
+
+#include "ProjectSettings.h"
+#include "ShellUi.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QTabWidget;
+class QWidget;
+
+namespace wl {
+
+class TWizardGrid;
+
+class TfmWizard : public QDialog {
+public:
+  explicit TfmWizard(TProjectSettings& settings, QWidget* parent = nullptr);
+
+  // Shows the dialog modally in the given form; the options form ends by
+  // its close box and always reports Cancel.
+  TWizardResult Execute(TWizardForm form);
+
+  // Switches between the full wizard and the options form (Execute does it
+  // around the dialog; tests call it directly).
+  void SetForm(TWizardForm form);
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  QWidget* MakeProjectPage();
+  QWidget* MakeGridPage();
+  QWidget* MakeVocabularyPage();
+  QWidget* MakeOptionsPage();
+  QWidget* MakeBatchPage();
+  QWidget* MakeButtonRow();
+  QLabel* AddStepLabel(QWidget* page, int step);
+  QLineEdit* MakeTextField(const char* name, std::function<std::string()> get,
+                           std::function<void(std::string)> set, QWidget* parent);
+  QGroupBox* MakeChoice(const char* name, const QString& title, const QStringList& items, QButtonGroup*& group,
+                        std::function<void(int)> set, QWidget* parent);
+  QWidget* MakeReplaceRow(int index, QWidget* parent);
+
+  // Everything the controls show, taken from the settings.
+  void LoadControls();
+  void UpdateButtons();
+  void UpdateVocabularyPage();
+  void GoToPage(int step);
+  void RestoreDefaults();
+
+  TProjectSettings& settings_;
+  bool loading_ = false;  // controls are being filled from the settings
+
+  QTabWidget* pages_ = nullptr;
+  QWidget* vocabularyPage_ = nullptr;
+  std::vector<QLabel*> stepLabels_;
+  QWidget* buttonRow_ = nullptr;
+  QPushButton* btBack_ = nullptr;
+  QPushButton* btNext_ = nullptr;
+  QPushButton* btCreate_ = nullptr;
+
+  QLineEdit* edName_ = nullptr;
+  QLineEdit* edAuthor_ = nullptr;
+  QSpinBox* edYMax_ = nullptr;
+  QSpinBox* edXMax_ = nullptr;
+  TWizardGrid* grWizard_ = nullptr;
+  QCheckBox* cbCol_ = nullptr;
+  QCheckBox* cbRow_ = nullptr;
+  QLabel* lbPosition_ = nullptr;
+  QButtonGroup* rgVoc_ = nullptr;
+  QGroupBox* gbFile_ = nullptr;
+  QLineEdit* FilenameEdit1_ = nullptr;
+  QButtonGroup* rgBadWords_ = nullptr;
+  QSlider* tbMIC_ = nullptr;
+  QSlider* tbMWL_ = nullptr;
+  QSpinBox* se2_ = nullptr;
+  QSpinBox* se3_ = nullptr;
+  QButtonGroup* rgMem_ = nullptr;
+  struct TReplaceRow {
+    QCheckBox* Enabled = nullptr;
+    QLineEdit* From = nullptr;
+    QLineEdit* To = nullptr;
+  };
+  TReplaceRow replaceRows_[3];
+};
+
+}  // namespace wl

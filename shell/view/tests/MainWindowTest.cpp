@@ -1,0 +1,301 @@
+#include "MainWindow.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "AboutWindow.h"
+#include "FormatWindow.h"
+#include "PreviewWindow.h"
+#include "SchemeWindow.h"
+#include "Shell.h"
+#include "VocabularyModel.h"
+#include "VocabularyWindow.h"
+
+namespace wl {
+namespace {
+
+using C = TCommandId;
+
+class MainWindowTest : public testing::Test {
+protected:
+  void SetUp() override { main.show(); }
+  void TearDown() override {
+    if (shell().ProjectOpen()) shell().Execute(C::FileClose1);  // unattended: closes without saving
+  }
+  TShell& shell() { return main.Shell(); }
+  void NewProject() {
+    ASSERT_TRUE(shell().Execute(C::FileNew1));
+    ASSERT_TRUE(shell().ProjectOpen());
+  }
+  void Build() { ASSERT_TRUE(shell().Execute(C::RunAction)); }
+  bool Complete() {
+    const TGridModel& model = shell().Scheme()->Engine.Model();
+    return model.PlaceCount > 0 && model.PlaceCount == model.FillPos;
+  }
+  bool ButtonShown(C id) {
+    QCoreApplication::processEvents();  // the tool bar lays itself out later
+    QWidget* button = main.ToolBar()->widgetForAction(main.Action(id));
+    return button && button->isVisible();
+  }
+  void Activate(TDocumentKind kind) {
+    main.MdiArea()->setActiveSubWindow(main.SubWindow(kind));
+    ASSERT_EQ(shell().ActiveDocument(), kind);
+  }
+  QMenu* Submenu(const char* menu, const char* submenu) {
+    for (QAction* top : main.menuBar()->actions())
+      if (top->text() == QString::fromLatin1(menu))
+        for (QAction* item : top->menu()->actions())
+          if (item->menu() && item->text() == QString::fromLatin1(submenu)) return item->menu();
+    return nullptr;
+  }
+
+  TfmMain main{{.StartupAbout = false, .Unattended = true}};
+};
+
+TEST_F(MainWindowTest, StartsWithTheCommandStatesOfNoProject) {
+  EXPECT_TRUE(main.Action(C::FileNew1)->isEnabled());
+  EXPECT_FALSE(main.Action(C::FileSave1)->isEnabled());
+  EXPECT_FALSE(main.Action(C::RunAction)->isEnabled());
+  EXPECT_TRUE(ButtonShown(C::FileNew1));
+  EXPECT_FALSE(ButtonShown(C::View));
+  EXPECT_FALSE(ButtonShown(C::AddWord));
+  EXPECT_TRUE(ButtonShown(C::UnCheckSome));
+  EXPECT_FALSE(Submenu("Tools", "View")->menuAction()->isEnabled());
+  EXPECT_FALSE(Submenu("Tools", "Vocabulary")->menuAction()->isEnabled());
+  // The Batch window's submenu waits hidden.
+  EXPECT_FALSE(main.BatchMenu()->menuAction()->isVisible());
+  EXPECT_FALSE(main.BatchMenu()->menuAction()->isEnabled());
+  // The status bar shows a command's status text, or its tip without one.
+  EXPECT_EQ(main.Action(C::FileNew1)->statusTip(), QStringLiteral("Create a new project"));
+  EXPECT_EQ(main.Action(C::FileExport)->statusTip(), QStringLiteral("Cross-word export"));
+  EXPECT_EQ(main.Action(C::RunAction)->shortcut(), QKeySequence(Qt::Key_F9));
+}
+
+TEST_F(MainWindowTest, NewOpensTheThreeWindowsAndBuildFillsTheNineByNineGrid) {
+  NewProject();
+  EXPECT_EQ(main.MdiArea()->subWindowList().size(), 3);
+  EXPECT_EQ(main.SubWindow(TDocumentKind::dkVocabulary)->windowTitle(), QStringLiteral("Vocabulary"));
+  EXPECT_EQ(main.SubWindow(TDocumentKind::dkScheme)->windowTitle(), QStringLiteral("9 x 9"));
+  EXPECT_EQ(main.SubWindow(TDocumentKind::dkPreview)->windowTitle(), QStringLiteral("Preview.emf"));
+  EXPECT_TRUE(main.Action(C::FileSave1)->isEnabled());
+  Build();
+  EXPECT_TRUE(Complete());
+  EXPECT_TRUE(main.Action(C::FileExport)->isEnabled());
+  EXPECT_TRUE(main.SchemeWindow()->StatusText().startsWith(QStringLiteral("Days-Time: ")));
+  // 11 x 11 tiles: the grid and its frame.
+  const QRect lastTile = TSchemeGrid::TileRect(10, 10);
+  EXPECT_GE(main.SchemeWindow()->Grid()->width(), lastTile.right() + 1);
+  EXPECT_LT(main.SchemeWindow()->Grid()->width(), TSchemeGrid::TileRect(11, 11).left() + 1);
+  // The preview shows the puzzle: 9 cells of the zoom's size each way.
+  const int side = 9 * shell().CellSize();
+  EXPECT_EQ(main.PreviewWindow()->Image()->size(), QSize(side, side));
+}
+
+TEST_F(MainWindowTest, AfterABuildTheListShowsTheWordsOfTheGridGreyedAndChecked) {
+  NewProject();
+  Build();
+  ASSERT_TRUE(Complete());
+  const TEngine& engine = shell().Scheme()->Engine;
+  std::set<int> placed;
+  for (int place = 1; place <= engine.Model().PlaceCount; ++place) placed.insert(engine.PlacedWord(place));
+  ASSERT_FALSE(placed.empty());
+
+  TVocabularyModel* model = main.VocabularyWindow()->Model();
+  ASSERT_EQ(model->rowCount(), static_cast<int>(shell().Vocabulary()->Vocabulary.List().Count()));
+  int used = 0;
+  for (int row = 0; row < model->rowCount(); ++row) {
+    const QModelIndex index = model->index(row, 0);
+    const bool isUsed = index.data(TVocabularyModel::UsedRole).toBool();
+    used += isUsed;
+    EXPECT_EQ(isUsed, placed.count(row) == 1) << row;
+    if (!isUsed) continue;
+    EXPECT_EQ(index.data(Qt::CheckStateRole).toInt(), Qt::Checked) << row;
+    EXPECT_FALSE(model->flags(index) & Qt::ItemIsUserCheckable) << row;
+  }
+  EXPECT_EQ(used, static_cast<int>(placed.size()));
+  // The list takes input again after the build.
+  EXPECT_TRUE(main.VocabularyWindow()->List()->isEnabled());
+}
+
+TEST_F(MainWindowTest, AHandToggleGoesThroughTheShell) {
+  NewProject();
+  QListView* view = main.VocabularyWindow()->List();
+  const QModelIndex first = view->model()->index(0, 0);
+  QStyleOptionViewItem option;
+  option.initFrom(view);
+  option.rect = view->visualRect(first);
+  option.features |= QStyleOptionViewItem::HasCheckIndicator;
+  const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
+  EXPECT_FALSE(shell().Vocabulary()->Vocabulary.List()[0].Checked);
+  EXPECT_EQ(first.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+}
+
+TEST_F(MainWindowTest, ToolBarShowsAButtonOnlyWhileItsCommandIsVisible) {
+  NewProject();
+  Build();
+  Activate(TDocumentKind::dkVocabulary);
+  EXPECT_TRUE(ButtonShown(C::AddWord));
+  EXPECT_TRUE(ButtonShown(C::CheckAll));
+  EXPECT_FALSE(ButtonShown(C::ZoomIn));
+  EXPECT_TRUE(Submenu("Tools", "Vocabulary")->menuAction()->isEnabled());
+  Activate(TDocumentKind::dkPreview);
+  EXPECT_FALSE(ButtonShown(C::AddWord));
+  EXPECT_TRUE(ButtonShown(C::ZoomIn));
+  EXPECT_TRUE(ButtonShown(C::FormatAction));
+  EXPECT_FALSE(ButtonShown(C::RefreshView));
+  EXPECT_TRUE(Submenu("Tools", "View")->menuAction()->isEnabled());
+}
+
+TEST_F(MainWindowTest, TheArrowButtonRendersThePreviewOnEachOfItsThreeClicks) {
+  NewProject();
+  Build();
+  Activate(TDocumentKind::dkPreview);
+  int renders = 0;
+  auto shown = shell().Events().PreviewChanged;
+  shell().Events().PreviewChanged = [&] {
+    ++renders;
+    shown();
+  };
+  main.Action(C::FormatAction)->trigger();
+  EXPECT_TRUE(main.FormatWindow().isVisible());
+  EXPECT_EQ(main.dockWidgetArea(&main.FormatWindow()), Qt::LeftDockWidgetArea);
+  renders = 0;
+  auto* arrows = main.FormatWindow().findChild<QToolButton*>(QStringLiteral("tbArr"));
+  for (int i = 0; i < 3; ++i) QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(4, arrows->height() / 2));
+  EXPECT_EQ(renders, 3);
+  EXPECT_EQ(main.Appearance().Values().ArrowStyle, asOutline);
+}
+
+TEST_F(MainWindowTest, ClosingTheApplicationIsRefusedWhileABuildRuns) {
+  NewProject();
+  bool acted = false, stillShown = false, stillOpen = false;
+  // At the first yield point of the build run proper.
+  QTimer poll;
+  poll.setInterval(0);
+  QObject::connect(&poll, &QTimer::timeout, &main, [&] {
+    if (acted || !shell().Building()) return;
+    acted = true;
+    main.close();
+    stillShown = main.isVisible();
+    shell().Execute(C::FileClose1);
+    stillOpen = shell().ProjectOpen();
+    main.Action(C::StopAction)->trigger();
+  });
+  poll.start();
+  Build();
+  poll.stop();
+  ASSERT_TRUE(acted);
+  EXPECT_TRUE(stillShown);
+  EXPECT_TRUE(stillOpen);
+  // A stopped build resets the project; the commands come back.
+  EXPECT_FALSE(shell().Building());
+  EXPECT_FALSE(Complete());
+  EXPECT_TRUE(main.Action(C::RunAction)->isEnabled());
+  EXPECT_FALSE(main.Action(C::StopAction)->isEnabled());
+}
+
+TEST_F(MainWindowTest, ClosingTheApplicationIsRefusedWhileTheVocabularyIsPrepared) {
+  NewProject();
+  bool acted = false, stillShown = false;
+  // The preparation lets timers run; the first one finds it busy.
+  QTimer::singleShot(0, &main, [&] {
+    acted = true;
+    main.close();
+    stillShown = main.isVisible();
+  });
+  main.Action(C::ResetAction)->trigger();
+  ASSERT_TRUE(acted);
+  EXPECT_TRUE(stillShown);
+  EXPECT_TRUE(shell().ProjectOpen());
+  EXPECT_NE(shell().Vocabulary()->Vocabulary.Tree(), nullptr);
+}
+
+TEST_F(MainWindowTest, ClosingThePreviewMinimisesItAndViewBringsItBack) {
+  NewProject();
+  QMdiSubWindow* preview = main.SubWindow(TDocumentKind::dkPreview);
+  preview->close();
+  EXPECT_EQ(main.SubWindow(TDocumentKind::dkPreview), preview);
+  EXPECT_TRUE(preview->isMinimized());
+  EXPECT_TRUE(shell().Preview()->Minimized);
+  EXPECT_FALSE(ButtonShown(C::ZoomIn));
+  main.Action(C::View)->trigger();
+  EXPECT_FALSE(preview->isMinimized());
+  EXPECT_EQ(main.MdiArea()->activeSubWindow(), preview);
+  EXPECT_TRUE(ButtonShown(C::ZoomIn));
+}
+
+TEST_F(MainWindowTest, AResetRemakesTheSchemeWindowInItsPlaceAndKeepsTheActiveWindow) {
+  NewProject();
+  Activate(TDocumentKind::dkVocabulary);
+  const QRect place = main.SubWindow(TDocumentKind::dkScheme)->geometry();
+  const QMdiSubWindow* old = main.SubWindow(TDocumentKind::dkScheme);
+  main.Action(C::ResetAction)->trigger();
+  EXPECT_NE(main.SubWindow(TDocumentKind::dkScheme), old);
+  EXPECT_EQ(main.SubWindow(TDocumentKind::dkScheme)->geometry(), place);
+  EXPECT_EQ(shell().ActiveDocument(), TDocumentKind::dkVocabulary);
+  EXPECT_TRUE(ButtonShown(C::AddWord));
+}
+
+TEST_F(MainWindowTest, TilingPutsTheWindowsSideBySideInTheProjectsOrder) {
+  NewProject();
+  main.Action(C::ResetAction)->trigger();  // remakes the scheme window last
+  main.Action(C::WindowTileVertical1)->trigger();
+  const QRect vocabulary = main.SubWindow(TDocumentKind::dkVocabulary)->geometry();
+  const QRect scheme = main.SubWindow(TDocumentKind::dkScheme)->geometry();
+  const QRect preview = main.SubWindow(TDocumentKind::dkPreview)->geometry();
+  EXPECT_LT(vocabulary.left(), scheme.left());
+  EXPECT_LT(scheme.left(), preview.left());
+  EXPECT_EQ(vocabulary.top(), preview.top());
+  main.Action(C::WindowTileHorizontal1)->trigger();
+  EXPECT_LT(main.SubWindow(TDocumentKind::dkVocabulary)->geometry().top(),
+            main.SubWindow(TDocumentKind::dkScheme)->geometry().top());
+  main.Action(C::WindowMinimizeAll1)->trigger();
+  EXPECT_TRUE(main.SubWindow(TDocumentKind::dkScheme)->isMinimized());
+}
+
+TEST_F(MainWindowTest, ExitClosesTheProjectAndTheWindow) {
+  NewProject();
+  main.Action(C::FileExit1)->trigger();
+  EXPECT_FALSE(shell().ProjectOpen());
+  EXPECT_FALSE(main.isVisible());
+}
+
+TEST(MainWindowStart, TheFirstActivationShowsTheAboutWindowWhichClosesItself) {
+  TfmMain main({.StartupAbout = true, .Unattended = true});
+  // The About window runs its own modal loop; a timer looks in meanwhile.
+  QElapsedTimer clock;
+  qint64 shownAt = -1, hiddenAt = -1;
+  QTimer look;
+  look.setInterval(20);
+  QObject::connect(&look, &QTimer::timeout, &main, [&] {
+    const bool visible = main.AboutWindow().isVisible();
+    if (visible && shownAt < 0) shownAt = clock.elapsed();
+    if (!visible && shownAt >= 0 && hiddenAt < 0) hiddenAt = clock.elapsed();
+  });
+  clock.start();
+  look.start();
+  main.show();
+  main.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hiddenAt >= 0; }, 10000));
+  EXPECT_GE(hiddenAt - shownAt, 850);
+}
+
+}  // namespace
+}  // namespace wl

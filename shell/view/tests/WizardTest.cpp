@@ -1,0 +1,248 @@
+#include "Wizard.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "Text1251.h"
+#include "WizardGrid.h"
+
+namespace wl {
+namespace {
+
+// Types text as key presses (QTest's key clicks take ASCII only).
+void TypeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+  }
+}
+
+class WizardTest : public testing::Test {
+protected:
+  void SetUp() override { wizard.show(); }
+  template <typename T>
+  T* Control(const char* name) {
+    T* control = wizard.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  QWidget* Grid() { return Control<QWidget>("grWizard"); }
+  // A click in the middle of the cell (col, row).
+  void ClickCell(int col, int row) {
+    QTest::mouseClick(Grid(), Qt::LeftButton, {}, QPoint(col * kWizardCellPitch + 2, row * kWizardCellPitch + 2));
+  }
+  void MovePointer(QPoint point) {
+    QMouseEvent move(QEvent::MouseMove, point, Grid()->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Grid(), &move);
+  }
+  int MarkedCount() const {
+    int count = 0;
+    for (int row = 0; row < settings.GridRows(); ++row)
+      for (int col = 0; col < settings.GridCols(); ++col) count += settings.IsExcluded(row, col);
+    return count;
+  }
+
+  TProjectSettings settings;
+  TfmWizard wizard{settings};
+};
+
+TEST_F(WizardTest, BothSymmetricFillingsToggleTheFourCorners) {
+  Control<QCheckBox>("cbCol")->setChecked(true);
+  Control<QCheckBox>("cbRow")->setChecked(true);
+  ClickCell(0, 0);
+  EXPECT_TRUE(settings.IsExcluded(0, 0));
+  EXPECT_TRUE(settings.IsExcluded(0, 8));
+  EXPECT_TRUE(settings.IsExcluded(8, 0));
+  EXPECT_TRUE(settings.IsExcluded(8, 8));
+  EXPECT_EQ(MarkedCount(), 4);
+  ClickCell(0, 0);
+  EXPECT_EQ(MarkedCount(), 0);
+}
+
+TEST_F(WizardTest, TheMiddleColumnOfAnOddGridIsItsOwnMirror) {
+  Control<QCheckBox>("cbCol")->setChecked(true);
+  ClickCell(4, 2);
+  EXPECT_TRUE(settings.IsExcluded(2, 4));
+  EXPECT_EQ(MarkedCount(), 1);
+}
+
+TEST_F(WizardTest, MirrorCellsTakeTheClickedCellsNewState) {
+  settings.SetCellMark(3, 8, kExcludedMark);  // the mirror is already marked
+  Control<QCheckBox>("cbCol")->setChecked(true);
+  ClickCell(0, 3);  // the clicked cell was clear: both become marked
+  EXPECT_TRUE(settings.IsExcluded(3, 0));
+  EXPECT_TRUE(settings.IsExcluded(3, 8));
+  settings.SetCellMark(3, 8, 0);
+  ClickCell(0, 3);  // the clicked cell was marked: both become clear
+  EXPECT_EQ(MarkedCount(), 0);
+}
+
+TEST_F(WizardTest, ClicksOutsideTheGridChangeNothing) {
+  settings.SetGridRows(4);
+  settings.SetGridCols(4);
+  QTest::mouseClick(Grid(), Qt::LeftButton, {}, QPoint(30, 10));
+  EXPECT_EQ(MarkedCount(), 0);
+}
+
+TEST_F(WizardTest, PositionLabelFollowsThePointerInsideTheGridOnly) {
+  settings.SetGridRows(4);
+  settings.SetGridCols(4);
+  auto* label = Control<QLabel>("lbPosition");
+  label->setText(QStringLiteral("before"));
+  MovePointer(QPoint(30, 10));  // column 5 of a 4 x 4 grid
+  EXPECT_EQ(label->text(), QStringLiteral("before"));
+  MovePointer(QPoint(20, 10));
+  EXPECT_EQ(label->text(), QStringLiteral("Col: 4 Row: 2"));
+}
+
+TEST_F(WizardTest, SizeFieldsChangeTheSettingsAtOnceAndKeepThemOnCancel) {
+  auto* rows = Control<QSpinBox>("edYMax");
+  rows->stepUp();
+  wizard.reject();
+  EXPECT_EQ(settings.GridRows(), 10);
+  EXPECT_EQ(settings.GridCols(), 9);
+}
+
+TEST_F(WizardTest, SizeFieldsCannotBeTyped) {
+  auto* rows = Control<QSpinBox>("edYMax");
+  rows->setFocus();
+  QTest::keyClicks(rows, "25");
+  EXPECT_EQ(settings.GridRows(), 9);
+  rows->setValue(41);
+  EXPECT_EQ(settings.GridRows(), 40);
+}
+
+TEST_F(WizardTest, RestoreDefaultsResetsOnlyItsSixSettings) {
+  settings.SetMaxIntersections(8);
+  settings.SetMaxWordLength(15);
+  settings.SetMemoryMode(1);
+  settings.SetWordsFill(1);
+  settings.SetImagesIntervalText("7");
+  Control<QSpinBox>("se3")->setValue(500);
+  QTest::mouseClick(Control<QPushButton>("btRestoreDefaults"), Qt::LeftButton);
+  EXPECT_EQ(settings.MaxIntersections(), 5);
+  EXPECT_EQ(settings.MaxWordLength(), 9);
+  EXPECT_EQ(settings.MemoryMode(), 0);
+  EXPECT_EQ(settings.WordsFill(), 0);
+  EXPECT_EQ(settings.ImagesCountText(), "10");
+  EXPECT_EQ(settings.ImagesIntervalText(), "5");
+  EXPECT_EQ(settings.MayUse3(), 500);
+  EXPECT_EQ(Control<QSlider>("tbMIC")->value(), 5);
+}
+
+TEST_F(WizardTest, ButtonsFollowThePages) {
+  auto* back = Control<QPushButton>("btBack");
+  auto* next = Control<QPushButton>("btNext");
+  auto* create = Control<QPushButton>("btCreate");
+  auto* pages = Control<QTabWidget>("pcWizard");
+  EXPECT_EQ(pages->currentIndex(), 0);
+  EXPECT_FALSE(back->isEnabled());
+  EXPECT_TRUE(next->isEnabled());
+  EXPECT_FALSE(create->isEnabled());
+  for (int i = 0; i < 4; ++i) QTest::mouseClick(next, Qt::LeftButton);
+  EXPECT_EQ(pages->currentIndex(), 4);
+  EXPECT_TRUE(back->isEnabled());
+  EXPECT_FALSE(next->isEnabled());
+  EXPECT_TRUE(create->isEnabled());
+  pages->setCurrentIndex(1);  // a click on a tab updates the buttons too
+  EXPECT_TRUE(back->isEnabled());
+  EXPECT_FALSE(create->isEnabled());
+}
+
+TEST_F(WizardTest, OptionsFormHidesTheButtonsTheVocabularyAndTheStepsUntilItCloses) {
+  auto* pages = Control<QTabWidget>("pcWizard");
+  auto* buttons = Control<QWidget>("pnButtons");
+  wizard.SetForm(TWizardForm::wfOptions);
+  EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Project options"));
+  EXPECT_FALSE(buttons->isVisible());
+  EXPECT_FALSE(pages->isTabVisible(2));
+  EXPECT_FALSE(Control<QLabel>("lbStep1")->isVisible());
+
+  QTimer::singleShot(0, &wizard, [this] { wizard.reject(); });
+  EXPECT_EQ(wizard.Execute(TWizardForm::wfOptions), TWizardResult::wrCancel);
+  wizard.show();
+  EXPECT_EQ(wizard.windowTitle(), QStringLiteral("New scanword wizard"));
+  EXPECT_TRUE(buttons->isVisible());
+  EXPECT_TRUE(pages->isTabVisible(2));
+  EXPECT_TRUE(Control<QLabel>("lbStep1")->isVisible());
+}
+
+TEST_F(WizardTest, CreateAndCancelAreTheResults) {
+  QTimer::singleShot(0, &wizard, [this] { QTest::mouseClick(Control<QPushButton>("btCancel"), Qt::LeftButton); });
+  EXPECT_EQ(wizard.Execute(TWizardForm::wfNewProject), TWizardResult::wrCancel);
+  QTimer::singleShot(0, &wizard, [this] { wizard.accept(); });
+  EXPECT_EQ(wizard.Execute(TWizardForm::wfNewProject), TWizardResult::wrCreate);
+}
+
+TEST_F(WizardTest, ShowingTheWizardLoadsTheSettings) {
+  wizard.hide();
+  settings.SetProjectName(Utf8ToCp1251("Ёлка"));
+  settings.SetGridCols(15);
+  settings.SetReplacePair(2, {true, '\xDA', '\xDC'});
+  wizard.show();
+  EXPECT_EQ(Control<QLineEdit>("edName")->text(), QStringLiteral("Ёлка"));
+  EXPECT_EQ(Control<QSpinBox>("edXMax")->value(), 15);
+  EXPECT_TRUE(Control<QCheckBox>("cbRS3")->isChecked());
+  EXPECT_EQ(Control<QLineEdit>("edRsFrom3")->text(), QStringLiteral("Ъ"));
+}
+
+TEST_F(WizardTest, TypedTextGoesIntoTheSettingsAsWindows1251) {
+  auto* name = Control<QLineEdit>("edName");
+  name->clear();
+  name->setFocus();
+  TypeText(name, QStringLiteral("Кроссворд"));
+  EXPECT_EQ(settings.ProjectName(), Utf8ToCp1251("Кроссворд"));
+  // One-letter fields show the letter in upper case.
+  auto* from = Control<QLineEdit>("edRSFrom1");
+  from->clear();
+  from->setFocus();
+  TypeText(from, QStringLiteral("ж"));
+  EXPECT_EQ(from->text(), QStringLiteral("Ж"));
+  EXPECT_EQ(settings.ReplacePairs()[0].From, Utf8ToCp1251("Ж")[0]);
+}
+
+TEST_F(WizardTest, ACharacterWindows1251CannotHoldIsRefusedWithAMessage) {
+  auto* name = Control<QLineEdit>("edName");
+  name->setFocus();
+  name->end(false);
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      box->accept();
+    }
+  });
+  TypeText(name, QStringLiteral("中"));
+  EXPECT_TRUE(shown.contains(QStringLiteral("中"))) << shown.toStdString();
+  EXPECT_EQ(settings.ProjectName(), "Project1");
+  EXPECT_EQ(name->text(), QStringLiteral("Project1"));
+}
+
+TEST_F(WizardTest, TheFileGroupShowsOnlyForAnExternalVocabulary) {
+  auto* pages = Control<QTabWidget>("pcWizard");
+  pages->setCurrentIndex(2);
+  auto* file = Control<QWidget>("gbFile");
+  EXPECT_FALSE(file->isVisible());
+  auto buttons = Control<QWidget>("rgVoc")->findChildren<QAbstractButton*>();
+  ASSERT_EQ(buttons.size(), 2);
+  QTest::mouseClick(buttons[1], Qt::LeftButton, {}, QPoint(6, buttons[1]->height() / 2));
+  EXPECT_EQ(settings.VocabularyKind(), 1);
+  EXPECT_TRUE(file->isVisible());
+  QTest::mouseClick(buttons[0], Qt::LeftButton, {}, QPoint(6, buttons[0]->height() / 2));
+  EXPECT_FALSE(file->isVisible());
+}
+
+}  // namespace
+}  // namespace wl

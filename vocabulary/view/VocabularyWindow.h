@@ -1,0 +1,64 @@
+#pragma once
+// The vocabulary window: the project's word list as a check list with its
+// pop-up menu (the window's own Add word, Edit word and Delete word), and a
+// status bar for the preparation's progress. The window decides nothing
+// about words: it reports toggles, the current entry and its commands to
+// its owner, and shows what it is told.
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+#include "WordList.h"
+
+class QAction;
+class QLabel;
+class QListView;
+class QMenu;
+
+namespace wl {
+
+class TVocabularyModel;
+
+enum class TVocCommand { vcAddWord, vcEditWord, vcDeleteWord };
+
+class TfmVoc : public QWidget {
+public:
+  explicit TfmVoc(QWidget* parent = nullptr);
+
+  void SetList(const TWordList* list);
+  // The list, its current entry (-1 for none), whether the list takes input
+  // and whether the window's own commands are enabled.
+  void Refresh(int currentEntry, bool listEnabled, bool ownCommandsEnabled);
+  // The list is hidden while the preparation rewrites its texts.
+  void SetListVisible(bool visible);
+  void SetStatusText(const std::string& text);
+
+  // The row of an entry on the screen (for the picture beside the window).
+  QRect EntryGlobalRect(int entry) const;
+
+  QListView* List() const { return lbVoc_; }
+  TVocabularyModel* Model() const { return model_; }
+  QMenu* PopupMenu() const { return pmVoc_; }
+  QString StatusText() const;
+
+  std::function<void(int entry)> OnToggleCheck;
+  std::function<void(int entry)> OnCurrentEntry;
+  std::function<void(TVocCommand)> OnCommand;
+
+private:
+  QAction* MakeCommand(const QString& caption, const QString& shortcut, TVocCommand command);
+  void ShowCurrent(int entry);
+
+  TVocabularyModel* model_;
+  QListView* lbVoc_;
+  QMenu* pmVoc_;
+  QAction* acAddWord_;
+  QAction* acEditWord_;
+  QAction* acDeleteWord_;
+  QLabel* status_;
+  bool showingCurrent_ = false;  // the current entry is being set from the document
+};
+
+}  // namespace wl
