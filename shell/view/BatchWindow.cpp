@@ -30,6 +30,7 @@ constexpr std::array<TCommandId, 5> kToolBarCommands = {C::Add2Batch, C::Del4Bat
                                                          C::MakeBatch};
 constexpr const char* kBatchFilter = "Wordloom Batch|*.wlb";
 constexpr const char* kProjectFilter = "Wordloom project|*.wlp";
+constexpr int kLeftSiteWidth = 256;
 
 QString FromCp1251(const std::string& text) { return QString::fromStdString(Cp1251ToUtf8(text)); }
 
@@ -247,6 +248,13 @@ TBatchWindowParts AddBatchWindow(QMainWindow& mainWindow, TShell& shell, TShellU
   parts.Dock->setWidget(parts.Window);
   mainWindow.addDockWidget(Qt::BottomDockWidgetArea, parts.Dock);
   parts.Dock->hide();
+  // A site that takes the window grows to its working size.
+  QDockWidget* dock = parts.Dock;
+  QObject::connect(dock, &QDockWidget::dockLocationChanged, &mainWindow, [&mainWindow, dock](Qt::DockWidgetArea area) {
+    const QWidget* client = mainWindow.centralWidget() ? mainWindow.centralWidget() : &mainWindow;
+    if (area == Qt::LeftDockWidgetArea) mainWindow.resizeDocks({dock}, {kLeftSiteWidth}, Qt::Horizontal);
+    if (area == Qt::BottomDockWidgetArea) mainWindow.resizeDocks({dock}, {client->height() / 3}, Qt::Vertical);
+  });
 
   parts.Menu = new QMenu(QStringLiteral("Batch"), &fileMenu);
   parts.Menu->setObjectName(QStringLiteral("miBatch"));
