@@ -28,6 +28,8 @@ class TShell;
 class TShellUi;
 
 class TfmBatch : public QWidget {
+  Q_OBJECT
+
 public:
   // ui asks for file names and shows the error of a failed batch run.
   TfmBatch(TShell& shell, TShellUi& ui, QWidget* parent = nullptr);
@@ -89,7 +91,9 @@ struct TBatchWindowParts {
 
 // Puts the Batch window into a dock widget of the main window (its bottom
 // site; the left site takes it too, and it may float) and a "Batch"
-// submenu into fileMenu, before `before` (at the end when null).
+// submenu into fileMenu, before `before` (at the end when null). The
+// window's runner works on the shell until it is destroyed: delete the
+// dock before the shell goes.
 TBatchWindowParts AddBatchWindow(QMainWindow& mainWindow, TShell& shell, TShellUi& ui, QMenu& fileMenu,
                                  QAction* before = nullptr);
 
