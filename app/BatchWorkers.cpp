@@ -8,8 +8,12 @@
 
 #include <cassert>
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <stdexcept>
 #include <string_view>
 
 #include "Text1251.h"
@@ -17,69 +21,127 @@
 namespace wl::cli {
 namespace {
 
-struct TWorker {
-  pid_t Pid = -1;
-  int Pipe = -1;  // the reading end
-  int Entry = -1;
-  std::string Received;
-};
+// Messages on a pipe: the length of the bytes, then the bytes.
+using TLength = std::uint64_t;
 
-void WriteAll(int fd, std::string_view bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;  // the parent is gone; nobody is left to tell
+    if (n <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
+  return true;
 }
 
-// The worker's side: build one project, send its outcome, end without
-// running this process's clean-up (it belongs to the parent).
-[[noreturn]] void RunWorker(int pipe, const TBatchList& list, const TProjectSettings& start, int entry,
-                            const std::string& exportDir) {
-  TProjectOutcome result;
-  try {
-    TProjectSettings settings = start;
-    RunProjects(settings, list, {entry}, exportDir, [&](int, const TProjectOutcome& outcome) { result = outcome; });
-  } catch (const std::exception& e) {
-    result.Failed = true;
-    result.Error = e.what();
+bool ReadAll(int fd, void* data, std::size_t size) {
+  auto* bytes = static_cast<char*>(data);
+  while (size > 0) {
+    const ssize_t n = read(fd, bytes, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes += n;
+    size -= static_cast<std::size_t>(n);
   }
-  WriteAll(pipe, EncodeOutcome(result));
-  close(pipe);
+  return true;
+}
+
+std::string Framed(const std::string& message) {
+  const TLength length = message.size();
+  std::string bytes(sizeof length, '\0');
+  std::memcpy(bytes.data(), &length, sizeof length);
+  return bytes + message;
+}
+
+// Takes one whole message off the front of the received bytes, if there is one.
+bool TakeMessage(std::string& received, std::string& message) {
+  TLength length = 0;
+  if (received.size() < sizeof length) return false;
+  std::memcpy(&length, received.data(), sizeof length);
+  if (received.size() - sizeof length < length) return false;
+  message = received.substr(sizeof length, length);
+  received.erase(0, sizeof length + length);
+  return true;
+}
+
+// The worker's side: build each project it is handed until the parent
+// closes the pipe, then end without this process's clean-up (it belongs to
+// the parent).
+[[noreturn]] void WorkerLoop(int commands, int results, const TBatchList& list,
+                             const std::vector<TProjectSettings>& starts, const std::string& exportDir) {
+  std::int32_t entry = 0;
+  while (ReadAll(commands, &entry, sizeof entry)) {
+    TProjectOutcome result;
+    try {
+      TProjectSettings settings = starts.at(entry);
+      RunProjects(settings, list, {entry}, exportDir, [&](int, const TProjectOutcome& outcome) { result = outcome; });
+    } catch (const std::exception& e) {
+      result.Failed = true;
+      result.Error = e.what();
+    }
+    if (!WriteAll(results, Framed(EncodeOutcome(result)))) break;
+  }
   _exit(0);
 }
 
-TWorker StartWorker(const TBatchList& list, const TProjectSettings& start, int entry, const std::string& exportDir) {
-  int fds[2];
-  if (pipe(fds) != 0) throw std::runtime_error("Cannot start a worker: no pipe");
+struct TWorker {
+  pid_t Pid = -1;
+  int Commands = -1;  // the parent's writing end
+  int Results = -1;   // the parent's reading end
+  int Entry = -1;     // the project it builds, -1 while idle
+  std::string Received;
+};
+
+TWorker StartWorker(const std::vector<TWorker>& others, const TBatchList& list,
+                    const std::vector<TProjectSettings>& starts, const std::string& exportDir) {
+  int commands[2], results[2];
+  if (pipe(commands) != 0) throw std::runtime_error("Cannot start a worker: no pipe");
+  if (pipe(results) != 0) {
+    close(commands[0]);
+    close(commands[1]);
+    throw std::runtime_error("Cannot start a worker: no pipe");
+  }
   // Whatever is buffered would otherwise be written twice.
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);
   const pid_t pid = fork();
   if (pid < 0) {
-    close(fds[0]);
-    close(fds[1]);
+    for (int fd : {commands[0], commands[1], results[0], results[1]}) close(fd);
     throw std::runtime_error("Cannot start a worker: fork failed");
   }
   if (pid == 0) {
-    close(fds[0]);
-    RunWorker(fds[1], list, start, entry, exportDir);
+    // The other workers' pipes stay the parent's alone: a worker that held
+    // another's command pipe would keep it from ever seeing its end.
+    for (const TWorker& other : others) {
+      close(other.Commands);
+      close(other.Results);
+    }
+    close(commands[1]);
+    close(results[0]);
+    WorkerLoop(commands[0], results[1], list, starts, exportDir);
   }
-  close(fds[1]);
-  return {pid, fds[0], entry, {}};
+  close(commands[0]);
+  close(results[1]);
+  TWorker worker;
+  worker.Pid = pid;
+  worker.Commands = commands[1];
+  worker.Results = results[0];
+  return worker;
 }
 
-// Waits for a worker whose pipe has closed and says what became of it.
-TProjectOutcome FinishWorker(TWorker& worker) {
-  close(worker.Pipe);
+// Closes the worker's pipes and waits for it; its exit status.
+int StopWorker(TWorker& worker) {
+  close(worker.Commands);
+  close(worker.Results);
   int status = 0;
   while (waitpid(worker.Pid, &status, 0) < 0 && errno == EINTR) {
   }
+  return status;
+}
+
+TProjectOutcome DiedOutcome(int status) {
   TProjectOutcome outcome;
-  if (DecodeOutcome(worker.Received, outcome)) return outcome;
-  outcome = {};
   outcome.Failed = true;
   if (WIFSIGNALED(status))
     outcome.Error = "The worker building the project ended by signal " + std::to_string(WTERMSIG(status));
@@ -148,34 +210,68 @@ void RunInWorkers(const TBatchList& list, const std::vector<TProjectSettings>& s
   // A fork copies only the calling thread: Qt must not have started here.
   assert(QCoreApplication::instance() == nullptr && "the workers are forked before Qt starts");
   assert(jobs >= 1 && starts.size() == list.Files.size());
-  std::vector<TWorker> running;
-  std::size_t next = 0;
-  while (next < todo.size() || !running.empty()) {
-    while (next < todo.size() && static_cast<int>(running.size()) < jobs) {
-      const int entry = todo[next++];
-      running.push_back(StartWorker(list, starts[entry], entry, exportDir));
+  // A worker that dies leaves a pipe that cannot be written: that is seen
+  // on its other pipe, not as a signal that ends this process.
+  const auto oldPipeHandler = std::signal(SIGPIPE, SIG_IGN);
+
+  std::vector<TWorker> workers;
+  std::size_t next = 0;  // the next project of todo to hand out
+  std::size_t done = 0;
+  while (done < todo.size()) {
+    // Every idle worker gets the next project; there are as many workers as
+    // there are projects to build at once.
+    const std::size_t left = todo.size() - next;
+    std::size_t busy = 0;
+    for (const TWorker& worker : workers) busy += worker.Entry >= 0;
+    while (workers.size() < static_cast<std::size_t>(jobs) && workers.size() - busy < left)
+      workers.push_back(StartWorker(workers, list, starts, exportDir));
+    for (TWorker& worker : workers) {
+      if (worker.Entry >= 0 || next == todo.size()) continue;
+      const std::int32_t entry = todo[next++];
+      worker.Entry = entry;
+      WriteAll(worker.Commands, std::string_view(reinterpret_cast<const char*>(&entry), sizeof entry));
     }
+
     std::vector<pollfd> fds;
-    for (const TWorker& worker : running) fds.push_back({worker.Pipe, POLLIN, 0});
+    for (const TWorker& worker : workers) fds.push_back({worker.Results, POLLIN, 0});
     if (poll(fds.data(), fds.size(), -1) < 0) {
       if (errno == EINTR) continue;
       throw std::runtime_error("Cannot wait for the workers");
     }
-    // Back to front, so that finished workers can be removed on the way.
+    // Back to front, so that workers that died can be removed on the way.
     for (std::size_t i = fds.size(); i-- > 0;) {
       if (fds[i].revents == 0) continue;
+      TWorker& worker = workers[i];
       char buffer[4096];
-      const ssize_t n = read(running[i].Pipe, buffer, sizeof buffer);
+      const ssize_t n = read(worker.Results, buffer, sizeof buffer);
       if (n < 0 && errno == EINTR) continue;
       if (n > 0) {
-        running[i].Received.append(buffer, static_cast<std::size_t>(n));
+        worker.Received.append(buffer, static_cast<std::size_t>(n));
+        std::string message;
+        if (!TakeMessage(worker.Received, message)) continue;
+        TProjectOutcome outcome;
+        if (!DecodeOutcome(message, outcome)) {
+          outcome = {};
+          outcome.Failed = true;
+          outcome.Error = "The worker building the project sent no outcome";
+        }
+        const int entry = worker.Entry;
+        worker.Entry = -1;
+        ++done;
+        onDone(entry, outcome);
         continue;
       }
-      TWorker done = std::move(running[i]);
-      running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
-      onDone(done.Entry, FinishWorker(done));
+      // The worker ended while it was building a project.
+      TWorker dead = std::move(worker);
+      workers.erase(workers.begin() + static_cast<std::ptrdiff_t>(i));
+      const int status = StopWorker(dead);
+      if (dead.Entry < 0) continue;
+      ++done;
+      onDone(dead.Entry, DiedOutcome(status));
     }
   }
+  for (TWorker& worker : workers) StopWorker(worker);
+  std::signal(SIGPIPE, oldPipeHandler);
 }
 
 }  // namespace wl::cli

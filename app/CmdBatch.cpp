@@ -97,11 +97,16 @@ void RunBatch(const TBatchOptions& options) {
   for (std::size_t i = 0; i < list.Files.size(); ++i) todo.push_back(static_cast<int>(i));
   TOrderedReport report(list, todo);
   const auto onDone = [&](int entry, const TProjectOutcome& outcome) { report.Add(entry, outcome); };
-  if (options.Jobs > 1 && todo.size() > 1) {
-    RunInWorkers(list, StartSettings(list), todo, options.Jobs, outDir, onDone);
-  } else {
-    TProjectSettings settings(ProgramDirectory());
-    RunProjects(settings, list, todo, outDir, onDone);
+  try {
+    if (options.Jobs > 1 && todo.size() > 1) {
+      RunInWorkers(list, StartSettings(list), todo, options.Jobs, outDir, onDone);
+    } else {
+      TProjectSettings settings(ProgramDirectory());
+      RunProjects(settings, list, todo, outDir, onDone);
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << Cp1251ToUtf8(e.what()) << '\n';  // no workers to be had
+    throw CLI::RuntimeError(1);
   }
 
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
