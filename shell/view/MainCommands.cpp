@@ -10,6 +10,7 @@
 
 #include "CommandIcons.h"
 #include "MainWindow.h"
+#include "QtShellUi.h"
 #include "Shell.h"
 
 namespace wl {
@@ -71,13 +72,9 @@ void TfmMain::CreateMenus() {
       }
     }
     if (menu.Caption == "File") {
-      // The Batch window's submenu: hidden and disabled, its commands inert.
-      batchMenu_ = new QMenu(QStringLiteral("Batch"), target);
-      batchMenu_->setObjectName(QStringLiteral("miBatch"));
-      for (const char* caption : {"New", "Open", "Save", "Close"}) batchMenu_->addAction(QString::fromLatin1(caption));
-      target->insertMenu(Action(C::FileExit1), batchMenu_);
-      batchMenu_->menuAction()->setVisible(false);
-      batchMenu_->menuAction()->setEnabled(false);
+      // The Batch window, reached through its submenu (New, Open, Save, Close).
+      batch_ = AddBatchWindow(*this, *shell_, *ui_, *target, Action(C::FileExit1));
+      batchMenu_ = batch_.Menu;
     }
   }
 }

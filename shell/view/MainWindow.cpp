@@ -86,6 +86,8 @@ TfmMain::~TfmMain() {
   fmVoc_ = nullptr;
   fmScheme_ = nullptr;
   fmView_ = nullptr;
+  // The batch runner works on the shell until it is destroyed.
+  delete batch_.Dock;
   shell_.reset();
 }
 

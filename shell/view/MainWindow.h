@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Appearance.h"
+#include "BatchWindow.h"
 #include "CommandSet.h"
 #include "Documents.h"
 #include "ProjectSettings.h"
@@ -144,6 +145,7 @@ private:
   QMenu* viewMenu_ = nullptr;
   QMenu* vocabularyMenu_ = nullptr;
   QMenu* batchMenu_ = nullptr;
+  TBatchWindowParts batch_;
   QMenu* windowMenu_ = nullptr;
   QAction* windowListStart_ = nullptr;  // the separator before the window list
   QMdiArea* mdiArea_ = nullptr;

@@ -78,9 +78,12 @@ TEST_F(MainWindowTest, StartsWithTheCommandStatesOfNoProject) {
   EXPECT_TRUE(ButtonShown(C::UnCheckSome));
   EXPECT_FALSE(Submenu("Tools", "View")->menuAction()->isEnabled());
   EXPECT_FALSE(Submenu("Tools", "Vocabulary")->menuAction()->isEnabled());
-  // The Batch window's submenu waits hidden.
-  EXPECT_FALSE(main.BatchMenu()->menuAction()->isVisible());
-  EXPECT_FALSE(main.BatchMenu()->menuAction()->isEnabled());
+  // The File menu's Batch submenu reaches the Batch window.
+  ASSERT_NE(main.BatchMenu(), nullptr);
+  EXPECT_TRUE(main.BatchMenu()->menuAction()->isVisible());
+  QStringList batchItems;
+  for (QAction* action : main.BatchMenu()->actions()) batchItems << action->text();
+  EXPECT_EQ(batchItems, (QStringList{"New", "Open", "Save", "Close"}));
   // The status bar shows a command's status text, or its tip without one.
   EXPECT_EQ(main.Action(C::FileNew1)->statusTip(), QStringLiteral("Create a new project"));
   EXPECT_EQ(main.Action(C::FileExport)->statusTip(), QStringLiteral("Cross-word export"));
