@@ -7,6 +7,7 @@
 #include "BatchRunner.h"
 #include "ConsoleUserInterface.h"
 #include "PreparationProgress.h"
+#include "Messages.h"
 #include "ProjectFile.h"
 #include "Shell.h"
 #include "ShellUi.h"
@@ -94,17 +95,23 @@ void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::
 
   TProjectOutcome outcome;
   std::set<int> results;
+  // A build that did not complete is still exported (as the Batch window's
+  // run does), but the project has not succeeded.
+  bool incomplete = false;
   std::size_t seen = runner.Results().size();
   runner.OnChanged = [&] {
     for (; seen < runner.Results().size(); ++seen) {
       outcome.Files.push_back(runner.Results()[seen]);
       results.insert(shell.ExportResultNumber);
+      const TGridModel* model = shell.Scheme() ? &shell.Scheme()->Engine.Model() : nullptr;
+      if (!model || model->PlaceCount < 1 || model->PlaceCount != model->FillPos) incomplete = true;
     }
   };
 
   for (int i : todo) {
     outcome = {};
     results.clear();
+    incomplete = false;
     if (!list.Unreadable[i].empty()) {
       outcome.Failed = true;
       outcome.Error = list.Unreadable[i];
@@ -119,6 +126,10 @@ void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::
       outcome.Error = e.what();
     }
     runner.SetChecked(i, false);  // a failed project stays checked
+    if (incomplete && !outcome.Failed) {
+      outcome.Failed = true;
+      outcome.Error = Message(msgCannotBuild);
+    }
     outcome.Results = static_cast<int>(results.size());
     onDone(i, outcome);
   }

@@ -179,5 +179,16 @@ TEST_F(TBatchCommandFixture, AMissingOutputFolderStopsBeforeAnyBuild) {
   EXPECT_TRUE(fs::is_empty(dir / "own"));
 }
 
+TEST_F(TBatchCommandFixture, AProjectThatCannotBeBuiltIsExportedButCountsAsFailed) {
+  // The sample's grid cannot be filled from its seven words.
+  fs::copy_file(fs::path(WORDLOOM_TEST_DATA) / "sample.wlp", dir / "sample.wlp");
+  fs::create_directories(dir / "out");
+  const TRun run = RunBatch({"--out", (dir / "out").string(), Project("sample.wlp")});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find("sample.wlp: I can not build the project."), std::string::npos) << run.Err;
+  EXPECT_TRUE(std::regex_search(run.Out, std::regex("1 projects, 1 results, [0-9]+ files, 1 failed, "))) << run.Out;
+  EXPECT_FALSE(fs::is_empty(dir / "out"));  // the Batch window's run exports it all the same
+}
+
 }  // namespace
 }  // namespace wl::test
