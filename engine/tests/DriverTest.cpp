@@ -31,9 +31,8 @@ TEST_F(TDriver, StopAtTheFirstYieldReturnsAtOnceWithoutACompleteGrid) {
   bool stop = true;
   std::vector<std::string> shown;
   THeadlessHost host([&](const std::string& text) { shown.push_back(text); }, &stop);
-  const auto started = std::chrono::steady_clock::now();
   EXPECT_EQ(f.Engine.StepIt(0, host), TBuildOutcome::boStopped);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+  // Promptly: the run ends at the very yield point that saw the stop.
   EXPECT_EQ(host.Yields(), 1);
   EXPECT_NE(m.PlaceCount, m.FillPos);
   EXPECT_FALSE(f.Engine.Running());

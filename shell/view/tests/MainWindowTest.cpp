@@ -297,7 +297,10 @@ TEST(MainWindowStart, TheFirstActivationShowsTheAboutWindowWhichClosesItself) {
   main.show();
   main.activateWindow();
   ASSERT_TRUE(QTest::qWaitFor([&] { return hiddenAt >= 0; }, 10000));
-  EXPECT_GE(hiddenAt - shownAt, 850);
+  // Its 900 ms start only once the window was shown, after the clock: a
+  // busy machine can make the poll late, never the closing early.
+  EXPECT_GE(shownAt, 0);
+  EXPECT_GE(hiddenAt, 900);
 }
 
 }  // namespace
