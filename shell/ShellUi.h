@@ -55,7 +55,7 @@ public:
   bool WarnOkCancel(const std::string&) override { return true; }
   void Inform(const std::string&) override {}
   TAnswer AskYesNoCancel(const std::string&) override { return TAnswer::No; }
-  void ShowError(const std::string& text) override { lastError = text; }
+  void ShowError(const std::string& text) override { LastError = text; }
   bool ChooseOpenFile(TFileDialog&) override { return false; }
   bool ChooseSaveFile(TFileDialog&) override { return false; }
   bool EditWord(TWordDialogMode, std::string&, std::string&) override { return false; }
@@ -68,7 +68,7 @@ public:
   void ProcessEvents() override {}
   void TileVertically() override {}
 
-  std::string lastError;
+  std::string LastError;  // the text of the last error shown
 };
 
 }  // namespace wl
