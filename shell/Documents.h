@@ -39,7 +39,6 @@ struct TSchemeDocument {
 struct TPreviewDocument {
   TPicture Picture;                 // the rendering of the current kind
   QImage Screen;                    // what the window shows: the bitmap, or a metafile drawn as one
-  std::vector<std::string> Script;  // the script of the last script-mode rendering
   std::string Caption = "Preview";
   bool Minimized = false;
 };

@@ -67,7 +67,6 @@ void TShell::RenderPreview() {
     const TScriptHeader header{settings_.ProjectName(), cdrVersion_};
     if (auto picture = RenderPicture(input, header, *measure_, cellSize_, outputKind_)) {
       preview_->Picture = std::move(*picture);
-      if (preview_->Picture.Kind == okCsc) preview_->Script = preview_->Picture.Script;
       // A window shows a metafile through a raster drawing of the same
       // picture (made only when a window follows the preview).
       if (events_.PreviewChanged)
