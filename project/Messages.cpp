@@ -27,6 +27,8 @@ const TMessageTable& DefaultMessages() {
       "I can not build the project.",
       "Days-Time: %s-%s / Words: %s / Steps: %s",
       "Words: %s / Max.Size: %s",
+      "The build was stopped.",
+      "The folder \"%s\" does not exist.",
   };
   return table;
 }

@@ -8,7 +8,9 @@
 
 namespace wl {
 
-constexpr int kMessageCount = 11;
+// The program's eleven texts keep their indices; texts added later follow
+// them.
+constexpr int kMessageCount = 13;
 using TMessageTable = std::array<std::string, kMessageCount>;
 
 enum TMessageIndex {
@@ -23,6 +25,8 @@ enum TMessageIndex {
   msgCannotBuild = 8,
   msgBuildProgress = 9,
   msgIndexProgress = 10,
+  msgBuildStopped = 11,
+  msgFolderMissing = 12,
 };
 
 const TMessageTable& DefaultMessages();

@@ -365,21 +365,6 @@ QWidget* TfmWizard::MakeOptionsPage() {
   return page;
 }
 
-QWidget* TfmWizard::MakeBatchPage() {
-  auto* page = new QWidget;
-  AddStepLabel(page, 5);
-  auto* note = new QLabel(QStringLiteral("Attention! These options work only in a batch mode of processing of the "
-                                         "projects.\nIf you do not use a batch mode, do not pay attention to "
-                                         "parameters mentioned below."),
-                          page);
-  note->setWordWrap(true);
-  note->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  auto* layout = new QVBoxLayout(page);
-  layout->addWidget(note);
-  layout->addStretch(1);
-  return page;
-}
-
 QWidget* TfmWizard::MakeButtonRow() {
   auto* row = new QWidget(this);
   row->setObjectName(QStringLiteral("pnButtons"));
@@ -451,6 +436,7 @@ void TfmWizard::LoadControls() {
     replaceRows_[i].From->setText(LetterText(pair.From));
     replaceRows_[i].To->setText(LetterText(pair.To));
   }
+  LoadBatchControls();
   loading_ = false;
 }
 

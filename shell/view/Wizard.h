@@ -17,6 +17,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QSlider;
 class QSpinBox;
@@ -56,6 +57,11 @@ private:
   QGroupBox* MakeChoice(const char* name, const QString& title, const QStringList& items, QButtonGroup*& group,
                         std::function<void(int)> set, QWidget* parent);
   QWidget* MakeReplaceRow(int index, QWidget* parent);
+  // The Batch page's auto-export controls (WizardBatchPage.cpp).
+  QWidget* MakeAutoExportGroup(QWidget* parent);
+  void LoadBatchControls();
+  // Takes the typed export folder, or refuses one that does not exist.
+  void TakeExportDir();
 
   // Everything the controls show, taken from the settings.
   void LoadControls();
@@ -98,6 +104,11 @@ private:
     QLineEdit* To = nullptr;
   };
   TReplaceRow replaceRows_[3];
+  QSpinBox* seCount_ = nullptr;
+  QSpinBox* seDif_ = nullptr;
+  QLineEdit* deExp_ = nullptr;
+  QListWidget* cbFMT_ = nullptr;
+  QSpinBox* seVer_ = nullptr;
 };
 
 }  // namespace wl

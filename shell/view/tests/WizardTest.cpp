@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -15,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "QtText.h"
 #include "Text1251.h"
 #include "WizardGrid.h"
 
@@ -242,6 +246,60 @@ TEST_F(WizardTest, TheFileGroupShowsOnlyForAnExternalVocabulary) {
   EXPECT_TRUE(file->isVisible());
   QTest::mouseClick(buttons[0], Qt::LeftButton, {}, QPoint(6, buttons[0]->height() / 2));
   EXPECT_FALSE(file->isVisible());
+}
+
+TEST_F(WizardTest, TheBatchPageEditsTheAutoExportSettings) {
+  settings.SetExportCountText("3");
+  settings.SetExportFormat(efWmf, false);
+  wizard.hide();
+  wizard.show();
+  Control<QTabWidget>("pcWizard")->setCurrentIndex(4);
+  auto* count = Control<QSpinBox>("seCount");
+  EXPECT_EQ(count->value(), 3);
+  count->stepUp();
+  EXPECT_EQ(settings.ExportCount(), 4);
+  auto* dif = Control<QSpinBox>("seDif");
+  dif->stepUp();  // steps of 5
+  EXPECT_EQ(settings.ExportDif(), 10);
+  auto* version = Control<QSpinBox>("seVer");
+  version->stepDown();
+  EXPECT_EQ(settings.ExportCDRVersion(), 9);
+
+  auto* formats = Control<QListWidget>("cbFMT");
+  ASSERT_EQ(formats->count(), 4);
+  EXPECT_EQ(formats->item(3)->text(), QStringLiteral("csc"));
+  EXPECT_EQ(formats->item(1)->checkState(), Qt::Unchecked);
+  formats->item(3)->setCheckState(Qt::Unchecked);
+  EXPECT_FALSE(settings.ExportFormat(efCsc));
+  EXPECT_TRUE(settings.ExportFormat(efBmp));
+}
+
+TEST_F(WizardTest, AnExportFolderThatDoesNotExistIsRefusedWithAMessage) {
+  const std::filesystem::path existing = std::filesystem::temp_directory_path();
+  const std::string before = settings.ExportDir();
+  auto* folder = Control<QLineEdit>("deExp");
+  Control<QTabWidget>("pcWizard")->setCurrentIndex(4);
+  EXPECT_EQ(folder->text(), FromCp1251(before));
+
+  const QString missing = QString::fromStdString((existing / "wl_no_such_folder" / "deeper").string());
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      box->accept();
+    }
+  });
+  folder->setFocus();
+  folder->setText(missing);
+  emit folder->editingFinished();
+  EXPECT_TRUE(shown.contains(missing)) << shown.toStdString();
+  EXPECT_EQ(settings.ExportDir(), before);
+  EXPECT_EQ(folder->text(), FromCp1251(before));
+
+  const QString other = QString::fromStdString(existing.parent_path().string());
+  folder->setText(other);
+  emit folder->editingFinished();
+  EXPECT_EQ(settings.ExportDir(), StoredPath(existing.parent_path()));
 }
 
 }  // namespace
