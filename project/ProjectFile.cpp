@@ -5,6 +5,7 @@
 
 #include "Messages.h"
 #include "Text1251.h"
+#include "TrailingSections.h"
 
 namespace wl {
 namespace {
@@ -63,6 +64,7 @@ public:
   // The line under the cursor; only after a successful search.
   const std::string& Value() const { return lines_.at(pos_); }
   bool AtLastLine() const { return pos_ + 1 >= lines_.size(); }
+  std::size_t Position() const { return pos_; }
   void Advance() {
     if (pos_ < lines_.size()) ++pos_;
   }
@@ -158,6 +160,17 @@ void ReadFormats(const std::string& digits, TProjectSettings& settings) {
     settings.SetExportFormat(kFormatOrder[i], IntegerValue(kExportFormats, std::string(1, digits[i])) != 0);
 }
 
+// Each trailing section on its own among lines[from..]: its first key line
+// that has a line after it.
+void ReadTrailingSections(const std::vector<std::string>& lines, std::size_t from, TProjectSettings& settings) {
+  for (const TTrailingSection& trailing : TrailingSections()) {
+    const std::string* value = nullptr;
+    for (std::size_t i = from; i + 1 < lines.size() && !value; ++i)
+      if (SameTextLatin(lines[i], trailing.Key)) value = &lines[i + 1];
+    trailing.Read(value, settings);
+  }
+}
+
 std::string ErrorText(const std::string& section, const std::string& value, const std::string& fileName) {
   std::string quoted = value.substr(0, kQuotedValueLimit);
   if (value.size() > kQuotedValueLimit) quoted += "...";
@@ -213,6 +226,8 @@ void WriteProject(std::vector<std::string>& lines, const TProjectSettings& setti
   for (TExportFormat format : kFormatOrder) formats += settings.ExportFormat(format) ? '1' : '0';
   section(kExportFormats, formats);
   section(kExportCDR, settings.ExportCDRVersionText());
+  for (const TTrailingSection& trailing : TrailingSections())
+    if (std::optional<std::string> value = trailing.Write(settings)) section(trailing.Key, std::move(*value));
 }
 
 void SaveProject(const std::filesystem::path& path, const TProjectSettings& settings, const TWordList* words) {
@@ -253,7 +268,9 @@ void ReadProjectLines(const std::vector<std::string>& lines, TProjectSettings& s
   if (cursor.Find(kExportDif)) settings.SetExportDifText(cursor.Value());
   if (cursor.Find(kExportDir)) settings.SetExportDir(cursor.Value());
   if (cursor.Find(kExportFormats)) ReadFormats(cursor.Value(), settings);
-  if (cursor.Find(kExportCDR)) settings.SetExportCDRVersionText(cursor.Value());
+  const bool seedSectionsRead = cursor.Find(kExportCDR);
+  if (seedSectionsRead) settings.SetExportCDRVersionText(cursor.Value());
+  ReadTrailingSections(lines, seedSectionsRead ? cursor.Position() + 1 : lines.size(), settings);
 }
 
 void ReadProject(const std::filesystem::path& path, TProjectSettings& settings, TWordList* words,

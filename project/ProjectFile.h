@@ -6,7 +6,9 @@
 // The reader walks the file with one cursor and finds each section after
 // the previous one, so the sections must stand in the writer's order: a
 // missing or misplaced section makes itself and every later one count as
-// missing, and those settings keep the values they had.
+// missing, and those settings keep the values they had. Settings added
+// later stand in optional sections after the last of these
+// (TrailingSections.h).
 
 #include <filesystem>
 #include <stdexcept>

@@ -49,6 +49,13 @@ TProjectSettings::TProjectSettings(const std::filesystem::path& programDir) {
                    TReplacePair{false, kHardSign, kSoftSign}};
 }
 
+void TProjectSettings::SetExportVariants(TExportVariants value) {
+  if (!value.Puzzle && !value.Key) value.Key = true;
+  exportVariants_ = value;
+}
+
+void TProjectSettings::SetPdfMargin(int value) { pdfMargin_ = std::clamp(value, 0, kMaxPdfMargin); }
+
 void TProjectSettings::SetGridRows(int value) { gridRows_ = std::clamp(value, kMinGridSize, kMaxGridSize); }
 void TProjectSettings::SetGridCols(int value) { gridCols_ = std::clamp(value, kMinGridSize, kMaxGridSize); }
 

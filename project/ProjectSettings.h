@@ -12,6 +12,8 @@ namespace wl {
 constexpr int kMinGridSize = 4;
 constexpr int kMaxGridSize = 40;
 constexpr char kExcludedMark = '4';
+constexpr int kDefaultPdfMargin = 10;  // mm
+constexpr int kMaxPdfMargin = 50;
 
 // Checked words per length; indexes 2..25 are used.
 using TWordCountByLength = std::array<int, 26>;
@@ -22,7 +24,27 @@ struct TReplacePair {
   char To = 0;
 };
 
-enum TExportFormat { efBmp = 0, efWmf = 1, efEmf = 2, efCsc = 3 };
+// The export kinds, by TOutputKind - 1. The first four are the seed's
+// (their flags are the project file's "[Export.FMT]"); the later ones are
+// off at start.
+enum TExportFormat { efBmp = 0, efWmf = 1, efEmf = 2, efCsc = 3, efPdf = 4, efSvg = 5, efIpuz = 6 };
+inline constexpr int kExportFormatCount = 7;
+using TExportFormats = std::array<bool, kExportFormatCount>;
+
+// Which pictures an export makes: the puzzle (letter cells left empty, for
+// the solver) and the key (the letters shown). The key alone is the seed's
+// picture.
+struct TExportVariants {
+  bool Puzzle = false;
+  bool Key = true;
+  bool operator==(const TExportVariants&) const = default;
+};
+
+// The page of a PDF export; pgPicture: a page of the picture's own size.
+enum TPdfPage { pgA4, pgA5, pgLetter, pgPicture };
+// Where a PDF of both variants puts the key: on a page of its own, or
+// smaller, under the puzzle.
+enum TKeyLayout { klOwnPage, klBelow };
 
 // Reads an integer the way the settings' text fields are read: optional
 // leading blanks, an optional sign, decimal digits, nothing after them.
@@ -101,6 +123,18 @@ public:
   void SetExportDir(std::string value) { exportDir_ = std::move(value); }
   bool ExportFormat(TExportFormat format) const { return exportFormats_.at(format); }
   void SetExportFormat(TExportFormat format, bool on) { exportFormats_.at(format) = on; }
+  const TExportFormats& ExportFormats() const { return exportFormats_; }
+
+  const TExportVariants& ExportVariants() const { return exportVariants_; }
+  // At least one variant stays chosen: none at all chooses the key.
+  void SetExportVariants(TExportVariants value);
+  TPdfPage PdfPage() const { return pdfPage_; }
+  void SetPdfPage(TPdfPage value) { pdfPage_ = value; }
+  // Millimetres on each side of the page, 0..50.
+  int PdfMargin() const { return pdfMargin_; }
+  void SetPdfMargin(int value);
+  TKeyLayout KeyLayout() const { return keyLayout_; }
+  void SetKeyLayout(TKeyLayout value) { keyLayout_ = value; }
 
   // Called with the new version whenever ExportCDRVersion changes; the
   // CorelDraw version dialog mirrors it.
@@ -136,7 +170,11 @@ private:
   std::string exportCount_ = "1";
   std::string exportDif_ = "5";
   std::string exportDir_;
-  std::array<bool, 4> exportFormats_{true, true, true, true};
+  TExportFormats exportFormats_{true, true, true, true, false, false, false};
+  TExportVariants exportVariants_;
+  TPdfPage pdfPage_ = pgA4;
+  int pdfMargin_ = kDefaultPdfMargin;
+  TKeyLayout keyLayout_ = klOwnPage;
   std::string exportCDRVersion_ = "10";
 };
 

@@ -1,0 +1,122 @@
+#include "TrailingSections.h"
+
+#include <vector>
+
+#include "Text1251.h"
+
+namespace wl {
+namespace {
+
+const TProjectSettings& StartValues() {
+  static const TProjectSettings start;
+  return start;
+}
+
+std::vector<std::string> Items(const std::string& list) {
+  std::vector<std::string> items;
+  std::size_t begin = 0;
+  while (begin <= list.size()) {
+    std::size_t end = list.find(',', begin);
+    if (end == std::string::npos) end = list.size();
+    items.push_back(Trim(std::string_view(list).substr(begin, end - begin)));
+    begin = end + 1;
+  }
+  return items;
+}
+
+bool Has(const std::vector<std::string>& items, const char* name) {
+  for (const std::string& item : items)
+    if (SameTextLatin(item, name)) return true;
+  return false;
+}
+
+// The export kinds that came after the seed's four, by name.
+struct TNamedKind {
+  TExportFormat Format;
+  const char* Name;
+};
+constexpr TNamedKind kLaterKinds[] = {{efPdf, "pdf"}, {efSvg, "svg"}, {efIpuz, "ipuz"}};
+
+std::optional<std::string> WriteKinds(const TProjectSettings& s) {
+  std::string list;
+  for (const TNamedKind& kind : kLaterKinds)
+    if (s.ExportFormat(kind.Format)) list += (list.empty() ? "" : ",") + std::string(kind.Name);
+  if (list.empty()) return std::nullopt;
+  return list;
+}
+
+void ReadKinds(const std::string* value, TProjectSettings& s) {
+  const std::vector<std::string> items = value ? Items(*value) : std::vector<std::string>{};
+  for (const TNamedKind& kind : kLaterKinds) s.SetExportFormat(kind.Format, Has(items, kind.Name));
+}
+
+std::optional<std::string> WriteVariant(const TProjectSettings& s) {
+  const TExportVariants v = s.ExportVariants();
+  if (v == StartValues().ExportVariants()) return std::nullopt;
+  if (v.Puzzle && v.Key) return "puzzle,key";
+  return v.Puzzle ? "puzzle" : "key";
+}
+
+void ReadVariant(const std::string* value, TProjectSettings& s) {
+  TExportVariants v = StartValues().ExportVariants();
+  if (value) {
+    const std::vector<std::string> items = Items(*value);
+    const TExportVariants named{Has(items, "puzzle"), Has(items, "key")};
+    if (named.Puzzle || named.Key) v = named;
+  }
+  s.SetExportVariants(v);
+}
+
+struct TNamedPage {
+  TPdfPage Page;
+  const char* Name;
+};
+constexpr TNamedPage kPages[] = {{pgA4, "A4"}, {pgA5, "A5"}, {pgLetter, "Letter"}, {pgPicture, "Picture"}};
+
+std::optional<std::string> WritePage(const TProjectSettings& s) {
+  if (s.PdfPage() == StartValues().PdfPage()) return std::nullopt;
+  for (const TNamedPage& page : kPages)
+    if (page.Page == s.PdfPage()) return page.Name;
+  return std::nullopt;
+}
+
+void ReadPage(const std::string* value, TProjectSettings& s) {
+  s.SetPdfPage(StartValues().PdfPage());
+  if (!value) return;
+  for (const TNamedPage& page : kPages)
+    if (SameTextLatin(Trim(*value), page.Name)) s.SetPdfPage(page.Page);
+}
+
+std::optional<std::string> WriteMargin(const TProjectSettings& s) {
+  if (s.PdfMargin() == StartValues().PdfMargin()) return std::nullopt;
+  return std::to_string(s.PdfMargin());
+}
+
+void ReadMargin(const std::string* value, TProjectSettings& s) {
+  int margin = StartValues().PdfMargin();
+  if (value && !ParseInteger(*value, margin)) margin = StartValues().PdfMargin();
+  s.SetPdfMargin(margin);
+}
+
+std::optional<std::string> WriteKeyLayout(const TProjectSettings& s) {
+  if (s.KeyLayout() == StartValues().KeyLayout()) return std::nullopt;
+  return s.KeyLayout() == klBelow ? "below" : "page";
+}
+
+void ReadKeyLayout(const std::string* value, TProjectSettings& s) {
+  s.SetKeyLayout(value && SameTextLatin(Trim(*value), "below") ? klBelow : StartValues().KeyLayout());
+}
+
+constexpr TTrailingSection kSections[] = {
+    {"[Export.Kinds]", WriteKinds, ReadKinds},
+    {"[Export.Variant]", WriteVariant, ReadVariant},
+    {"[Export.Page]", WritePage, ReadPage},
+    {"[Export.Margin]", WriteMargin, ReadMargin},
+    {"[Export.KeyLayout]", WriteKeyLayout, ReadKeyLayout},
+};
+
+}  // namespace
+
+std::span<const TTrailingSection> TrailingSections() { return kSections; }
+
+}  // namespace wl

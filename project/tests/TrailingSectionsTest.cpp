@@ -1,0 +1,135 @@
+// The settings that live after the seed's last section: written only when
+// they differ from the start values, each read on its own, and set back to
+// the start value by a file that lacks it.
+
+#include "TrailingSections.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ProjectFile.h"
+
+namespace wl {
+namespace {
+
+class TQuietUi : public TUserInterface {
+public:
+  void Warn(const std::string&) override {}
+  bool WarnOkCancel(const std::string&) override { return true; }
+  void Inform(const std::string&) override {}
+  TAnswer AskYesNoCancel(const std::string&) override { return TAnswer::Yes; }
+  void ShowError(const std::string&) override {}
+};
+
+std::vector<std::string> Written(const TProjectSettings& s) {
+  std::vector<std::string> lines;
+  WriteProject(lines, s, nullptr);
+  return lines;
+}
+
+// The lines after "[Export.CDR]" and its value.
+std::vector<std::string> TrailingLines(const std::vector<std::string>& lines) {
+  const auto cdr = std::find(lines.begin(), lines.end(), "[Export.CDR]");
+  EXPECT_NE(cdr, lines.end());
+  return std::vector<std::string>(cdr + 2, lines.end());
+}
+
+TProjectSettings Read(const std::vector<std::string>& lines, TProjectSettings s = TProjectSettings()) {
+  TQuietUi ui;
+  ReadProjectLines(lines, s, nullptr, ui, false);
+  return s;
+}
+
+TProjectSettings Changed() {
+  TProjectSettings s;
+  s.SetExportFormat(efPdf, true);
+  s.SetExportFormat(efIpuz, true);
+  s.SetExportVariants({true, true});
+  s.SetPdfPage(pgLetter);
+  s.SetPdfMargin(15);
+  s.SetKeyLayout(klBelow);
+  return s;
+}
+
+void ExpectSameTrailing(const TProjectSettings& a, const TProjectSettings& b) {
+  EXPECT_EQ(a.ExportFormats(), b.ExportFormats());
+  EXPECT_EQ(a.ExportVariants(), b.ExportVariants());
+  EXPECT_EQ(a.PdfPage(), b.PdfPage());
+  EXPECT_EQ(a.PdfMargin(), b.PdfMargin());
+  EXPECT_EQ(a.KeyLayout(), b.KeyLayout());
+}
+
+TEST(TrailingSections, StartValuesWriteNothingAfterTheSeedSections) {
+  const std::vector<std::string> lines = Written(TProjectSettings());
+  EXPECT_TRUE(TrailingLines(lines).empty());
+  EXPECT_EQ(lines.back(), "10");
+}
+
+TEST(TrailingSections, ChangedSettingsFollowTheSeedSectionsAndReadBack) {
+  const TProjectSettings saved = Changed();
+  const std::vector<std::string> lines = Written(saved);
+  EXPECT_EQ(TrailingLines(lines),
+            (std::vector<std::string>{"[Export.Kinds]", "pdf,ipuz", "[Export.Variant]", "puzzle,key", "[Export.Page]",
+                                      "Letter", "[Export.Margin]", "15", "[Export.KeyLayout]", "below"}));
+  // The seed's four format flags stay as they were.
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "1111"), lines.end());
+  ExpectSameTrailing(Read(lines), saved);
+}
+
+TEST(TrailingSections, AFileWithoutThemSetsTheStartValues) {
+  const std::vector<std::string> seed = Written(TProjectSettings());
+  ExpectSameTrailing(Read(seed, Changed()), TProjectSettings());
+}
+
+TEST(TrailingSections, EachIsFoundOnItsOwnInAnyOrder) {
+  std::vector<std::string> lines = Written(TProjectSettings());
+  for (const char* line : {"[Export.Margin]", "20", "[Some.Later]", "x", "[export.variant]", "puzzle"})
+    lines.emplace_back(line);
+  const TProjectSettings read = Read(lines, Changed());
+  EXPECT_EQ(read.PdfMargin(), 20);
+  EXPECT_EQ(read.ExportVariants(), (TExportVariants{true, false}));
+  EXPECT_EQ(read.PdfPage(), pgA4);
+  EXPECT_FALSE(read.ExportFormat(efPdf));
+}
+
+TEST(TrailingSections, ValuesTheReaderDoesNotKnowSetTheStartValues) {
+  struct Row {
+    const char* key;
+    const char* value;
+  };
+  const Row rows[] = {{"[Export.Kinds]", "png,tiff"}, {"[Export.Variant]", "solution"}, {"[Export.Page]", "A3"},
+                      {"[Export.Margin]", "wide"},    {"[Export.KeyLayout]", "beside"}};
+  for (const Row& row : rows) {
+    std::vector<std::string> lines = Written(TProjectSettings());
+    lines.emplace_back(row.key);
+    lines.emplace_back(row.value);
+    SCOPED_TRACE(row.key);
+    ExpectSameTrailing(Read(lines, Changed()), TProjectSettings());
+  }
+}
+
+TEST(TrailingSections, OnlyLinesAfterTheSeedSectionsCount) {
+  // A project name that looks like a trailing key is a value, not a section.
+  TProjectSettings s;
+  s.SetProjectName("[Export.Page]");
+  s.SetAuthorName("Letter");
+  EXPECT_EQ(Read(Written(s)).PdfPage(), pgA4);
+  // A file cut before its last seed section has no trailing part.
+  std::vector<std::string> cut = Written(Changed());
+  cut.erase(std::find(cut.begin(), cut.end(), "[Export.CDR]"));
+  ExpectSameTrailing(Read(cut, Changed()), TProjectSettings());
+}
+
+TEST(TrailingSections, SettingsKeepTheirRanges) {
+  TProjectSettings s;
+  s.SetExportVariants({false, false});
+  EXPECT_EQ(s.ExportVariants(), (TExportVariants{false, true}));
+  s.SetPdfMargin(-3);
+  EXPECT_EQ(s.PdfMargin(), 0);
+  s.SetPdfMargin(500);
+  EXPECT_EQ(s.PdfMargin(), kMaxPdfMargin);
+}
+
+}  // namespace
+}  // namespace wl
