@@ -46,15 +46,40 @@ private:
     }
   }
 
+  // A clue cell heads one place, or two: one each way (HPlace, VPlace) or
+  // two the same way (HPlace or VPlace, and Place2).
   void CheckClue(int x, int y, const TCell& c) {
-    const int n = c.HPlace > 0 ? c.HPlace : c.VPlace;
-    if ((c.HPlace > 0) == (c.VPlace > 0) || n > m_.PlaceCount) {
-      Fail("clue cell " + At(x, y) + " heads " + std::to_string(c.HPlace) + "/" + std::to_string(c.VPlace));
+    const THeadedPlaces headed = HeadedPlaces(c);
+    const bool sameWay = c.Place2 > 0;
+    if (headed.Count == 0 || (sameWay && (c.HPlace > 0) == (c.VPlace > 0))) {
+      Fail("clue cell " + At(x, y) + " heads " + std::to_string(c.HPlace) + "/" + std::to_string(c.VPlace) + "/" +
+           std::to_string(c.Place2));
       return;
     }
-    const TCell& a = m_.Anchor(n);
-    if (a.ClueX != x || a.ClueY != y || a.Across != (c.HPlace > 0) || c.Across != a.Across)
-      Fail("clue cell " + At(x, y) + " does not belong to place " + std::to_string(n));
+    for (int i = 0; i < headed.Count; ++i) {
+      const int n = headed.Place[i];
+      if (n > m_.PlaceCount || (i == 1 && n == headed.Place[0])) {
+        Fail("clue cell " + At(x, y) + " heads place " + std::to_string(n));
+        continue;
+      }
+      const TCell& a = m_.Anchor(n);
+      const bool across = n == c.HPlace || (n == c.Place2 && c.HPlace > 0);
+      if (a.ClueX != x || a.ClueY != y || a.Across != across)
+        Fail("clue cell " + At(x, y) + " does not belong to place " + std::to_string(n));
+    }
+    if (c.Across != (headed.Count == 2 ? c.HPlace > 0 : m_.Anchor(headed.Place[0]).Across))
+      Fail("clue cell " + At(x, y) + " has the wrong direction");
+  }
+
+  // The clue stands at one of the seven positions around the first letter
+  // (offsets for an across place; a down place exchanges them).
+  static bool IsCluePosition(const TCell& a) {
+    static constexpr int kOffsets[7][2] = {{-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    const int dx = a.ClueX - a.StartX;
+    const int dy = a.ClueY - a.StartY;
+    for (const auto& o : kOffsets)
+      if (a.Across ? (dx == o[0] && dy == o[1]) : (dx == o[1] && dy == o[0])) return true;
+    return false;
   }
 
   void CheckPlace(int n) {
@@ -89,8 +114,10 @@ private:
                                        std::to_string(crossings));
     if (crossings > m_.MaxCross) Fail(name + ": " + std::to_string(crossings) + " crossings");
     const TCell& clue = m_.Cell(a.ClueX, a.ClueY);
-    if (clue.Kind != ckClue || (a.Across ? clue.HPlace : clue.VPlace) != n)
+    const THeadedPlaces headed = HeadedPlaces(clue);
+    if (clue.Kind != ckClue || (headed.Place[0] != n && headed.Place[1] != n))
       Fail(name + ": its clue cell " + At(a.ClueX, a.ClueY) + " does not head it");
+    if (!IsCluePosition(a)) Fail(name + ": its clue cell " + At(a.ClueX, a.ClueY) + " is not beside its first letter");
     if (complete_) CheckWord(name, a, dx, dy);
   }
 

@@ -12,6 +12,10 @@
 //              one of the place's letter cells, which holds the place's data.
 //   clue cell  the cell holding a place's explanation, at one of seven
 //              positions around the place's first letter.
+//   double clue cell
+//              a clue cell heading two places, drawn split in two halves.
+//              HPlace and VPlace name the places by direction; when both
+//              run the same way the second one is in Place2.
 //   crossing   a letter cell shared by an across and a down place.
 //   pattern    a place's letters as far as crossings fix them, "*" elsewhere.
 //   candidate  a word of the place's length that fits its pattern, a leaf of
@@ -27,7 +31,7 @@ namespace wl {
 enum TCellKind : std::int32_t {
   ckEmpty = 0,    // free cell, not yet part of any place
   ckLetter = 1,   // letter cell of one or two places (also "visited" while preparing)
-  ckClue = 3,     // clue cell heading exactly one place
+  ckClue = 3,     // clue cell heading one place, or two (a double clue cell)
   ckBlocked = 4,  // frame cell or a cell the grid design leaves out
 };
 
@@ -73,7 +77,21 @@ struct TCell {
   std::int32_t Crossings = 0;  // anchor: cells shared with another place
   std::int32_t OrderIdx = 0;   // the cell's position in CellOrder
   std::int32_t ImgShape = 0;   // anchor: image number a word must carry (always 0)
+  std::int32_t Place2 = 0;     // double clue cell: its second place when both run the same way
 };
+
+// The places a clue cell heads: one, or two for a double clue cell.
+struct THeadedPlaces {
+  int Count = 0;
+  std::int32_t Place[2] = {0, 0};
+};
+
+inline THeadedPlaces HeadedPlaces(const TCell& clue) {
+  THeadedPlaces headed;
+  for (std::int32_t n : {clue.HPlace, clue.VPlace, clue.Place2})
+    if (n > 0 && headed.Count < 2) headed.Place[headed.Count++] = n;
+  return headed;
+}
 
 // The grid and the tables the engine works on; sized by grid preparation.
 struct TGridModel {

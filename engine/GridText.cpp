@@ -16,8 +16,17 @@ std::size_t DisplayWidth(const std::string& utf8) {
 
 std::string CellField(const TCell& cell) {
   switch (cell.Kind) {
-    case ckClue:
-      return cell.HPlace > 0 ? std::to_string(cell.HPlace) + "\u2192" : std::to_string(cell.VPlace) + "\u2193";
+    case ckClue: {
+      if (HeadedPlaces(cell).Count < 2)
+        return cell.HPlace > 0 ? std::to_string(cell.HPlace) + "\u2192" : std::to_string(cell.VPlace) + "\u2193";
+      // A double clue cell lists both of its places.
+      std::string field;
+      if (cell.HPlace > 0) field += std::to_string(cell.HPlace) + "\u2192";
+      if (cell.Place2 > 0 && cell.HPlace > 0) field += std::to_string(cell.Place2) + "\u2192";
+      if (cell.VPlace > 0) field += std::to_string(cell.VPlace) + "\u2193";
+      if (cell.Place2 > 0 && cell.VPlace > 0) field += std::to_string(cell.Place2) + "\u2193";
+      return field;
+    }
     case ckLetter:
       return cell.Letter != 0 ? Cp1251ToUtf8(std::string(1, cell.Letter)) : "?";
     case ckEmpty:

@@ -67,8 +67,73 @@ void DrawArrow(TSurface& surface, const TAppearance& look, const TCell& anchor, 
   surface.Polygon(arrow.Head);
 }
 
+// The filled place that shares anchor's clue cell (a double clue cell), or
+// null when the clue heads anchor's place alone.
+const TCell* CluePartnerOf(const TGridModel& grid, const TCell& anchor) {
+  const THeadedPlaces headed = HeadedPlaces(grid.Cell(anchor.ClueX, anchor.ClueY));
+  if (headed.Count < 2) return nullptr;
+  for (int i = 0; i < 2; ++i) {
+    const int n = headed.Place[i];
+    if (n < 1 || static_cast<std::size_t>(n) >= grid.Places.size()) continue;
+    const TCell& other = grid.Anchor(n);
+    if (&other != &anchor && other.Word != nullptr && other.Kind == ckLetter) return &other;
+  }
+  return nullptr;
+}
+
+void SetClueStyle(TSurface& surface, const TAppearance& look) {
+  surface.SetPenStyle(psSolid);
+  surface.SetPenColor(look.RiddlePen);
+  surface.SetBrushStyle(bsSolid);
+  surface.SetBrushColor(look.RiddleBrush);
+}
+
+void SetRiddleFont(TSurface& surface, const TAppearance& look, TFont font, int points, int a) {
+  surface.SetBrushStyle(bsClear);
+  font.Size = ScaledFontSize(points, a);
+  font.Color = look.RiddleColor;
+  surface.SetFont(font);
+  surface.SetPenStyle(psClear);
+}
+
+std::string ExplanationOf(const TRenderInput& input, const TCell& anchor) {
+  return input.EntryText ? RiddleOf(input.EntryText(anchor)) : std::string();
+}
+
+// A double clue cell: both arrows, then the cell as two halves, each with
+// its riddle in a smaller font. The place whose first letter stands higher
+// (across first on a tie) takes the upper half, so each arrow leaves the
+// cell on its own half's side.
+void DrawDoubleClue(TSurface& surface, const TRenderInput& input, const TCellGeometry& g, TFont font,
+                    const TCell& one, const TCell& other, TScriptWriter* script) {
+  const TAppearance& look = input.Look;
+  const bool oneOnTop = one.StartY != other.StartY ? one.StartY < other.StartY : one.Across;
+  const TCell& top = oneOnTop ? one : other;
+  const TCell& bottom = oneOnTop ? other : one;
+  DrawArrow(surface, look, top, g.A, script);
+  DrawArrow(surface, look, bottom, g.A, script);
+
+  const int x = one.ClueX, y = one.ClueY;
+  const TRect outline = g.CellOutline(x, y);
+  const int middle = outline.Top + g.H;
+  const TRect halves[2] = {{outline.Left, outline.Top, outline.Right, middle},
+                           {outline.Left, middle, outline.Right, outline.Bottom}};
+  const std::string texts[2] = {ExplanationOf(input, top), ExplanationOf(input, bottom)};
+  const int points = look.RiddleSize * 3 / 4;
+  for (int i = 0; i < 2; ++i) {
+    SetClueStyle(surface, look);
+    DrawCell(surface, halves[i], g, look.CellStyle);
+    SetRiddleFont(surface, look, font, points, g.A);
+    const TRect box{halves[i].Left + 1, halves[i].Top + 1, halves[i].Right - 1, halves[i].Bottom - 1};
+    DrawTextBox(texts[i], box, surface);
+    surface.SetPenStyle(psSolid);
+  }
+  if (script) ScriptDoubleClueCell(*script, look, x, y, texts[0], texts[1]);
+}
+
 // Pass 2: each filled place's arrow, then its clue cell over the arrow's
-// start, then the riddle.
+// start, then the riddle. A double clue cell is drawn once, with the
+// first of its two places met.
 void DrawPlaces(TSurface& surface, const TRenderInput& input, const TCellGeometry& g, TFont font,
                 TScriptWriter* script) {
   const TGridModel& grid = input.Grid;
@@ -77,21 +142,18 @@ void DrawPlaces(TSurface& surface, const TRenderInput& input, const TCellGeometr
     for (int y = 1; y <= grid.YMax; ++y) {
       const TCell& anchor = grid.Cell(x, y);
       if (anchor.Word == nullptr || anchor.Kind != ckLetter) continue;
+      if (const TCell* partner = CluePartnerOf(grid, anchor)) {
+        // Cells are stored column by column, the order of this scan.
+        if (partner > &anchor) DrawDoubleClue(surface, input, g, font, anchor, *partner, script);
+        continue;
+      }
       DrawArrow(surface, look, anchor, g.A, script);
 
-      surface.SetPenStyle(psSolid);
-      surface.SetPenColor(look.RiddlePen);
-      surface.SetBrushStyle(bsSolid);
-      surface.SetBrushColor(look.RiddleBrush);
+      SetClueStyle(surface, look);
       DrawCell(surface, g.CellOutline(anchor.ClueX, anchor.ClueY), g, look.CellStyle);
+      SetRiddleFont(surface, look, font, look.RiddleSize, g.A);
 
-      surface.SetBrushStyle(bsClear);
-      font.Size = ScaledFontSize(look.RiddleSize, g.A);
-      font.Color = look.RiddleColor;
-      surface.SetFont(font);
-      surface.SetPenStyle(psClear);
-
-      const std::string explanation = input.EntryText ? RiddleOf(input.EntryText(anchor)) : std::string();
+      const std::string explanation = ExplanationOf(input, anchor);
       DrawTextBox(explanation, g.CellTextBox(anchor.ClueX, anchor.ClueY), surface);
       if (script) ScriptClueCell(*script, look, anchor.ClueX, anchor.ClueY, explanation);
       surface.SetPenStyle(psSolid);

@@ -171,4 +171,21 @@ void ScriptClueCell(TScriptWriter& script, const TAppearance& look, int clueX, i
   script.ScriptFillColor(look.RiddleColor);
 }
 
+void ScriptDoubleClueCell(TScriptWriter& script, const TAppearance& look, int clueX, int clueY,
+                          std::string_view upper, std::string_view lower) {
+  const int u = kScriptCell, gap = kScriptGap, m = kScriptInset;
+  const int half = u / 2;
+  const std::string_view texts[2] = {upper, lower};
+  for (int i = 0; i < 2; ++i) {
+    const int top = (clueY - 1) * u + i * half;
+    const int bottom = i == 0 ? top + half : clueY * u - gap;
+    script.ScriptRectangle(top, (clueX - 1) * u, bottom, clueX * u - gap, CornerRadius(look) / 2);
+    script.ScriptOutlineColor(look.RiddlePen);
+    script.ScriptFillColor(look.RiddleBrush);
+    script.ScriptText(top + m / 2, (clueX - 1) * u + m, bottom - m / 2, clueX * u - m - gap, texts[i]);
+    script.ScriptFont(look.RiddleFont, ScriptRiddleSize(look.RiddleSize * 3 / 4));
+    script.ScriptFillColor(look.RiddleColor);
+  }
+}
+
 }  // namespace wl

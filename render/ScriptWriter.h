@@ -64,5 +64,8 @@ void ScriptAnswerCell(TScriptWriter& script, const TAppearance& look, int x, int
 void ScriptArrow(TScriptWriter& script, const TAppearance& look, const TCell& anchor);
 void ScriptClueCell(TScriptWriter& script, const TAppearance& look, int clueX, int clueY,
                     std::string_view explanation);
+// A double clue cell: its upper and lower halves, each with its riddle.
+void ScriptDoubleClueCell(TScriptWriter& script, const TAppearance& look, int clueX, int clueY,
+                          std::string_view upper, std::string_view lower);
 
 }  // namespace wl

@@ -54,10 +54,17 @@ TPuzzle MakePuzzle(int cols, int rows, const std::vector<TPlaceLayout>& places) 
     }
     assert(anchor && "every place needs a cell of its own to anchor it");
     TCell& clue = g.Cell(layout.ClueX, layout.ClueY);
-    clue.Kind = ckClue;
-    clue.HPlace = layout.Across ? n : 0;
-    clue.VPlace = layout.Across ? 0 : n;
-    clue.Across = layout.Across;
+    if (clue.Kind == ckClue) {
+      // A second place from the same clue: a double clue cell.
+      std::int32_t& slot = layout.Across ? clue.HPlace : clue.VPlace;
+      (slot == 0 ? slot : clue.Place2) = n;
+      clue.Across = clue.HPlace > 0;
+    } else {
+      clue.Kind = ckClue;
+      clue.HPlace = layout.Across ? n : 0;
+      clue.VPlace = layout.Across ? 0 : n;
+      clue.Across = layout.Across;
+    }
 
     anchor->Len = len;
     anchor->Across = layout.Across;
@@ -121,6 +128,15 @@ TPuzzle GeneratedPuzzle(int cols, int rows) {
     }
   }
   return MakePuzzle(cols, rows, places);
+}
+
+TPuzzle DoubleCluePuzzle() {
+  return MakePuzzle(4, 3, {
+      {2, 1, 1, 1, true, Utf8ToCp1251("КОТ"), Utf8ToCp1251("кот домашний зверь")},
+      {1, 2, 1, 1, false, Utf8ToCp1251("ЯК"), Utf8ToCp1251("як горный бык")},
+      {3, 2, 2, 2, true, Utf8ToCp1251("ОН"), Utf8ToCp1251("он местоимение")},
+      {2, 3, 2, 2, true, Utf8ToCp1251("ЕЛЬ"), Utf8ToCp1251("ель хвойное дерево")},
+  });
 }
 
 }  // namespace wl::fixture

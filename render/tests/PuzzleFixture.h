@@ -41,6 +41,11 @@ TPuzzle SmallPuzzle(bool latin = false);
 // long enough to wrap: a large grid for benchmarks.
 TPuzzle GeneratedPuzzle(int cols, int rows);
 
+// Four columns, three rows with two double clue cells: (1, 1) heads an
+// across and a down place, (2, 2) two across places, one to its right and
+// one starting below it.
+TPuzzle DoubleCluePuzzle();
+
 // The cells of SmallPuzzle that must show the background: empty and
 // blocked cells, the unfilled place's cells and clue cell.
 std::vector<TCellPos> SmallPuzzleBackgroundCells();

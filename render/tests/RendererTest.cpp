@@ -154,6 +154,59 @@ TEST_F(Renderer, EachFilledPlaceGetsArrowClueCellAndRiddle) {
   EXPECT_EQ(op, ops.end());
 }
 
+// A double clue cell gets both arrows first, then its two halves, each
+// with its own riddle in a smaller font; the upper half belongs to the
+// place whose first letter stands higher (across on a tie).
+TEST_F(Renderer, DoubleClueCellsAreDrawnOnceInTwoHalves) {
+  puzzle = fixture::DoubleCluePuzzle();
+  const auto ops = Draw();
+  const TCellGeometry g = CellGeometryOf(69);
+  struct Double {
+    int clueX, clueY;
+    const char* upper;
+    const char* lower;
+  };
+  const Double doubles[] = {{1, 1, "домашний зверь", "горный бык"}, {2, 2, "местоимение", "хвойное дерево"}};
+  for (const Double& d : doubles) {
+    SCOPED_TRACE(::testing::Message() << "clue cell " << d.clueX << "," << d.clueY);
+    const TRect outline = g.CellOutline(d.clueX, d.clueY);
+    const TRect halves[2] = {{outline.Left, outline.Top, outline.Right, outline.Top + g.H},
+                             {outline.Left, outline.Top + g.H, outline.Right, outline.Bottom}};
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+      EXPECT_FALSE(ops[i].Name == "RoundRect" && ops[i].Rect == outline) << "drawn as a whole cell";
+      if (ops[i].Name == "RoundRect" && (ops[i].Rect == halves[0] || ops[i].Rect == halves[1])) at.push_back(i);
+    }
+    ASSERT_EQ(at.size(), 2u);
+    EXPECT_EQ(ops[at[0]].Rect, halves[0]);
+    EXPECT_EQ(ops[at[1]].Rect, halves[1]);
+    // Both arrows come before the halves, so neither is drawn over them.
+    int arrows = 0;
+    for (std::size_t i = 0; i < at[0]; ++i)
+      if (ops[i].Name == "Polygon") ++arrows;
+    EXPECT_GE(arrows, 2);
+    for (std::size_t i = at[0]; i < ops.size(); ++i)
+      if (ops[i].Name == "Polygon") {
+        EXPECT_GT(i, at[1] + 1);
+        break;
+      }
+    const char* expected[2] = {d.upper, d.lower};
+    for (int h = 0; h < 2; ++h) {
+      std::string riddle;
+      for (std::size_t i = at[h] + 1; i < ops.size() && ops[i].Name == "TextRect"; ++i) {
+        EXPECT_TRUE(Inside(ops[i].Rect, halves[h]));
+        EXPECT_EQ(ops[i].Font.Size, look.RiddleSize * 3 / 4);
+        riddle += ops[i].Text;
+      }
+      // Lines may break inside a word; the letters are what counts.
+      std::string letters = expected[h];
+      std::erase(letters, ' ');
+      std::erase(riddle, ' ');
+      EXPECT_EQ(Cp1251ToUtf8(riddle), letters);
+    }
+  }
+}
+
 TEST_F(Renderer, ArrowheadFill) {
   struct Row {
     TArrowStyle style;

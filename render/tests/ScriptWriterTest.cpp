@@ -151,6 +151,22 @@ TEST(ScriptWriter, CellRectanglesAndTextFrames) {
   EXPECT_TRUE(has(".SetCharacterAttributes 0, 0, \"Arial\", 13, 41, 0, 0, 0, 0, 0, 0,1000, 2"));
 }
 
+TEST(ScriptWriter, ADoubleClueCellIsTwoHalvesWithARiddleEach) {
+  const fixture::TPuzzle puzzle = fixture::MakePuzzle(
+      4, 4, {{2, 1, 1, 1, true, "ab", "ab upper"}, {1, 2, 1, 1, false, "cd", "cd lower"}});
+  const std::vector<std::string> lines = ScriptOf(puzzle, TAppearance{});
+  std::vector<std::string> rectangles;
+  for (const std::string& line : lines)
+    if (line.starts_with(".CreateRectangle")) rectangles.push_back(line);
+  auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+  EXPECT_TRUE(has(".CreateRectangle -(0),0,-(34500),68000,   8625,8625,8625,8625"));
+  EXPECT_TRUE(has(".CreateRectangle -(34500),0,-(68000),68000,   8625,8625,8625,8625"));
+  EXPECT_FALSE(has(".CreateRectangle -(0),0,-(68000),68000,   17250,17250,17250,17250"));
+  EXPECT_TRUE(has(".CreateTextString -(690),1380,-(33810),66620,CHR(117)+CHR(112)+CHR(112)+CHR(101)+CHR(114)+\"\""));
+  EXPECT_TRUE(has(".CreateTextString -(35190),1380,-(67310),66620,"
+                  "CHR(108)+CHR(111)+CHR(119)+CHR(101)+CHR(114)+\"\""));
+}
+
 TEST(ScriptWriter, SquareCellsHaveNoCornerRadius) {
   TAppearance look;
   look.CellStyle = csSquare;
