@@ -46,29 +46,23 @@ private:
     }
   }
 
-  // A clue cell heads one place, or two: one each way (HPlace, VPlace) or
-  // two the same way (HPlace or VPlace, and Place2).
+  // A clue cell heads one place (its HPlace or VPlace), or two: a double
+  // clue cell names its second place, of either direction, in Place2.
   void CheckClue(int x, int y, const TCell& c) {
-    const THeadedPlaces headed = HeadedPlaces(c);
-    const bool sameWay = c.Place2 > 0;
-    if (headed.Count == 0 || (sameWay && (c.HPlace > 0) == (c.VPlace > 0))) {
+    const int n = c.HPlace > 0 ? c.HPlace : c.VPlace;
+    if ((c.HPlace > 0) == (c.VPlace > 0) || n > m_.PlaceCount || c.Place2 < 0 || c.Place2 > m_.PlaceCount ||
+        c.Place2 == n) {
       Fail("clue cell " + At(x, y) + " heads " + std::to_string(c.HPlace) + "/" + std::to_string(c.VPlace) + "/" +
            std::to_string(c.Place2));
       return;
     }
-    for (int i = 0; i < headed.Count; ++i) {
-      const int n = headed.Place[i];
-      if (n > m_.PlaceCount || (i == 1 && n == headed.Place[0])) {
-        Fail("clue cell " + At(x, y) + " heads place " + std::to_string(n));
-        continue;
-      }
-      const TCell& a = m_.Anchor(n);
-      const bool across = n == c.HPlace || (n == c.Place2 && c.HPlace > 0);
-      if (a.ClueX != x || a.ClueY != y || a.Across != across)
-        Fail("clue cell " + At(x, y) + " does not belong to place " + std::to_string(n));
-    }
-    if (c.Across != (headed.Count == 2 ? c.HPlace > 0 : m_.Anchor(headed.Place[0]).Across))
-      Fail("clue cell " + At(x, y) + " has the wrong direction");
+    const TCell& a = m_.Anchor(n);
+    if (a.ClueX != x || a.ClueY != y || a.Across != (c.HPlace > 0) || c.Across != a.Across)
+      Fail("clue cell " + At(x, y) + " does not belong to place " + std::to_string(n));
+    if (c.Place2 == 0) return;
+    const TCell& second = m_.Anchor(c.Place2);
+    if (second.ClueX != x || second.ClueY != y)
+      Fail("clue cell " + At(x, y) + " does not belong to place " + std::to_string(c.Place2));
   }
 
   // The clue stands at one of the seven positions around the first letter

@@ -14,8 +14,8 @@
 //              positions around the place's first letter.
 //   double clue cell
 //              a clue cell heading two places, drawn split in two halves.
-//              HPlace and VPlace name the places by direction; when both
-//              run the same way the second one is in Place2.
+//              Its HPlace or VPlace names the first place as for any clue
+//              cell, Place2 the second, which may run either way.
 //   crossing   a letter cell shared by an across and a down place.
 //   pattern    a place's letters as far as crossings fix them, "*" elsewhere.
 //   candidate  a word of the place's length that fits its pattern, a leaf of
@@ -77,7 +77,7 @@ struct TCell {
   std::int32_t Crossings = 0;  // anchor: cells shared with another place
   std::int32_t OrderIdx = 0;   // the cell's position in CellOrder
   std::int32_t ImgShape = 0;   // anchor: image number a word must carry (always 0)
-  std::int32_t Place2 = 0;     // double clue cell: its second place when both run the same way
+  std::int32_t Place2 = 0;     // double clue cell: its second place (either direction), else 0
 };
 
 // The places a clue cell heads: one, or two for a double clue cell.

@@ -14,17 +14,14 @@ std::size_t DisplayWidth(const std::string& utf8) {
       std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::string CellField(const TCell& cell) {
+std::string CellField(const TGridModel& model, const TCell& cell) {
   switch (cell.Kind) {
     case ckClue: {
-      if (HeadedPlaces(cell).Count < 2)
-        return cell.HPlace > 0 ? std::to_string(cell.HPlace) + "\u2192" : std::to_string(cell.VPlace) + "\u2193";
-      // A double clue cell lists both of its places.
-      std::string field;
-      if (cell.HPlace > 0) field += std::to_string(cell.HPlace) + "\u2192";
-      if (cell.Place2 > 0 && cell.HPlace > 0) field += std::to_string(cell.Place2) + "\u2192";
-      if (cell.VPlace > 0) field += std::to_string(cell.VPlace) + "\u2193";
-      if (cell.Place2 > 0 && cell.VPlace > 0) field += std::to_string(cell.Place2) + "\u2193";
+      std::string field =
+          cell.HPlace > 0 ? std::to_string(cell.HPlace) + "\u2192" : std::to_string(cell.VPlace) + "\u2193";
+      // A double clue cell lists its second place too.
+      if (cell.Place2 > 0 && cell.Place2 < static_cast<int>(model.Places.size()))
+        field += std::to_string(cell.Place2) + (model.Anchor(cell.Place2).Across ? "\u2192" : "\u2193");
       return field;
     }
     case ckLetter:
@@ -43,7 +40,7 @@ std::string GridText(const TGridModel& model, const TWordList& list) {
   std::size_t width = 1;
   for (int y = 1; y <= model.YMax; ++y)
     for (int x = 1; x <= model.XMax; ++x) {
-      fields.push_back(CellField(model.Cell(x, y)));
+      fields.push_back(CellField(model, model.Cell(x, y)));
       width = std::max(width, DisplayWidth(fields.back()));
     }
 

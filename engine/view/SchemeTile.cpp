@@ -35,12 +35,13 @@ void RoundTile(QPainter& painter, const QRect& rect, const QColor& fill) {
 void DrawClueCell(QPainter& painter, const QRect& rect, const TCell& cell) {
   RoundTile(painter, rect, SkyBlue);
   painter.setPen(Black);
-  if (cell.HPlace > 0) WriteAt(painter, rect.left() + 3, rect.top() + 20, QString::number(cell.HPlace));
-  if (cell.VPlace > 0) WriteRight(painter, rect, rect.top() + 3, QString::number(cell.VPlace));
-  // A double clue cell's second place of the same direction takes the
-  // corner the other direction leaves free.
+  if (cell.HPlace > 0)
+    WriteAt(painter, rect.left() + 3, rect.top() + 20, QString::number(cell.HPlace));
+  else
+    WriteRight(painter, rect, rect.top() + 3, QString::number(cell.VPlace));
+  // A double clue cell's second place takes the corner the first leaves free.
   if (cell.Place2 > 0 && cell.HPlace > 0) WriteRight(painter, rect, rect.top() + 3, QString::number(cell.Place2));
-  if (cell.Place2 > 0 && cell.VPlace > 0) WriteAt(painter, rect.left() + 3, rect.top() + 20, QString::number(cell.Place2));
+  if (cell.Place2 > 0 && cell.HPlace <= 0) WriteAt(painter, rect.left() + 3, rect.top() + 20, QString::number(cell.Place2));
 }
 
 void DrawLetterCell(QPainter& painter, const QRect& rect, const TCell& cell) {

@@ -56,9 +56,7 @@ TPuzzle MakePuzzle(int cols, int rows, const std::vector<TPlaceLayout>& places) 
     TCell& clue = g.Cell(layout.ClueX, layout.ClueY);
     if (clue.Kind == ckClue) {
       // A second place from the same clue: a double clue cell.
-      std::int32_t& slot = layout.Across ? clue.HPlace : clue.VPlace;
-      (slot == 0 ? slot : clue.Place2) = n;
-      clue.Across = clue.HPlace > 0;
+      clue.Place2 = n;
     } else {
       clue.Kind = ckClue;
       clue.HPlace = layout.Across ? n : 0;
