@@ -16,6 +16,7 @@ TShell::TShell(TProjectSettings& settings, TAppearanceSettings& appearance, TShe
       "Windows Bitmap|*.bmp|Windows Metafile|*.wmf|Enhanced Metafile|*.emf|CorelDraw Script|*.csc";
   exportDialog_.FilterIndex = 3;
   exportDialog_.DefaultExt = "emf";
+  exportDialog_.FolderMustExist = true;
   appearanceSubscription_ = appearance_.Subscribe([this] { RunIfEnabled(TCommandId::RefreshView); });
 }
 

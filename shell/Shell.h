@@ -165,6 +165,8 @@ private:
   std::string fileName_;
   bool pendingRead_ = false;
   bool building_ = false;
+  bool buildCommand_ = false;  // Build is under way (its run or the reset before it)
+  bool stopChosen_ = false;    // Stop was chosen during the current run
   std::optional<TCommandId> afterBuild_;  // Build or New chosen after Stop
 
   std::string outputKind_;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <exception>
+#include <optional>
 
 #include "MarkBadJoins.h"
 #include "Messages.h"
@@ -49,6 +50,15 @@ private:
 
 void TShell::Build() {
   using C = TCommandId;
+  // From here until the run is over the documents' own commands stay
+  // hidden, also when a reset below remakes a window and the activation
+  // comes back to the preview or the vocabulary.
+  struct THold {
+    bool& Flag;
+    explicit THold(bool& flag) : Flag(flag) { Flag = true; }
+    ~THold() { Flag = false; }
+  };
+  std::optional<THold> hold(std::in_place, buildCommand_);
   if (vocabulary_) {
     DeactivateVocabulary();
     vocabulary_->ListEnabled = false;
@@ -63,11 +73,13 @@ void TShell::Build() {
   std::exception_ptr error;
   if (scheme_) {
     if (vocabulary_) scheme_->Engine.EnableUsedMarks(vocabulary_->Vocabulary.List());
+    // UnCheckSome would change check marks under the running engine.
     commands_.SetEnabled({C::RunAction, C::FileNew1, C::FileOpen1, C::FileSave1, C::FileSaveAs1, C::FileClose1,
-                          C::ResetAction, C::FileExport},
+                          C::ResetAction, C::FileExport, C::UnCheckSome},
                          false);
     commands_.SetEnabled(C::StopAction, true);
     building_ = true;
+    stopChosen_ = false;
     try {
       TShellBuildHost host(ui_, commands_, *scheme_, events_);
       scheme_->Engine.StepIt(settings_.WordsFill(), host);
@@ -79,16 +91,18 @@ void TShell::Build() {
     }
     building_ = false;
     commands_.SetEnabled({C::FileNew1, C::FileOpen1, C::FileSave1, C::FileSaveAs1, C::FileClose1, C::ResetAction,
-                          C::FileExport, C::RunAction},
+                          C::FileExport, C::RunAction, C::UnCheckSome},
                          true);
     commands_.SetEnabled(C::StopAction, false);
     const TGridModel& model = scheme_->Engine.Model();
     if (model.PlaceCount != model.FillPos) {
       RunIfEnabled(C::ResetAction);
-      if (!BatchRunning) ui_.Inform(Message(msgCannotBuild));
+      // A stopped run is no failure: it says so in a message of its own.
+      if (!BatchRunning) ui_.Inform(Message(stopChosen_ ? msgBuildStopped : msgCannotBuild));
     }
   }
 
+  hold.reset();
   if (vocabulary_) {
     vocabulary_->ListEnabled = true;
     if (events_.VocabularyChanged) events_.VocabularyChanged();
@@ -105,6 +119,7 @@ void TShell::Build() {
 void TShell::Stop() {
   if (!scheme_) return;
   scheme_->Engine.Stop();
+  stopChosen_ = true;
   commands_.SetEnabled(TCommandId::StopAction, false);
   commands_.SetEnabled({TCommandId::RunAction, TCommandId::FileNew1}, true);
 }

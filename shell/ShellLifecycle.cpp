@@ -113,6 +113,7 @@ void TShell::FileSaveAs() {
   TFileDialog dialog;
   dialog.Filter = kProjectFilter;
   dialog.DefaultExt = "wlp";
+  dialog.FolderMustExist = true;
   dialog.FileName = fileName_;
   if (!ui_.ChooseSaveFile(dialog)) return;
   fileName_ = dialog.FileName;

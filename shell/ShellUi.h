@@ -21,6 +21,7 @@ struct TFileDialog {
   std::string DefaultExt;     // without the dot
   int FilterIndex = 1;        // 1-based; the dialog may change it
   std::string FileName;       // initial name; the chosen name on return
+  bool FolderMustExist = false;  // a name in a folder that does not exist is refused
 };
 
 class TShellUi : public TUserInterface {

@@ -29,7 +29,7 @@ void TShell::CreatePreview() {
 }
 
 void TShell::ActivatePreview() {
-  if (!scheme_ || building_) return;
+  if (!scheme_ || building_ || buildCommand_) return;
   commands_.SetEnabled({TCommandId::ZoomIn, TCommandId::ZoomOut, TCommandId::FileExport}, true);
   commands_.SetVisible({TCommandId::ZoomIn, TCommandId::ZoomOut, TCommandId::FormatAction}, true);
   commands_.SetViewMenuEnabled(true);

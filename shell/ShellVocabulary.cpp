@@ -20,7 +20,7 @@ bool SafePictureName(const std::string& word) {
 }  // namespace
 
 void TShell::ActivateVocabulary() {
-  if (!scheme_ || building_ || !vocabulary_) return;
+  if (!scheme_ || building_ || buildCommand_ || !vocabulary_) return;
   commands_.SetVocabularyMenuEnabled(true);
   commands_.SetVisible(kWordCommands, true);
   commands_.SetEnabled(kWordCommands, true);

@@ -35,7 +35,7 @@ struct TShellFixture {
   bool Build() {
     ui.Log.clear();
     EXPECT_TRUE(shell.Execute(TCommandId::RunAction));
-    return !ui.Asked("inform: I can not build the project.");
+    return !ui.Asked("inform: I can not build the project.") && !ui.Asked("inform: The build was stopped.");
   }
   bool Enabled(TCommandId id) { return shell.Commands().Enabled(id); }
   bool Visible(TCommandId id) { return shell.Commands().Visible(id); }

@@ -45,7 +45,7 @@ TEST(ShellLifecycle, CommandStatesFollowTheProject) {
     if (!during.empty()) return;
     for (C id : {C::StopAction, C::FileNew1, C::FileOpen1, C::FileSave1, C::FileSaveAs1, C::FileClose1,
                  C::ResetAction, C::FileExport, C::RunAction, C::SourceAction, C::ProjectOptionsAction,
-                 C::HelpAbout1})
+                 C::HelpAbout1, C::UnCheckSome})
       during.emplace_back(id, f.Enabled(id));
     f.shell.SetActiveDocument(TDocumentKind::dkPreview);
     during.emplace_back(C::ZoomIn, f.Visible(C::ZoomIn));
@@ -56,7 +56,7 @@ TEST(ShellLifecycle, CommandStatesFollowTheProject) {
       {C::StopAction, true},  {C::FileNew1, false},    {C::FileOpen1, false},  {C::FileSave1, false},
       {C::FileSaveAs1, false}, {C::FileClose1, false}, {C::ResetAction, false}, {C::FileExport, false},
       {C::RunAction, false},  {C::SourceAction, true}, {C::ProjectOptionsAction, true}, {C::HelpAbout1, true},
-      {C::ZoomIn, false},
+      {C::UnCheckSome, false}, {C::ZoomIn, false},
   };
   EXPECT_EQ(during, expected);
   EXPECT_TRUE(f.shell.ProjectOpen());
@@ -181,14 +181,16 @@ TEST(ShellLifecycle, BuildRightAfterNewPreparesTheVocabularyFirst) {
   EXPECT_EQ(used, model.PlaceCount);
 }
 
-TEST(ShellLifecycle, StopResetsTheProjectAndInforms) {
+TEST(ShellLifecycle, StopResetsTheProjectAndSaysTheBuildWasStopped) {
   TShellFixture f;
   f.NewProject();
   f.ui.OnProcessEvents = [&] {
     if (f.shell.Building() && f.Enabled(C::StopAction)) f.shell.Execute(C::StopAction);
   };
   EXPECT_FALSE(f.Build());
-  EXPECT_TRUE(f.ui.Asked("inform: I can not build the project."));
+  EXPECT_TRUE(f.ui.Asked("inform: The build was stopped."));
+  EXPECT_FALSE(f.ui.Asked("inform: I can not build the project."));
+  EXPECT_TRUE(f.Enabled(C::UnCheckSome));
   EXPECT_EQ(f.shell.Scheme()->Engine.Model().PlaceCount, 0);  // prepared anew
   EXPECT_FALSE(f.Enabled(C::StopAction));
   EXPECT_TRUE(f.Enabled(C::RunAction));

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <iostream>
@@ -9,6 +10,7 @@
 #include "AboutWindow.h"
 #include "EditWordDialog.h"
 #include "MainWindow.h"
+#include "Messages.h"
 #include "PictureWindow.h"
 #include "QtText.h"
 #include "SourceWindow.h"
@@ -37,6 +39,32 @@ TFilters ParseFilter(const std::string& filter) {
   }
   return result;
 }
+
+// Qt's own file dialog that refuses, while it stays open, a name whose
+// folder does not exist (when the caller requires the folder).
+class TFolderCheckingFileDialog : public QFileDialog {
+public:
+  TFolderCheckingFileDialog(QWidget* parent, const QString& title, bool folderMustExist)
+      : QFileDialog(parent, title), folderMustExist_(folderMustExist) {}
+
+protected:
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (folderMustExist_ && !files.isEmpty()) {
+      const QString folder = QDir::toNativeSeparators(QFileInfo(files.first()).absolutePath());
+      if (!QFileInfo(folder).isDir()) {
+        QString text = FromCp1251(Message(msgFolderMissing));
+        if (const qsizetype at = text.indexOf(QStringLiteral("%s")); at >= 0) text.replace(at, 2, folder);
+        QMessageBox::warning(this, QStringLiteral("Warning"), text);
+        return;
+      }
+    }
+    QFileDialog::accept();
+  }
+
+private:
+  bool folderMustExist_;
+};
 
 }  // namespace
 
@@ -76,7 +104,7 @@ bool TQtShellUi::ChooseFile(TFileDialog& dialog, bool save) {
   const TFilters filters = ParseFilter(dialog.Filter);
   // Qt's own dialog: it reports a change of file type, which sets the
   // default extension.
-  QFileDialog box(&main_, FromCp1251(dialog.Title));
+  TFolderCheckingFileDialog box(&main_, FromCp1251(dialog.Title), dialog.FolderMustExist);
   box.setOption(QFileDialog::DontUseNativeDialog);
   box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   // An open dialog accepts a name that does not exist: it opens a new
@@ -90,12 +118,14 @@ bool TQtShellUi::ChooseFile(TFileDialog& dialog, bool save) {
     const qsizetype i = filters.Names.indexOf(name);
     if (i >= 0) box.setDefaultSuffix(filters.Extensions[i]);
   });
+  if (!lastFolder_.isEmpty()) box.setDirectory(lastFolder_);
   if (!dialog.FileName.empty()) box.selectFile(FromCp1251(dialog.FileName));
   for (;;) {
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
     // A name the program's text cannot hold is refused; the user may choose again.
     if (auto name = ToCp1251OrRefuse(&main_, QDir::toNativeSeparators(box.selectedFiles().first()))) {
       dialog.FileName = *name;
+      lastFolder_ = QFileInfo(box.selectedFiles().first()).absolutePath();
       break;
     }
   }

@@ -2,6 +2,8 @@
 // The shell's user interface on the desktop: message boxes, file dialogs,
 // the wizard, the word dialog and the other application-wide windows.
 
+#include <QString>
+
 #include "ShellUi.h"
 
 namespace wl {
@@ -37,6 +39,8 @@ public:
 private:
   bool ChooseFile(TFileDialog& dialog, bool save);
   TfmMain& main_;
+  // Where the last file was chosen: a dialog without a name starts there.
+  QString lastFolder_;
 };
 
 }  // namespace wl

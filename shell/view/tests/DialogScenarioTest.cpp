@@ -187,6 +187,49 @@ TEST_F(DialogScenarioTest, ExportWritesEachKindAndTheChosenTypeGivesTheNameItsEx
             script.end());
 }
 
+TEST_F(DialogScenarioTest, ExportRefusesAFolderThatDoesNotExistWhileTheDialogStaysOpen) {
+  NewAndBuild();
+  const std::filesystem::path missing = dir / "missing";
+  QFileDialog* refusing = nullptr;
+  script.Then([&](QWidget* modal) {
+    refusing = qobject_cast<QFileDialog*>(modal);
+    if (!refusing) return false;
+    refusing->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+        ->setText(QString::fromStdString((missing / "result.emf").string()));
+    // OK shows a message of its own over the dialog.
+    QTimer::singleShot(0, refusing, [refusing] { static_cast<QDialog*>(refusing)->accept(); });
+    return true;
+  });
+  script.Then(Message(QStringLiteral("The folder \"%1\" does not exist.")
+                          .arg(QDir::toNativeSeparators(QString::fromStdString(missing.string()))),
+                      QMessageBox::Ok));
+  script.Then([&](QWidget* modal) {
+    if (modal != refusing) return false;  // the same dialog, still open
+    return FileDialog(QStringLiteral("Save as"), 0, dir / "result.emf")(modal);
+  });
+  ASSERT_TRUE(main.Shell().Execute(C::FileExport));
+  EXPECT_TRUE(std::filesystem::exists(dir / "result.emf"));
+  EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(DialogScenarioTest, AFileDialogStartsInTheFolderOfTheLastFileChosen) {
+  NewAndBuild();
+  const std::filesystem::path folder = dir / "chosen";
+  std::filesystem::create_directories(folder);
+  script.Then(FileDialog(QStringLiteral("Save as"), 0, folder / "puzzle"));
+  ASSERT_TRUE(main.Shell().Execute(C::FileSaveAs1));
+  QString started;
+  script.Then([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (!dialog) return false;
+    started = dialog->directory().absolutePath();
+    dialog->reject();
+    return true;
+  });
+  ASSERT_TRUE(main.Shell().Execute(C::FileExport));  // the export dialog starts without a name
+  EXPECT_EQ(started, QString::fromStdString(folder.string()));
+}
+
 TEST_F(DialogScenarioTest, SaveAndOpenRoundTripTheProject) {
   script.Then(Accept<TfmWizard>([](TfmWizard& wizard) {
     wizard.findChild<QSpinBox*>(QStringLiteral("edYMax"))->setValue(7);

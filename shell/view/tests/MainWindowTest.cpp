@@ -214,6 +214,34 @@ TEST_F(MainWindowTest, ClosingTheApplicationIsRefusedWhileABuildRuns) {
   EXPECT_FALSE(main.Action(C::StopAction)->isEnabled());
 }
 
+TEST_F(MainWindowTest, WhileABuildRunsThePreviewsCommandsAndUnCheckSomeAreOff) {
+  NewProject();
+  Activate(TDocumentKind::dkPreview);
+  ASSERT_TRUE(ButtonShown(C::ZoomIn));
+  bool seen = false, zoomShown = true, zoomEnabled = true, formatShown = true, unCheckSome = true;
+  QTimer poll;
+  poll.setInterval(0);
+  QObject::connect(&poll, &QTimer::timeout, &main, [&] {
+    if (seen || !shell().Building()) return;
+    seen = true;
+    zoomShown = ButtonShown(C::ZoomIn) || ButtonShown(C::ZoomOut);
+    zoomEnabled = main.Action(C::ZoomIn)->isEnabled() && main.Action(C::ZoomIn)->isVisible();
+    formatShown = ButtonShown(C::FormatAction);
+    unCheckSome = main.Action(C::UnCheckSome)->isEnabled();
+  });
+  poll.start();
+  main.Action(C::RunAction)->trigger();  // F9
+  poll.stop();
+  ASSERT_TRUE(seen);
+  EXPECT_FALSE(zoomShown);
+  EXPECT_FALSE(zoomEnabled);
+  EXPECT_FALSE(formatShown);
+  EXPECT_FALSE(unCheckSome);
+  // The build over, the active preview shows its commands again.
+  EXPECT_TRUE(main.Action(C::UnCheckSome)->isEnabled());
+  if (shell().ActiveDocument() == TDocumentKind::dkPreview) EXPECT_TRUE(ButtonShown(C::ZoomIn));
+}
+
 TEST_F(MainWindowTest, ClosingTheApplicationIsRefusedWhileTheVocabularyIsPrepared) {
   NewProject();
   bool acted = false, stillShown = false;
