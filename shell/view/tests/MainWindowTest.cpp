@@ -239,7 +239,9 @@ TEST_F(MainWindowTest, WhileABuildRunsThePreviewsCommandsAndUnCheckSomeAreOff) {
   EXPECT_FALSE(unCheckSome);
   // The build over, the active preview shows its commands again.
   EXPECT_TRUE(main.Action(C::UnCheckSome)->isEnabled());
-  if (shell().ActiveDocument() == TDocumentKind::dkPreview) EXPECT_TRUE(ButtonShown(C::ZoomIn));
+  if (shell().ActiveDocument() == TDocumentKind::dkPreview) {
+    EXPECT_TRUE(ButtonShown(C::ZoomIn));
+  }
 }
 
 TEST_F(MainWindowTest, ClosingTheApplicationIsRefusedWhileTheVocabularyIsPrepared) {
