@@ -19,7 +19,9 @@ void AddVocabOptions(CLI::App& command, TVocabOptions& options) {
   options.Rows = defaults.GridRows();
   options.Cols = defaults.GridCols();
   options.MaxLength = defaults.MaxWordLength();
-  command.add_option("--vocab", options.VocabFile, "Vocabulary text file of lines \"word explanation\" (Windows-1251)")
+  command
+      .add_option("--vocab", options.VocabFile,
+                  "Vocabulary text file of lines \"word explanation\" (UTF-8 or Windows-1251)")
       ->type_name("FILE");
   command.add_option("--rows", options.Rows, "Grid rows")
       ->check(CLI::Range(kMinGridSize, kMaxGridSize))

@@ -131,6 +131,8 @@ std::string Utf8ToCp1251(std::string_view text, bool* lossless) {
   return out;
 }
 
+int Cp1251Byte(char32_t codePoint) { return ByteOf(codePoint); }
+
 std::u16string Cp1251ToUtf16(std::string_view text) {
   std::u16string out;
   out.reserve(text.size());

@@ -23,6 +23,9 @@ std::string Cp1251ToUtf8(std::string_view text);
 // Characters that Windows-1251 cannot hold become '?'; *lossless tells
 // whether every character was kept.
 std::string Utf8ToCp1251(std::string_view text, bool* lossless = nullptr);
+// The Windows-1251 byte of a Unicode code point, or -1 when the code page
+// has none.
+int Cp1251Byte(char32_t codePoint);
 // UTF-16 (for metafile text records).
 std::u16string Cp1251ToUtf16(std::string_view text);
 

@@ -8,6 +8,7 @@
 #include "NormalizeWord.h"
 #include "PhysicalMemory.h"
 #include "Text1251.h"
+#include "VocabularyFileText.h"
 
 namespace wl {
 namespace {
@@ -39,6 +40,35 @@ void ReplaceLetters(std::string& word, const std::array<TReplacePair, 3>& pairs)
   }
 }
 
+// At most this many left-out lines are named; the message counts the rest.
+constexpr std::size_t kLeftOutLinesNamed = 10;
+constexpr std::size_t kLeftOutTextShown = 40;
+
+std::string LeftOutLinesMessage(const std::string& fileName, const std::vector<TLeftOutLine>& leftOut) {
+  std::string text = "The vocabulary file \"" + fileName + "\" is UTF-8 text and was converted to Windows-1251. " +
+                     std::to_string(leftOut.size()) +
+                     (leftOut.size() == 1 ? " line was" : " lines were") +
+                     " left out, because Windows-1251 has no character for:";
+  for (std::size_t i = 0; i < leftOut.size() && i < kLeftOutLinesNamed; ++i) {
+    const TLeftOutLine& line = leftOut[i];
+    std::string shown = line.Text.substr(0, kLeftOutTextShown);
+    if (shown.size() < line.Text.size()) shown += "...";
+    text += "\nline " + std::to_string(line.LineNumber) + ": " + CodePointName(line.Character) + " in \"" + shown + "\"";
+  }
+  if (leftOut.size() > kLeftOutLinesNamed)
+    text += "\nand " + std::to_string(leftOut.size() - kLeftOutLinesNamed) + " more.";
+  return text;
+}
+
+std::string RefusalMessage(const std::string& fileName, const TVocabularyFileText& text) {
+  const std::string line = std::to_string(text.BadLine);
+  if (text.Encoding == TTextEncoding::teUtf8Damaged)
+    return "The vocabulary file \"" + fileName + "\" was not loaded: it begins with the UTF-8 mark, but line " + line +
+           " is not UTF-8 text.";
+  return "The vocabulary file \"" + fileName + "\" was not loaded: it is neither UTF-8 nor Windows-1251 text (see line " +
+         line + ").";
+}
+
 }  // namespace
 
 TVocabulary::TVocabulary(TBranchCounter& branchCounter)
@@ -54,15 +84,27 @@ void TVocabulary::Load(const TProjectSettings& settings, TUserInterface& ui) {
   pack_ = settings.MemoryMode() == 1;
   LoadLines(SplitLines(BuiltinVocabularyText()), "built-in vocabulary", ui);
   if (settings.VocabularyKind() == 1) {
-    try {
-      std::vector<std::string> lines = ReadTextLines(FsPath(settings.VocabularyFile()));
-      LoadLines(std::move(lines), settings.VocabularyFile(), ui);
-    } catch (const TFileError& e) {
-      ui.ShowError(e.what());
-    }
+    LoadFile(settings.VocabularyFile(), ui);
   }
   list_.Sort();
   CheckAll();
+}
+
+void TVocabulary::LoadFile(const std::string& fileName, TUserInterface& ui) {
+  std::string bytes;
+  try {
+    bytes = ReadFileBytes(FsPath(fileName));
+  } catch (const TFileError& e) {
+    ui.ShowError(e.what());
+    return;
+  }
+  TVocabularyFileText text = DecodeVocabularyFile(bytes);
+  if (text.Encoding == TTextEncoding::teUtf8Damaged || text.Encoding == TTextEncoding::teUnknown) {
+    ui.ShowError(RefusalMessage(fileName, text));
+    return;
+  }
+  LoadLines(std::move(text.Lines), fileName, ui);
+  if (!text.LeftOut.empty()) ui.Warn(LeftOutLinesMessage(fileName, text.LeftOut));
 }
 
 void TVocabulary::LoadLines(std::vector<std::string> lines, const std::string& source, TUserInterface& ui) {

@@ -38,8 +38,11 @@ public:
   TVocabulary(TBranchCounter& branchCounter, const TProjectSettings& settings, TUserInterface& ui);
 
   // Fills the list from the built-in vocabulary or, for VocabularyKind 1,
-  // from the file VocabularyFile (a file that cannot be read is reported
-  // and the built-in entries stay), sorts it and checks every entry.
+  // from the file VocabularyFile, sorts it and checks every entry. The file
+  // may be Windows-1251 or UTF-8 (converted; lines with characters that
+  // Windows-1251 cannot hold are left out and reported in one warning). A
+  // file that cannot be read or is neither is reported and the built-in
+  // entries stay.
   // Sets VocChanged and takes Pack from MemoryMode.
   void Load(const TProjectSettings& settings, TUserInterface& ui);
 
@@ -79,6 +82,7 @@ public:
   void SetPhysicalMemorySource(std::function<std::uint64_t()> source) { physicalMemory_ = std::move(source); }
 
 private:
+  void LoadFile(const std::string& fileName, TUserInterface& ui);
   void LoadLines(std::vector<std::string> lines, const std::string& source, TUserInterface& ui);
   void CheckEntries(const TProjectSettings& settings, TPreparationProgress& progress);
   void MakeRecords(TPreparationProgress& progress);

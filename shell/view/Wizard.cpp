@@ -226,7 +226,7 @@ QWidget* TfmWizard::MakeVocabularyPage() {
   browse->setFixedWidth(28);
   connect(browse, &QPushButton::clicked, this, [this] {
     const QString name = QFileDialog::getOpenFileName(this, QString(), FilenameEdit1_->text(),
-                                                      QStringLiteral("Text files (*.txt);;All files (*)"));
+                                                      QStringLiteral("Vocabulary files, UTF-8 or Windows-1251 (*.txt);;All files (*)"));
     if (name.isEmpty()) return;
     if (auto value = ToCp1251OrRefuse(this, name)) {
       settings_.SetVocabularyFile(*value);
@@ -239,6 +239,9 @@ QWidget* TfmWizard::MakeVocabularyPage() {
   auto* fileLayout = new QVBoxLayout(gbFile_);
   fileLayout->addWidget(Label(QStringLiteral("Choose 'file.txt' with following string format: 'word explanation'"),
                               gbFile_));
+  auto* encodings = Label(QStringLiteral("The file may be UTF-8 or Windows-1251 text."), gbFile_);
+  encodings->setObjectName(QStringLiteral("lbVocEncodings"));
+  fileLayout->addWidget(encodings);
   fileLayout->addLayout(fileRow);
 
   auto* layout = new QVBoxLayout(page);

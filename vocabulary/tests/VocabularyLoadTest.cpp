@@ -6,6 +6,7 @@
 
 #include "BuiltinVocabulary.h"
 #include "Cp1251Literal.h"
+#include "ProjectFile.h"
 #include "RecordingUserInterface.h"
 #include "Vocabulary.h"
 
@@ -118,6 +119,61 @@ TEST_F(VocabularyLoadTest, DirectoryInsteadOfFileIsReported) {
   ASSERT_EQ(ui_.Errors.size(), 1u);
   EXPECT_THAT(ui_.Errors[0], HasSubstr(StoredPath(dir_)));
   EXPECT_EQ(Texts(voc.List()), BuiltinTextsSorted());
+}
+
+TEST_F(VocabularyLoadTest, Utf8FileIsConvertedAndLeftOutLinesAreNamedInOneWarning) {
+  const auto path = WriteFile("utf8.txt", "\xEF\xBB\xBFкот зверь\r\nmāori язык\r\nёж колючий\r\nсмайл 😀\r\n");
+  UseExternal(path);
+  TVocabulary voc(counter_, settings_, ui_);
+  EXPECT_EQ(Texts(voc.List()), (std::vector<std::string>{Cp("ёж колючий"), Cp("кот зверь")}));
+  EXPECT_TRUE(AllChecked(voc.List()));
+  EXPECT_TRUE(ui_.Errors.empty());
+  ASSERT_EQ(ui_.Warnings.size(), 1u);
+  EXPECT_THAT(ui_.Warnings[0], HasSubstr(StoredPath(path)));
+  EXPECT_THAT(ui_.Warnings[0], HasSubstr("UTF-8"));
+  EXPECT_THAT(ui_.Warnings[0], HasSubstr("2 lines were left out"));
+  EXPECT_THAT(ui_.Warnings[0], HasSubstr(Cp("line 2: U+0101 in \"m?ori язык\"")));
+  EXPECT_THAT(ui_.Warnings[0], HasSubstr(Cp("line 4: U+1F600 in \"смайл ?\"")));
+}
+
+TEST_F(VocabularyLoadTest, ManyLeftOutLinesStillMakeOneWarning) {
+  std::string bytes;
+  for (int i = 0; i < 25; ++i) bytes += "ā" + std::to_string(i) + " x\n";
+  UseExternal(WriteFile("many.txt", bytes + "кот зверь\n"));
+  TVocabulary voc(counter_, settings_, ui_);
+  EXPECT_EQ(Texts(voc.List()), std::vector<std::string>{Cp("кот зверь")});
+  ASSERT_EQ(ui_.Warnings.size(), 1u);
+  EXPECT_THAT(ui_.Warnings[0], HasSubstr("25 lines were left out"));
+  EXPECT_THAT(ui_.Warnings[0], HasSubstr("line 10: "));
+  EXPECT_THAT(ui_.Warnings[0], testing::Not(HasSubstr("line 11: ")));
+  EXPECT_THAT(ui_.Warnings[0], HasSubstr("and 15 more."));
+}
+
+TEST_F(VocabularyLoadTest, FileThatIsNeitherEncodingIsReportedAndBuiltinStays) {
+  for (const std::string& bytes : {std::string("\xEF\xBB\xBFкот\n\xE0\xE1\n"),
+                                   std::string("кот зверь\nкит рыба\n") + Cp("оса") + " насекомое\n",
+                                   std::string("a\0b\0", 4)}) {
+    ui_.Errors.clear();
+    const auto path = WriteFile("neither.txt", bytes);
+    UseExternal(path);
+    TVocabulary voc(counter_, settings_, ui_);
+    ASSERT_EQ(ui_.Errors.size(), 1u);
+    EXPECT_THAT(ui_.Errors[0], HasSubstr(StoredPath(path)));
+    EXPECT_THAT(ui_.Errors[0], HasSubstr("was not loaded"));
+    EXPECT_THAT(ui_.Errors[0], testing::ContainsRegex("line [0-9]"));
+    EXPECT_EQ(Texts(voc.List()), BuiltinTextsSorted());
+  }
+}
+
+TEST_F(VocabularyLoadTest, ConvertedEntriesAreSavedInWindows1251) {
+  UseExternal(WriteFile("utf8.txt", "ёж колючий\nкот «зверь»\n"));
+  TVocabulary voc(counter_, settings_, ui_);
+  const auto project = dir_ / "p.wlp";
+  SaveProject(project, settings_, &voc.List());
+  const std::string bytes = ReadFileBytes(project);
+  EXPECT_NE(bytes.find(Cp("ёж колючий\r\n")), std::string::npos);
+  EXPECT_NE(bytes.find(Cp("кот «зверь»\r\n")), std::string::npos);
+  EXPECT_EQ(bytes.find("ёж"), std::string::npos);
 }
 
 TEST_F(VocabularyLoadTest, LongFileKeepsTheFirstEntriesAndSaysSo) {

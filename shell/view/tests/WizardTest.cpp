@@ -302,5 +302,11 @@ TEST_F(WizardTest, AnExportFolderThatDoesNotExistIsRefusedWithAMessage) {
   EXPECT_EQ(settings.ExportDir(), StoredPath(existing.parent_path()));
 }
 
+TEST_F(WizardTest, TheFileGroupSaysWhichEncodingsAreRead) {
+  const QString hint = Control<QLabel>("lbVocEncodings")->text();
+  EXPECT_TRUE(hint.contains(QStringLiteral("UTF-8")) && hint.contains(QStringLiteral("Windows-1251")))
+      << hint.toStdString();
+}
+
 }  // namespace
 }  // namespace wl
