@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kClientWidth = 453;
 constexpr int kClientHeight = 360;
+constexpr int kGridAreaSide = 18 * kWizardCellPitch + 1;
 
 QLabel* Label(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -141,20 +143,26 @@ QWidget* TfmWizard::MakeGridPage() {
   connect(edYMax_, &QSpinBox::valueChanged, this, [this](int value) {
     if (loading_) return;
     settings_.SetGridRows(value);
-    grWizard_->update();
+    grWizard_->Refresh();
   });
   connect(edXMax_, &QSpinBox::valueChanged, this, [this](int value) {
     if (loading_) return;
     settings_.SetGridCols(value);
-    grWizard_->update();
+    grWizard_->Refresh();
   });
 
-  grWizard_ = new TWizardGrid(settings_, page);
+  // The editor scrolls when a large grid does not fit the page.
+  auto* gridArea = new QScrollArea(page);
+  gridArea->setObjectName(QStringLiteral("sbWizard"));
+  gridArea->setFrameShape(QFrame::NoFrame);
+  gridArea->setFixedSize(kGridAreaSide, kGridAreaSide);
+  grWizard_ = new TWizardGrid(settings_);
   grWizard_->setObjectName(QStringLiteral("grWizard"));
+  gridArea->setWidget(grWizard_);
   lbPosition_ = new QLabel(page);
   lbPosition_->setObjectName(QStringLiteral("lbPosition"));
   lbPosition_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  lbPosition_->setFixedWidth(grWizard_->width());
+  lbPosition_->setFixedWidth(kGridAreaSide);
   grWizard_->OnPosition = [this](int col, int row) {
     lbPosition_->setText(QStringLiteral("Col: %1 Row: %2").arg(col + 1).arg(row + 1));
   };
@@ -194,7 +202,7 @@ QWidget* TfmWizard::MakeGridPage() {
   left->addStretch(1);
 
   auto* right = new QVBoxLayout;
-  right->addWidget(grWizard_);
+  right->addWidget(gridArea);
   right->addWidget(lbPosition_);
   right->addStretch(1);
 
@@ -400,9 +408,13 @@ void TfmWizard::showEvent(QShowEvent* event) {
   LoadControls();
   pages_->setCurrentIndex(0);
   UpdateButtons();
-  grWizard_->update();
+  grWizard_->Refresh();
   UpdateVocabularyPage();
   QDialog::showEvent(event);
+  // A tab made visible again while the dialog was hidden keeps an empty
+  // place in the tab bar until the bar lays its tabs out anew.
+  const int vocabulary = pages_->indexOf(vocabularyPage_);
+  pages_->setTabText(vocabulary, pages_->tabText(vocabulary));
 }
 
 bool TfmWizard::eventFilter(QObject* watched, QEvent* event) {

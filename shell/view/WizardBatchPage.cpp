@@ -89,8 +89,7 @@ QWidget* TfmWizard::MakeAutoExportGroup(QWidget* parent) {
   cbFMT_ = new QListWidget(group);
   cbFMT_->setObjectName(QStringLiteral("cbFMT"));
   cbFMT_->setFlow(QListView::LeftToRight);
-  cbFMT_->setUniformItemSizes(true);
-  cbFMT_->setGridSize(QSize(64, 22));
+  cbFMT_->setSpacing(6);
   cbFMT_->setFixedHeight(28);
   cbFMT_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (const char* name : kFormatNames) {
@@ -111,12 +110,18 @@ QWidget* TfmWizard::MakeAutoExportGroup(QWidget* parent) {
     if (!loading_) settings_.SetExportCDRVersionText(std::to_string(value));
   });
 
-  auto* layout = new QFormLayout(group);
-  layout->addRow(QStringLiteral("Results count for the project"), seCount_);
-  layout->addRow(QStringLiteral("Results difference for the project (%)"), seDif_);
-  layout->addRow(QStringLiteral("Directory"), dirRow);
-  layout->addRow(QStringLiteral("Formats"), cbFMT_);
-  layout->addRow(QStringLiteral("CorelDraw vesion for Corel Script format (.csc)"), seVer_);
+  // The numbers under their long captions; the folder and the formats
+  // under short ones, so that they get the group's width.
+  auto* numbers = new QFormLayout;
+  numbers->addRow(QStringLiteral("Results count for the project"), seCount_);
+  numbers->addRow(QStringLiteral("Results difference for the project (%)"), seDif_);
+  numbers->addRow(QStringLiteral("CorelDraw vesion for Corel Script format (.csc)"), seVer_);
+  auto* places = new QFormLayout;
+  places->addRow(QStringLiteral("Directory"), dirRow);
+  places->addRow(QStringLiteral("Formats"), cbFMT_);
+  auto* layout = new QVBoxLayout(group);
+  layout->addLayout(numbers);
+  layout->addLayout(places);
   return group;
 }
 

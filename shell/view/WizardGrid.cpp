@@ -17,13 +17,16 @@ void ToggleWizardCell(TProjectSettings& settings, int col, int row, bool mirrorC
 
 TWizardGrid::TWizardGrid(TProjectSettings& settings, QWidget* parent) : QWidget(parent), settings_(settings) {
   setMouseTracking(true);
-  // Room for the largest grid; a smaller grid leaves the rest empty.
   setFixedSize(sizeHint());
 }
 
 QSize TWizardGrid::sizeHint() const {
-  const int side = kMaxGridSize * kWizardCellPitch + 1;
-  return {side, side};
+  return {settings_.GridCols() * kWizardCellPitch + 1, settings_.GridRows() * kWizardCellPitch + 1};
+}
+
+void TWizardGrid::Refresh() {
+  setFixedSize(sizeHint());
+  update();
 }
 
 bool TWizardGrid::CellAt(const QPoint& point, int& col, int& row) const {

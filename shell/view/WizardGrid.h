@@ -1,7 +1,7 @@
 #pragma once
-// The wizard's grid editor: the project's cells as 5 x 5 pixel squares with
-// 1-pixel lines between them (a pitch of 6 pixels), white for a usable cell
-// and grey for an excluded one. A click toggles a cell and, with symmetric
+// The wizard's grid editor: the project's cells as 12 x 12 pixel squares
+// with 1-pixel lines between them (a pitch of 13 pixels: squares large
+// enough to hit), white for a usable cell and grey for an excluded one. A click toggles a cell and, with symmetric
 // filling, its mirror cells; moving the pointer reports the cell under it.
 
 #include <QWidget>
@@ -12,7 +12,7 @@
 
 namespace wl {
 
-inline constexpr int kWizardCellPitch = 6;
+inline constexpr int kWizardCellPitch = 13;
 
 // Toggles the cell at (col, row) and gives its mirror cells the same new
 // state: across the middle column with mirrorCols, across the middle row
@@ -30,6 +30,8 @@ public:
   std::function<void(int col, int row)> OnPosition;
 
   QSize sizeHint() const override;
+  // Takes the size of the current grid and redraws.
+  void Refresh();
 
 protected:
   void paintEvent(QPaintEvent* event) override;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -96,7 +97,7 @@ TEST_F(WizardTest, MirrorCellsTakeTheClickedCellsNewState) {
 TEST_F(WizardTest, ClicksOutsideTheGridChangeNothing) {
   settings.SetGridRows(4);
   settings.SetGridCols(4);
-  QTest::mouseClick(Grid(), Qt::LeftButton, {}, QPoint(30, 10));
+  QTest::mouseClick(Grid(), Qt::LeftButton, {}, QPoint(4 * kWizardCellPitch + 2, 10));
   EXPECT_EQ(MarkedCount(), 0);
 }
 
@@ -105,10 +106,21 @@ TEST_F(WizardTest, PositionLabelFollowsThePointerInsideTheGridOnly) {
   settings.SetGridCols(4);
   auto* label = Control<QLabel>("lbPosition");
   label->setText(QStringLiteral("before"));
-  MovePointer(QPoint(30, 10));  // column 5 of a 4 x 4 grid
+  MovePointer(QPoint(4 * kWizardCellPitch + 2, 10));  // column 5 of a 4 x 4 grid
   EXPECT_EQ(label->text(), QStringLiteral("before"));
-  MovePointer(QPoint(20, 10));
+  MovePointer(QPoint(3 * kWizardCellPitch + 2, kWizardCellPitch + 2));
   EXPECT_EQ(label->text(), QStringLiteral("Col: 4 Row: 2"));
+}
+
+TEST_F(WizardTest, CellsAreTwelvePixelsAndTheLargestGridCanBeReached) {
+  const QImage small = Grid()->grab().toImage();
+  for (int x = 0; x < 12; ++x)
+    for (int y = 0; y < 12; ++y) ASSERT_EQ(small.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+  Control<QSpinBox>("edYMax")->setValue(40);
+  Control<QSpinBox>("edXMax")->setValue(40);
+  EXPECT_EQ(Grid()->size(), QSize(40 * kWizardCellPitch + 1, 40 * kWizardCellPitch + 1));
+  ClickCell(39, 39);
+  EXPECT_TRUE(settings.IsExcluded(39, 39));
 }
 
 TEST_F(WizardTest, SizeFieldsChangeTheSettingsAtOnceAndKeepThemOnCancel) {
@@ -181,6 +193,23 @@ TEST_F(WizardTest, OptionsFormHidesTheButtonsTheVocabularyAndTheStepsUntilItClos
   EXPECT_TRUE(buttons->isVisible());
   EXPECT_TRUE(pages->isTabVisible(2));
   EXPECT_TRUE(Control<QLabel>("lbStep1")->isVisible());
+}
+
+TEST_F(WizardTest, TheNextNewWizardShowsTheVocabularyTabAgain) {
+  auto* pages = Control<QTabWidget>("pcWizard");
+  QTimer::singleShot(0, &wizard, [this] { wizard.reject(); });
+  wizard.Execute(TWizardForm::wfOptions);
+  QRect grid, vocabulary, options;
+  QTimer::singleShot(0, &wizard, [&] {
+    grid = pages->tabBar()->tabRect(1);
+    vocabulary = pages->tabBar()->tabRect(2);
+    options = pages->tabBar()->tabRect(3);
+    wizard.reject();
+  });
+  wizard.Execute(TWizardForm::wfNewProject);
+  EXPECT_FALSE(vocabulary.isEmpty());
+  EXPECT_EQ(vocabulary.left(), grid.right() + 1);
+  EXPECT_EQ(options.left(), vocabulary.right() + 1);
 }
 
 TEST_F(WizardTest, CreateAndCancelAreTheResults) {
