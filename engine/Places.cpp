@@ -150,7 +150,7 @@ bool TEngine::NextClueSpot(TCell& a) {
     const int cy = a.StartY + dy;
     const int kind = KindAt(cx, cy);
     if (kind == ckEmpty) {
-      assert(cx >= 1 && cx <= m.XMax && cy >= 1 && cy <= m.YMax && "a free cell lies inside the grid");
+      assert(cx >= 1 && cx <= model_.XMax && cy >= 1 && cy <= model_.YMax && "a free cell lies inside the grid");
       a.ClueX = cx;
       a.ClueY = cy;
       return true;

@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "SmallProjects.h"
 #include "Text1251.h"
@@ -34,7 +35,8 @@ std::string ReadAll(const fs::path& file) {
 
 struct TBatchCommandFixture : ::testing::Test {
   fs::path dir = fs::temp_directory_path() /
-                 (std::string("wl_batch_cli_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 (std::string("wl_batch_cli_") + std::to_string(getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
 
   void SetUp() override {
     fs::remove_all(dir);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <random>
 #include <stdexcept>
+#include <unistd.h>
 
 #include "Messages.h"
 #include "Text1251.h"
@@ -77,7 +78,7 @@ class ProjectFileOnDisk : public ::testing::Test {
 protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("wordloom-projectfile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+           ("wordloom-projectfile-" + std::to_string(getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);

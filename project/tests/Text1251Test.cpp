@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace wl {
 namespace {
@@ -68,7 +69,7 @@ TEST(Text1251, StoredPathsUseThisSystemsSeparator) {
 }
 
 TEST(Text1251, AtomicWriteReplacesAndKeepsOldFileOnFailure) {
-  const auto dir = std::filesystem::temp_directory_path() / "wl_text_test";
+  const auto dir = std::filesystem::temp_directory_path() / ("wl_text_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const auto file = dir / "f.txt";
   WriteTextLines(file, {"one"});

@@ -3,6 +3,7 @@
 // it works with.
 
 #include <filesystem>
+#include <unistd.h>
 
 #include "Appearance.h"
 #include "FakeShellUi.h"
@@ -41,7 +42,7 @@ struct TShellFixture {
   bool Visible(TCommandId id) { return shell.Commands().Visible(id); }
 
   std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / (std::string("wl_shell_") +
+    auto d = std::filesystem::temp_directory_path() / (std::string("wl_shell_") + std::to_string(getpid()) + "_" +
                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(d);
     return d;

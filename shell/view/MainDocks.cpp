@@ -21,7 +21,8 @@ void TfmMain::CreateDockSites() {
   setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
   AddDockWindow(fmFormat_, Qt::LeftDockWidgetArea);
   fmFormat_->hide();
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { FocusChanged(old, now); });
+  focusConnection_ =
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { FocusChanged(old, now); });
 }
 
 void TfmMain::AddDockWindow(QDockWidget* window, Qt::DockWidgetArea area) {

@@ -77,6 +77,8 @@ TfmMain::TfmMain(TMainOptions options)
 }
 
 TfmMain::~TfmMain() {
+  // Destroying the children moves the focus, and the shell is gone by then.
+  disconnect(focusConnection_);
   // The project's windows go before the shell's documents they show.
   shell_->Events() = {};
   for (QMdiSubWindow*& window : subWindows_) {

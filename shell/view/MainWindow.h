@@ -156,6 +156,10 @@ private:
   TfmView* fmView_ = nullptr;
   QRect schemeGeometry_;  // where the scheme window stood before a reset remade it
 
+  // The application's focus signal outlives this window's members: it is
+  // cut first thing in the destructor.
+  QMetaObject::Connection focusConnection_;
+
   bool firstActivation_ = true;
   bool quitting_ = false;  // Exit found that the application may end
 };

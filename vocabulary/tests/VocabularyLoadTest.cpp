@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "BuiltinVocabulary.h"
 #include "Cp1251Literal.h"
@@ -39,7 +40,8 @@ class VocabularyLoadTest : public testing::Test {
 protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("wordloom-voc-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("wordloom-voc-" + std::to_string(getpid()) + "-" +
+            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }

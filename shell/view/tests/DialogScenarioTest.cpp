@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <unistd.h>
 
 #include "EditWordDialog.h"
 #include "MainWindow.h"
@@ -151,7 +152,8 @@ protected:
 
   // One directory per test: ctest runs the tests side by side.
   std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              (std::string("wl_view_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+                              (std::string("wl_view_") + std::to_string(getpid()) + "_" +
+                               testing::UnitTest::GetInstance()->current_test_info()->name());
   TfmMain main{{.StartupAbout = false, .Unattended = false}};
   TModalScript script;
 };

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListView>
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include "AboutWindow.h"
@@ -308,6 +310,22 @@ TEST_F(MainWindowTest, ExitClosesTheProjectAndTheWindow) {
   main.Action(C::FileExit1)->trigger();
   EXPECT_FALSE(shell().ProjectOpen());
   EXPECT_FALSE(main.isVisible());
+}
+
+TEST(MainWindowEnd, ClosingWithTheFocusInTheFloatingFormatWindowEndsCleanly) {
+  // Destroying the windows moves the focus out of the Format window after
+  // the shell is gone; nothing may follow the focus then.
+  auto main = std::make_unique<TfmMain>(TMainOptions{.StartupAbout = false, .Unattended = true});
+  main->show();
+  main->ShowFormatWindow();
+  TfmFormat& format = main->FormatWindow();
+  format.setFloating(true);
+  format.activateWindow();
+  auto* control = format.findChild<QToolButton*>(QStringLiteral("tbArr"));
+  ASSERT_NE(control, nullptr);
+  control->setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == control; }, 5000));
+  main.reset();
 }
 
 TEST(MainWindowStart, TheFirstActivationShowsTheAboutWindowWhichClosesItself) {
