@@ -74,7 +74,7 @@ const TCell* CluePartnerOf(const TGridModel& grid, const TCell& anchor) {
   if (headed.Count < 2) return nullptr;
   for (int i = 0; i < 2; ++i) {
     const int n = headed.Place[i];
-    if (n < 1 || static_cast<std::size_t>(n) >= grid.Places.size()) continue;
+    if (n < 1 || n > grid.PlaceCount || static_cast<std::size_t>(n) >= grid.Places.size()) continue;
     const TCell& other = grid.Anchor(n);
     if (&other != &anchor && other.Word != nullptr && other.Kind == ckLetter) return &other;
   }
@@ -138,30 +138,43 @@ void DrawPlaces(TSurface& surface, const TRenderInput& input, const TCellGeometr
                 TScriptWriter* script) {
   const TGridModel& grid = input.Grid;
   const TAppearance& look = input.Look;
-  for (int x = 1; x <= grid.XMax; ++x) {
-    for (int y = 1; y <= grid.YMax; ++y) {
-      const TCell& anchor = grid.Cell(x, y);
-      if (anchor.Word == nullptr || anchor.Kind != ckLetter) continue;
-      if (const TCell* partner = CluePartnerOf(grid, anchor)) {
-        // Cells are stored column by column, the order of this scan.
-        if (partner > &anchor) DrawDoubleClue(surface, input, g, font, anchor, *partner, script);
-        continue;
-      }
-      DrawArrow(surface, look, anchor, g.A, script);
-
-      SetClueStyle(surface, look);
-      DrawCell(surface, g.CellOutline(anchor.ClueX, anchor.ClueY), g, look.CellStyle);
-      SetRiddleFont(surface, look, font, look.RiddleSize, g.A);
-
-      const std::string explanation = ExplanationOf(input, anchor);
-      DrawTextBox(explanation, g.CellTextBox(anchor.ClueX, anchor.ClueY), surface);
-      if (script) ScriptClueCell(*script, look, anchor.ClueX, anchor.ClueY, explanation);
-      surface.SetPenStyle(psSolid);
+  for (const TCell* place : FilledAnchors(grid)) {
+    const TCell& anchor = *place;
+    if (const TCell* partner = CluePartnerOf(grid, anchor)) {
+      // Cells are stored column by column, the order of this scan.
+      if (partner > &anchor) DrawDoubleClue(surface, input, g, font, anchor, *partner, script);
+      continue;
     }
+    DrawArrow(surface, look, anchor, g.A, script);
+
+    SetClueStyle(surface, look);
+    DrawCell(surface, g.CellOutline(anchor.ClueX, anchor.ClueY), g, look.CellStyle);
+    SetRiddleFont(surface, look, font, look.RiddleSize, g.A);
+
+    const std::string explanation = ExplanationOf(input, anchor);
+    DrawTextBox(explanation, g.CellTextBox(anchor.ClueX, anchor.ClueY), surface);
+    if (script) ScriptClueCell(*script, look, anchor.ClueX, anchor.ClueY, explanation);
+    surface.SetPenStyle(psSolid);
   }
 }
 
 }  // namespace
+
+std::vector<const TCell*> FilledAnchors(const TGridModel& grid) {
+  std::vector<const TCell*> anchors;
+  if (!grid.Exists()) return anchors;
+  std::vector<bool> isAnchor(grid.Cells.size(), false);
+  const TCell* first = &grid.Cells.front();
+  for (int n = 1; n <= grid.PlaceCount && static_cast<std::size_t>(n) < grid.Places.size(); ++n)
+    isAnchor[static_cast<std::size_t>(&grid.Anchor(n) - first)] = true;
+  for (int x = 1; x <= grid.XMax; ++x)
+    for (int y = 1; y <= grid.YMax; ++y) {
+      const TCell& cell = grid.Cell(x, y);
+      if (isAnchor[static_cast<std::size_t>(&cell - first)] && cell.Word != nullptr && cell.Kind == ckLetter)
+        anchors.push_back(&cell);
+    }
+  return anchors;
+}
 
 std::string RiddleOf(const std::string& entryText) {
   const std::size_t blank = entryText.find(' ');

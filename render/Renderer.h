@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Appearance.h"
 #include "GridModel.h"
@@ -32,6 +33,12 @@ struct TRenderInput {
 // The riddle of an entry: the text after its first blank, trimmed, or the
 // whole text trimmed when it has no blank.
 std::string RiddleOf(const std::string& entryText);
+
+// The anchors of the places 1..PlaceCount that hold a word, in drawing
+// order (columns left to right, each from the top). A cell that anchored a
+// place the layout has removed since may still hold its word and be a
+// letter of another place: it is no anchor.
+std::vector<const TCell*> FilledAnchors(const TGridModel& grid);
 
 // Draws the picture onto surface, sized XMax*a by YMax*a by the caller.
 // With script, the script is begun, every object is written as it is

@@ -207,6 +207,30 @@ TEST_F(Renderer, DoubleClueCellsAreDrawnOnceInTwoHalves) {
   }
 }
 
+TEST_F(Renderer, ACellThatAnchoredARemovedPlaceDrawsNoPlace) {
+  const auto expected = Draw();
+  // The layout removed a place anchored at (3,3), a letter of ВЕКО now,
+  // and its cell kept the word and the clue position of that place.
+  TCell& stale = puzzle.Grid.Cell(3, 3);
+  const TCell& real = puzzle.Grid.Cell(2, 1);
+  ASSERT_EQ(stale.Kind, ckLetter);
+  stale.Word = real.Word;
+  stale.Cands = real.Cands;
+  stale.CandIdx = real.CandIdx;
+  stale.Across = true;
+  stale.StartX = 3;
+  stale.StartY = 3;
+  stale.ClueX = 3;
+  stale.ClueY = 2;
+  EXPECT_EQ(Draw().size(), expected.size());
+  // Nor does a place above PlaceCount.
+  puzzle.Grid.PlaceCount = 4;
+  EXPECT_LT(Draw().size(), expected.size());
+  for (const auto& op : Draw()) {
+    if (op.Name == "Polygon") EXPECT_NE(op.Points, ArrowOf(puzzle.Grid.Anchor(5), 69).Head);
+  }
+}
+
 TEST_F(Renderer, ArrowheadFill) {
   struct Row {
     TArrowStyle style;
