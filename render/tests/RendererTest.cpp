@@ -227,7 +227,8 @@ TEST_F(Renderer, ACellThatAnchoredARemovedPlaceDrawsNoPlace) {
   puzzle.Grid.PlaceCount = 4;
   EXPECT_LT(Draw().size(), expected.size());
   for (const auto& op : Draw()) {
-    if (op.Name == "Polygon") EXPECT_NE(op.Points, ArrowOf(puzzle.Grid.Anchor(5), 69).Head);
+    if (op.Name != "Polygon") continue;
+    EXPECT_NE(op.Points, ArrowOf(puzzle.Grid.Anchor(5), 69).Head);
   }
 }
 
