@@ -19,6 +19,7 @@
 #include "BatchJobs.h"
 #include "BatchWorkers.h"
 #include "Commands.h"
+#include "ConsoleUserInterface.h"
 #include "Text1251.h"
 #include "VocabOptions.h"
 
@@ -96,13 +97,15 @@ void RunBatch(const TBatchOptions& options) {
   std::vector<int> todo;
   for (std::size_t i = 0; i < list.Files.size(); ++i) todo.push_back(static_cast<int>(i));
   TOrderedReport report(list, todo);
+  TConsoleUserInterface ui;
   const auto onDone = [&](int entry, const TProjectOutcome& outcome) { report.Add(entry, outcome); };
   try {
     if (options.Jobs > 1 && todo.size() > 1) {
-      RunInWorkers(list, StartSettings(list), todo, options.Jobs, outDir, onDone);
+      const std::vector<TProjectSettings> starts = StartSettings(TProjectSettings(ProgramDirectory()), list);
+      RunInWorkers(todo, options.Jobs, BatchProjectJob(list, starts, outDir, ui), onDone);
     } else {
       TProjectSettings settings(ProgramDirectory());
-      RunProjects(settings, list, todo, outDir, onDone);
+      RunProjects(settings, list, todo, outDir, ui, onDone);
     }
   } catch (const std::exception& e) {
     std::cerr << "error: " << Cp1251ToUtf8(e.what()) << '\n';  // no workers to be had

@@ -1,7 +1,8 @@
 #pragma once
-// The command line's batch: the list of projects it was given, the settings
-// each project starts from in a one-at-a-time run, and that run itself,
-// through the shell and the batch runner, for any subset of the list.
+// A batch without its window: the list of projects it was given, the
+// settings each project starts from in a one-at-a-time run, and that run
+// itself, through the shell and the batch runner, for any subset of the
+// list. The command line's batch and its worker processes are built on it.
 //
 // In a one-at-a-time run the settings are never reset between projects: a
 // project file that lacks sections keeps what the previous project left.
@@ -14,7 +15,9 @@
 
 #include "ProjectSettings.h"
 
-namespace wl::cli {
+namespace wl {
+
+class TShellUi;
 
 // The projects of a batch, in list order: their positions (from 1) name the
 // exported files.
@@ -37,19 +40,21 @@ struct TProjectOutcome {
 // added again. Throws TFileError for a batch file that cannot be read.
 TBatchList MakeBatchList(const std::vector<std::string>& arguments);
 
-// The settings each entry of the list starts from: the start values, then
-// the project files before it read one after another into the same
-// settings, as Open reads them (a file that stops with an error keeps what
-// it set before the error; an unreadable one changes nothing).
-std::vector<TProjectSettings> StartSettings(const TBatchList& list);
+// The settings each entry of the list starts from: startValues, then the
+// project files before it read one after another into the same settings,
+// as Open reads them (a file that stops with an error keeps what it set
+// before the error; an unreadable one changes nothing).
+std::vector<TProjectSettings> StartSettings(const TProjectSettings& startValues, const TBatchList& list);
 
 // Builds and exports the entries `todo` (ascending list indices) one after
 // another through one shell and its batch runner, starting from settings,
-// with "None" as the stop choice. A project that fails does not stop the
+// with "None" as the stop choice; ui takes what the shell reports on the
+// way (a batch run asks nothing). A project that fails does not stop the
 // others; an unreadable file is a failure and is not opened. exportDir,
 // when not empty, takes the place of every project's ExportDir. onDone is
 // called after each entry of todo.
 void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::vector<int>& todo,
-                 const std::string& exportDir, const std::function<void(int, const TProjectOutcome&)>& onDone);
+                 const std::string& exportDir, TShellUi& ui,
+                 const std::function<void(int, const TProjectOutcome&)>& onDone);
 
-}  // namespace wl::cli
+}  // namespace wl

@@ -5,24 +5,21 @@
 
 #include "Appearance.h"
 #include "BatchRunner.h"
-#include "ConsoleUserInterface.h"
 #include "PreparationProgress.h"
 #include "Messages.h"
 #include "ProjectFile.h"
 #include "Shell.h"
 #include "ShellUi.h"
 #include "Text1251.h"
-#include "VocabOptions.h"
 
-namespace wl::cli {
+namespace wl {
 namespace {
 
 // A shell with the objects it works with; nothing asks and nothing shows
 // progress, as in any batch run.
 struct THeadlessShell {
-  explicit THeadlessShell(TProjectSettings& settings) : Shell(settings, Appearance, Ui, Progress) {}
+  THeadlessShell(TProjectSettings& settings, TShellUi& ui) : Shell(settings, Appearance, ui, Progress) {}
   TAppearanceSettings Appearance;
-  TConsoleUserInterface Ui;
   TSilentPreparationProgress Progress;
   TShell Shell;
 };
@@ -46,7 +43,8 @@ std::string WhyUnreadable(const std::string& file) {
 
 TBatchList MakeBatchList(const std::vector<std::string>& arguments) {
   TProjectSettings scratch;
-  THeadlessShell headless(scratch);
+  TSilentShellUi ui;
+  THeadlessShell headless(scratch, ui);
   TBatchRunner runner(headless.Shell);
   for (const std::string& argument : arguments) {
     const std::string name = Utf8ToCp1251(argument);
@@ -63,8 +61,8 @@ TBatchList MakeBatchList(const std::vector<std::string>& arguments) {
   return list;
 }
 
-std::vector<TProjectSettings> StartSettings(const TBatchList& list) {
-  TProjectSettings settings(ProgramDirectory());
+std::vector<TProjectSettings> StartSettings(const TProjectSettings& startValues, const TBatchList& list) {
+  TProjectSettings settings = startValues;
   TSilentShellUi ui;
   TWordList scratch;
   std::vector<TProjectSettings> starts;
@@ -83,8 +81,9 @@ std::vector<TProjectSettings> StartSettings(const TBatchList& list) {
 }
 
 void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::vector<int>& todo,
-                 const std::string& exportDir, const std::function<void(int, const TProjectOutcome&)>& onDone) {
-  THeadlessShell headless(settings);
+                 const std::string& exportDir, TShellUi& ui,
+                 const std::function<void(int, const TProjectOutcome&)>& onDone) {
+  THeadlessShell headless(settings, ui);
   TShell& shell = headless.Shell;
   shell.BatchExportDir = exportDir;
   TBatchRunner runner(shell);
@@ -135,4 +134,4 @@ void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::
   }
 }
 
-}  // namespace wl::cli
+}  // namespace wl

@@ -16,65 +16,20 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "Text1251.h"
+#include "BatchWire.h"
 
-namespace wl::cli {
+namespace wl {
 namespace {
-
-// Messages on a pipe: the length of the bytes, then the bytes.
-using TLength = std::uint64_t;
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-bool ReadAll(int fd, void* data, std::size_t size) {
-  auto* bytes = static_cast<char*>(data);
-  while (size > 0) {
-    const ssize_t n = read(fd, bytes, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-std::string Framed(const std::string& message) {
-  const TLength length = message.size();
-  std::string bytes(sizeof length, '\0');
-  std::memcpy(bytes.data(), &length, sizeof length);
-  return bytes + message;
-}
-
-// Takes one whole message off the front of the received bytes, if there is one.
-bool TakeMessage(std::string& received, std::string& message) {
-  TLength length = 0;
-  if (received.size() < sizeof length) return false;
-  std::memcpy(&length, received.data(), sizeof length);
-  if (received.size() - sizeof length < length) return false;
-  message = received.substr(sizeof length, length);
-  received.erase(0, sizeof length + length);
-  return true;
-}
 
 // The worker's side: build each project it is handed until the parent
 // closes the pipe, then end without this process's clean-up (it belongs to
 // the parent).
-[[noreturn]] void WorkerLoop(int commands, int results, const TBatchList& list,
-                             const std::vector<TProjectSettings>& starts, const std::string& exportDir) {
+[[noreturn]] void WorkerLoop(int commands, int results, const TWorkerJob& job) {
   std::int32_t entry = 0;
   while (ReadAll(commands, &entry, sizeof entry)) {
     TProjectOutcome result;
     try {
-      TProjectSettings settings = starts.at(entry);
-      RunProjects(settings, list, {entry}, exportDir, [&](int, const TProjectOutcome& outcome) { result = outcome; });
+      result = job(entry);
     } catch (const std::exception& e) {
       result.Failed = true;
       result.Error = e.what();
@@ -92,8 +47,7 @@ struct TWorker {
   std::string Received;
 };
 
-TWorker StartWorker(const std::vector<TWorker>& others, const TBatchList& list,
-                    const std::vector<TProjectSettings>& starts, const std::string& exportDir) {
+TWorker StartWorker(const std::vector<TWorker>& others, const TWorkerJob& job) {
   int commands[2], results[2];
   if (pipe(commands) != 0) throw std::runtime_error("Cannot start a worker: no pipe");
   if (pipe(results) != 0) {
@@ -119,7 +73,7 @@ TWorker StartWorker(const std::vector<TWorker>& others, const TBatchList& list,
     }
     close(commands[1]);
     close(results[0]);
-    WorkerLoop(commands[0], results[1], list, starts, exportDir);
+    WorkerLoop(commands[0], results[1], job);
   }
   close(commands[0]);
   close(results[1]);
@@ -150,66 +104,13 @@ TProjectOutcome DiedOutcome(int status) {
   return outcome;
 }
 
-void PutRecord(std::string& out, char tag, std::string_view text) {
-  out += tag;
-  out += std::to_string(text.size());
-  out += ':';
-  out += text;
-}
-
-// Reads the record at pos; false when the bytes end inside it.
-bool GetRecord(const std::string& bytes, std::size_t& pos, char& tag, std::string& text) {
-  if (pos >= bytes.size()) return false;
-  tag = bytes[pos];
-  const std::size_t colon = bytes.find(':', pos + 1);
-  if (colon == std::string::npos) return false;
-  int length = 0;
-  if (!ParseInteger(bytes.substr(pos + 1, colon - pos - 1), length) || length < 0) return false;
-  if (bytes.size() - colon - 1 < static_cast<std::size_t>(length)) return false;
-  text = bytes.substr(colon + 1, static_cast<std::size_t>(length));
-  pos = colon + 1 + static_cast<std::size_t>(length);
-  return true;
-}
-
 }  // namespace
 
-std::string EncodeOutcome(const TProjectOutcome& outcome) {
-  std::string out;
-  PutRecord(out, 'R', std::to_string(outcome.Results));
-  for (const std::string& file : outcome.Files) PutRecord(out, 'F', file);
-  if (outcome.Failed) PutRecord(out, 'E', outcome.Error);
-  PutRecord(out, '.', "");
-  return out;
-}
-
-bool DecodeOutcome(const std::string& bytes, TProjectOutcome& outcome) {
-  outcome = {};
-  std::size_t pos = 0;
-  char tag = 0;
-  std::string text;
-  while (GetRecord(bytes, pos, tag, text)) {
-    switch (tag) {
-      case 'R':
-        if (!ParseInteger(text, outcome.Results)) return false;
-        break;
-      case 'F': outcome.Files.push_back(text); break;
-      case 'E':
-        outcome.Failed = true;
-        outcome.Error = text;
-        break;
-      case '.': return pos == bytes.size();
-      default: return false;
-    }
-  }
-  return false;
-}
-
-void RunInWorkers(const TBatchList& list, const std::vector<TProjectSettings>& starts, const std::vector<int>& todo,
-                  int jobs, const std::string& exportDir,
+void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
                   const std::function<void(int, const TProjectOutcome&)>& onDone) {
   // A fork copies only the calling thread: Qt must not have started here.
   assert(QCoreApplication::instance() == nullptr && "the workers are forked before Qt starts");
-  assert(jobs >= 1 && starts.size() == list.Files.size());
+  assert(jobs >= 1 && "at least one worker");
   // A worker that dies leaves a pipe that cannot be written: that is seen
   // on its other pipe, not as a signal that ends this process.
   const auto oldPipeHandler = std::signal(SIGPIPE, SIG_IGN);
@@ -224,7 +125,7 @@ void RunInWorkers(const TBatchList& list, const std::vector<TProjectSettings>& s
     std::size_t busy = 0;
     for (const TWorker& worker : workers) busy += worker.Entry >= 0;
     while (workers.size() < static_cast<std::size_t>(jobs) && workers.size() - busy < left)
-      workers.push_back(StartWorker(workers, list, starts, exportDir));
+      workers.push_back(StartWorker(workers, job));
     for (TWorker& worker : workers) {
       if (worker.Entry >= 0 || next == todo.size()) continue;
       const std::int32_t entry = todo[next++];
@@ -274,4 +175,15 @@ void RunInWorkers(const TBatchList& list, const std::vector<TProjectSettings>& s
   std::signal(SIGPIPE, oldPipeHandler);
 }
 
-}  // namespace wl::cli
+TWorkerJob BatchProjectJob(const TBatchList& list, const std::vector<TProjectSettings>& starts,
+                           const std::string& exportDir, TShellUi& ui) {
+  assert(starts.size() == list.Files.size() && "a start for every entry");
+  return [&list, &starts, exportDir, &ui](int entry) {
+    TProjectOutcome result;
+    TProjectSettings settings = starts.at(entry);
+    RunProjects(settings, list, {entry}, exportDir, ui, [&](int, const TProjectOutcome& outcome) { result = outcome; });
+    return result;
+  };
+}
+
+}  // namespace wl

@@ -1,0 +1,109 @@
+#include "BatchWire.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include "Text1251.h"
+
+namespace wl {
+namespace {
+
+using TLength = std::uint64_t;
+
+void PutRecord(std::string& out, char tag, std::string_view text) {
+  out += tag;
+  out += std::to_string(text.size());
+  out += ':';
+  out += text;
+}
+
+// Reads the record at pos; false when the bytes end inside it.
+bool GetRecord(const std::string& bytes, std::size_t& pos, char& tag, std::string& text) {
+  if (pos >= bytes.size()) return false;
+  tag = bytes[pos];
+  const std::size_t colon = bytes.find(':', pos + 1);
+  if (colon == std::string::npos) return false;
+  int length = 0;
+  if (!ParseInteger(bytes.substr(pos + 1, colon - pos - 1), length) || length < 0) return false;
+  if (bytes.size() - colon - 1 < static_cast<std::size_t>(length)) return false;
+  text = bytes.substr(colon + 1, static_cast<std::size_t>(length));
+  pos = colon + 1 + static_cast<std::size_t>(length);
+  return true;
+}
+
+}  // namespace
+
+std::string EncodeOutcome(const TProjectOutcome& outcome) {
+  std::string out;
+  PutRecord(out, 'R', std::to_string(outcome.Results));
+  for (const std::string& file : outcome.Files) PutRecord(out, 'F', file);
+  if (outcome.Failed) PutRecord(out, 'E', outcome.Error);
+  PutRecord(out, '.', "");
+  return out;
+}
+
+bool DecodeOutcome(const std::string& bytes, TProjectOutcome& outcome) {
+  outcome = {};
+  std::size_t pos = 0;
+  char tag = 0;
+  std::string text;
+  while (GetRecord(bytes, pos, tag, text)) {
+    switch (tag) {
+      case 'R':
+        if (!ParseInteger(text, outcome.Results)) return false;
+        break;
+      case 'F': outcome.Files.push_back(text); break;
+      case 'E':
+        outcome.Failed = true;
+        outcome.Error = text;
+        break;
+      case '.': return pos == bytes.size();
+      default: return false;
+    }
+  }
+  return false;
+}
+
+std::string Framed(const std::string& message) {
+  const TLength length = message.size();
+  std::string bytes(sizeof length, '\0');
+  std::memcpy(bytes.data(), &length, sizeof length);
+  return bytes + message;
+}
+
+bool TakeMessage(std::string& received, std::string& message) {
+  TLength length = 0;
+  if (received.size() < sizeof length) return false;
+  std::memcpy(&length, received.data(), sizeof length);
+  if (received.size() - sizeof length < length) return false;
+  message = received.substr(sizeof length, length);
+  received.erase(0, sizeof length + length);
+  return true;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+bool ReadAll(int fd, void* data, std::size_t size) {
+  auto* bytes = static_cast<char*>(data);
+  while (size > 0) {
+    const ssize_t n = read(fd, bytes, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace wl

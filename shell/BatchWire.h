@@ -1,0 +1,30 @@
+#pragma once
+// What a batch worker process and its parent say to each other over their
+// pipes: the parent sends a list index (a 32-bit integer), the worker sends
+// back one framed message, the outcome of that project.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "BatchJobs.h"
+
+namespace wl {
+
+// The outcome as the bytes a worker sends, and back; false for bytes that
+// are not a whole outcome (a worker that died while sending).
+std::string EncodeOutcome(const TProjectOutcome& outcome);
+bool DecodeOutcome(const std::string& bytes, TProjectOutcome& outcome);
+
+// A message on a pipe: the length of the bytes, then the bytes.
+std::string Framed(const std::string& message);
+// Takes one whole message off the front of the received bytes, if there is one.
+bool TakeMessage(std::string& received, std::string& message);
+
+// Writes or reads all the bytes, going on after an interrupted call; false
+// when the other end is gone (a closed pipe, with SIGPIPE ignored) or on
+// any other failure.
+bool WriteAll(int fd, std::string_view bytes);
+bool ReadAll(int fd, void* data, std::size_t size);
+
+}  // namespace wl

@@ -1,0 +1,34 @@
+#pragma once
+// Projects of a batch built side by side in worker processes. The
+// rendering uses Qt, which allows one application object per process and
+// no drawing from other threads, so the workers are processes: forks of
+// this one, taken before Qt starts here, that share nothing. A worker is
+// handed one project at a time, runs the job on it, sends back what became
+// of it and waits for the next (so Qt starts once per worker, not once per
+// project).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "BatchJobs.h"
+
+namespace wl {
+
+// What a worker does with one entry of the list; it runs in the worker
+// process. An exception it throws makes the project a failure.
+using TWorkerJob = std::function<TProjectOutcome(int entry)>;
+
+// Runs job for each entry of todo in up to jobs workers. onDone is called
+// in this process, in the order the projects finish. A worker that dies
+// makes its project a failure; another worker takes the projects left.
+void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
+                  const std::function<void(int, const TProjectOutcome&)>& onDone);
+
+// The batch's job: entry built on its own with RunProjects, from the
+// settings it starts with in a one-at-a-time run (starts, from
+// StartSettings).
+TWorkerJob BatchProjectJob(const TBatchList& list, const std::vector<TProjectSettings>& starts,
+                           const std::string& exportDir, TShellUi& ui);
+
+}  // namespace wl

@@ -1,0 +1,91 @@
+// The worker's wire format: outcomes and frames survive the trip whole, and
+// anything cut short is refused rather than read as a smaller outcome.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <csignal>
+
+#include "BatchWire.h"
+
+namespace wl {
+namespace {
+
+bool SameOutcome(const TProjectOutcome& a, const TProjectOutcome& b) {
+  return a.Files == b.Files && a.Results == b.Results && a.Failed == b.Failed && a.Error == b.Error;
+}
+
+struct TOutcomeCase {
+  const char* Name;
+  TProjectOutcome Outcome;
+};
+
+const TOutcomeCase kOutcomes[] = {
+    {"nothing written", {}},
+    {"files", {{"/tmp/out/9x9p001v001.bmp", "/tmp/out/9x9p001v001.emf"}, 1, false, ""}},
+    {"failure", {{}, 0, true, "Cannot write file \"x\": No such file or directory"}},
+    {"record characters inside the text", {{"F3:abc", "12:", ""}, 12, true, "E5:.0:"}},
+    {"Windows-1251 bytes", {{"/tmp/\xCF\xD0\xCE\xC5\xCA\xD2.emf"}, 1, true, "\xCE\xF8\xE8\xE1\xEA\xE0"}},
+    {"failed after writing", {{"a.bmp"}, 1, true, "I can not build the project."}},
+};
+
+TEST(BatchWire, EveryOutcomeComesBackAsItWasSent) {
+  for (const TOutcomeCase& c : kOutcomes) {
+    SCOPED_TRACE(c.Name);
+    TProjectOutcome back;
+    ASSERT_TRUE(DecodeOutcome(EncodeOutcome(c.Outcome), back));
+    EXPECT_TRUE(SameOutcome(back, c.Outcome));
+  }
+}
+
+TEST(BatchWire, AnOutcomeCutShortOrFollowedByMoreIsRefused) {
+  for (const TOutcomeCase& c : kOutcomes) {
+    SCOPED_TRACE(c.Name);
+    const std::string bytes = EncodeOutcome(c.Outcome);
+    TProjectOutcome back;
+    for (std::size_t n = 0; n < bytes.size(); ++n) EXPECT_FALSE(DecodeOutcome(bytes.substr(0, n), back)) << n;
+    EXPECT_FALSE(DecodeOutcome(bytes + "R1:0", back));
+  }
+  TProjectOutcome back;
+  EXPECT_FALSE(DecodeOutcome("X0:.0:", back));   // an unknown record
+  EXPECT_FALSE(DecodeOutcome("R1:x.0:", back));  // a count that is no number
+}
+
+TEST(BatchWire, MessagesAreTakenWholeAndInOrder) {
+  const std::string first = EncodeOutcome(kOutcomes[1].Outcome);
+  const std::string second = EncodeOutcome(kOutcomes[2].Outcome);
+  const std::string stream = Framed(first) + Framed(second) + Framed("");
+  std::string received, message;
+  std::vector<std::string> taken;
+  // The bytes arrive one at a time, as a pipe may deliver them.
+  for (char byte : stream) {
+    received += byte;
+    while (TakeMessage(received, message)) taken.push_back(message);
+  }
+  EXPECT_EQ(taken, (std::vector<std::string>{first, second, ""}));
+  EXPECT_TRUE(received.empty());
+}
+
+TEST(BatchWire, ABrokenPipeIsAFailedWriteNotTheEndOfTheProcess) {
+  const auto oldHandler = std::signal(SIGPIPE, SIG_IGN);
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  close(fds[0]);  // the reader is gone
+  EXPECT_FALSE(WriteAll(fds[1], Framed("outcome")));
+  close(fds[1]);
+  std::signal(SIGPIPE, oldHandler);
+}
+
+TEST(BatchWire, AReadEndsFalseWhenTheWriterGoesMidway) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  ASSERT_TRUE(WriteAll(fds[1], "ab"));
+  close(fds[1]);
+  char data[4];
+  EXPECT_FALSE(ReadAll(fds[0], data, sizeof data));
+  close(fds[0]);
+}
+
+}  // namespace
+}  // namespace wl
