@@ -69,6 +69,7 @@ void RunBuild(const TBuildOptions& options) {
   TConsoleProgress progress;
   TShell shell(settings, appearance, ui, progress);
   shell.BatchRunning = true;
+  shell.IndexKind = options.Vocab.IndexKind();
   if (options.ProjectFile.empty()) {
     shell.Run(TCommandId::FileNew1);
     if (ui.ErrorCount() > 0) throw CLI::RuntimeError(1);  // the vocabulary file could not be read

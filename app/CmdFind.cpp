@@ -1,5 +1,5 @@
 // wordloom find PATTERN: the entries whose word fits a pattern such as
-// "К*Т", looked up in the letter tree as the engine would.
+// "К*Т", looked up in the index as the engine would.
 
 #include <CLI/CLI.hpp>
 
@@ -51,19 +51,21 @@ void RegisterFind(CLI::App& app) {
 
     TConsoleUserInterface ui;
     TBranchCounter counter;
-    auto vocabulary = CreateVocabulary(settings, counter, ui);
+    auto vocabulary = CreateVocabulary(settings, *options, counter, ui);
     TConsoleProgress progress;
-    vocabulary->PrepareVocabulary(settings, progress);
+    PrepareVocabulary(*vocabulary, settings, progress);
 
-    const TLightTree& tree = *vocabulary->Tree();
     const int len = static_cast<int>(indexPattern.size());
-    const TNodeRef node = vocabulary->Pack() ? tree.FindPacked(indexPattern.data(), len, vocabulary->Words())
-                                             : tree.Find(indexPattern.data(), len);
-    if (node == kNoNode) return;
-    for (int i = 0; i < tree.ChildCount(node); ++i) {
-      const std::uint16_t index = tree.ChildValue(node, i);
-      std::cout << index << ' ' << Cp1251ToUtf8(vocabulary->Words()[index].Word()) << '\n';
+    std::vector<std::uint16_t> found;
+    if (const TWordIndex* index = vocabulary->Index()) {
+      index->Find(indexPattern.data(), len, found);
+    } else if (const TLightTree* tree = vocabulary->Tree()) {
+      const TNodeRef node = vocabulary->Pack() ? tree->FindPacked(indexPattern.data(), len, vocabulary->Words())
+                                               : tree->Find(indexPattern.data(), len);
+      for (int i = 0; node != kNoNode && i < tree->ChildCount(node); ++i) found.push_back(tree->ChildValue(node, i));
     }
+    for (const std::uint16_t index : found)
+      std::cout << index << ' ' << Cp1251ToUtf8(vocabulary->Words()[index].Word()) << '\n';
   });
 }
 

@@ -33,13 +33,14 @@ void PrintPreparation(const TVocabulary& vocabulary, const std::string& source, 
   for (int q = 2; q <= longest; ++q) std::cout << std::setw(4) << q << ": " << counts[q] << '\n';
 
   std::cout << "L = " << vocabulary.L() << '\n';
-  if (vocabulary.IndexedLengths() < vocabulary.L())
-    std::cout << "Indexed lengths: " << vocabulary.IndexedLengths() << " (memory guard)\n";
-  const TLightTree* tree = vocabulary.Tree();
-  std::cout << "Index nodes: " << tree->NodeCount() << '\n'
-            << "Index bytes: " << tree->MemoryBytes() << '\n'
+  const bool tree = vocabulary.IndexKind() == TIndexKind::ikLetterTree;
+  std::cout << "Index: " << (tree ? "letter tree" : "word index") << '\n';
+  if (tree) std::cout << "Index nodes: " << vocabulary.Tree()->NodeCount() << '\n';
+  std::cout << "Index bytes: " << vocabulary.IndexBytes() << '\n'
             << "Index mode: " << (vocabulary.Pack() ? "packed" : "unpacked") << '\n'
-            << "Preparation time: " << std::fixed << std::setprecision(1) << milliseconds << " ms\n";
+            << std::fixed << std::setprecision(1)
+            << "Index preparation time: " << vocabulary.IndexMilliseconds() << " ms\n"
+            << "Preparation time: " << milliseconds << " ms\n";
 }
 
 }  // namespace
@@ -52,11 +53,11 @@ void RegisterVocab(CLI::App& app) {
     const TProjectSettings settings = SettingsFromOptions(*options);
     TConsoleUserInterface ui;
     TBranchCounter counter;
-    auto vocabulary = CreateVocabulary(settings, counter, ui);
+    auto vocabulary = CreateVocabulary(settings, *options, counter, ui);
 
     TConsoleProgress progress;
     const auto start = std::chrono::steady_clock::now();
-    vocabulary->PrepareVocabulary(settings, progress);
+    PrepareVocabulary(*vocabulary, settings, progress);
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
 
     PrintPreparation(*vocabulary, options->VocabFile.empty() ? "built-in" : options->VocabFile, elapsed.count());

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <iostream>
+
 #include "Shell.h"
 #include "Text1251.h"
 
@@ -33,6 +35,8 @@ void AddVocabOptions(CLI::App& command, TVocabOptions& options) {
       ->check(CLI::Range(kMinMaxWordLength, kMaxMaxWordLength))
       ->capture_default_str();
   command.add_flag("--econom", options.Econom, "Econom memory mode (packed index)");
+  command.add_flag("--letter-tree", options.LetterTree,
+                   "Index with the letter tree instead of the word index (slow; for comparison)");
 }
 
 TProjectSettings SettingsFromOptions(const TVocabOptions& options) {
@@ -54,12 +58,22 @@ std::filesystem::path ProgramDirectory() {
   return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
-std::unique_ptr<TVocabulary> CreateVocabulary(const TProjectSettings& settings, TBranchCounter& counter,
-                                              TConsoleUserInterface& ui) {
+std::unique_ptr<TVocabulary> CreateVocabulary(const TProjectSettings& settings, const TVocabOptions& options,
+                                              TBranchCounter& counter, TConsoleUserInterface& ui) {
   const int errorsBefore = ui.ErrorCount();
   auto vocabulary = std::make_unique<TVocabulary>(counter, settings, ui);
   if (ui.ErrorCount() > errorsBefore) throw CLI::RuntimeError(1);
+  vocabulary->SetIndexKind(options.IndexKind());
   return vocabulary;
+}
+
+void PrepareVocabulary(TVocabulary& vocabulary, const TProjectSettings& settings, TPreparationProgress& progress) {
+  try {
+    vocabulary.PrepareVocabulary(settings, progress);
+  } catch (const TIndexError& e) {
+    std::cerr << "error: " << e.what() << '\n';
+    throw CLI::RuntimeError(1);
+  }
 }
 
 void OpenProjectFile(TShell& shell, const std::string& fileUtf8, TConsoleUserInterface& ui) {

@@ -26,9 +26,13 @@ struct TVocabOptions {
   int Cols = 0;
   int MaxLength = 0;
   bool Econom = false;
+  bool LetterTree = false;  // index with the letter tree instead of the word index
+
+  TIndexKind IndexKind() const { return LetterTree ? TIndexKind::ikLetterTree : TIndexKind::ikWordIndex; }
 };
 
-// Adds --vocab, --rows, --cols, --max-length and --econom to a sub-command.
+// Adds --vocab, --rows, --cols, --max-length, --econom and --letter-tree to
+// a sub-command.
 void AddVocabOptions(CLI::App& command, TVocabOptions& options);
 
 // The start-value settings with the options applied.
@@ -37,11 +41,15 @@ TProjectSettings SettingsFromOptions(const TVocabOptions& options);
 // The directory of the running program (data/voc.txt lies beside it).
 std::filesystem::path ProgramDirectory();
 
-// A vocabulary created from the settings, as a new project's would be.
-// A file that cannot be read is an error here: the message has been shown
-// and CLI::RuntimeError(1) is thrown.
-std::unique_ptr<TVocabulary> CreateVocabulary(const TProjectSettings& settings, TBranchCounter& counter,
-                                              TConsoleUserInterface& ui);
+// A vocabulary created from the settings, as a new project's would be,
+// building the index of the options' kind. A file that cannot be read is
+// an error here: the message has been shown and CLI::RuntimeError(1) is
+// thrown.
+std::unique_ptr<TVocabulary> CreateVocabulary(const TProjectSettings& settings, const TVocabOptions& options,
+                                              TBranchCounter& counter, TConsoleUserInterface& ui);
+// Prepares it; a vocabulary that cannot be indexed has been reported and
+// CLI::RuntimeError(1) is thrown.
+void PrepareVocabulary(TVocabulary& vocabulary, const TProjectSettings& settings, TPreparationProgress& progress);
 
 // Opens a project file through the shell's Open command, as a batch run
 // does (nothing asks). A file that cannot be read, or that stops with an

@@ -3,8 +3,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <iostream>
+#include <new>
+
 #include "Commands.h"
 #include "DesktopApplication.h"
+#include "Text1251.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Wordloom composes scanword puzzles; without a sub-command it opens the desktop application."};
@@ -22,6 +26,13 @@ int main(int argc, char** argv) {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
+  } catch (const std::bad_alloc&) {
+    // Whatever ran out of memory is abandoned; the program ends cleanly.
+    std::cerr << "error: not enough memory to finish the command\n";
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << wl::Cp1251ToUtf8(e.what()) << '\n';
+    return 1;
   }
   // Without a sub-command: the desktop application.
   if (app.get_subcommands().empty()) return wl::RunDesktopApplication(argc, argv, screenshot);

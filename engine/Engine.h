@@ -15,6 +15,7 @@
 
 #include "GridModel.h"
 #include "LightTree.h"
+#include "WordIndex.h"
 #include "ProjectSettings.h"
 #include "WordList.h"
 #include "WordRecord.h"
@@ -24,13 +25,16 @@ namespace wl {
 class TEngine;
 
 // The vocabulary as it was last prepared, which grid preparation reads.
-// Everything here must outlive the engine's use of it (the letter tree and
-// the word records until the next preparation).
+// Everything here must outlive the engine's use of it (the index and the
+// word records until the next preparation). The engine takes its
+// candidates from Index, or from Tree when there is no Index; with
+// neither, no place finds a word.
 struct TPreparedVocabulary {
   const TWordList* List = nullptr;                  // entries with their check marks
   const std::vector<TWordRecord>* Words = nullptr;  // one record per entry
   const TWordCountByLength* Counts = nullptr;       // checked words per length
-  const TLightTree* Tree = nullptr;                 // the index over Words
+  const TLightTree* Tree = nullptr;                 // the reference index over Words
+  const TWordIndex* Index = nullptr;                // the index over Words
 };
 
 // What a build run needs from the program around it. The desktop binds
@@ -116,6 +120,11 @@ public:
   void BuildPattern(TCell& a);
   // a's next usable word, written into its cells.
   bool NextCandidate(TCell& a);
+  // The same from the word index and from the letter tree.
+  bool NextIndexCandidate(TCell& a);
+  bool NextTreeCandidate(TCell& a);
+  // Takes word w for a: marks it used and writes it into a's cells.
+  void PlaceWord(TCell& a, int w);
   // Releases a's word and candidates.
   void Unfill(TCell& a);
   // Unfills the places above number a, from FillPos down.

@@ -18,13 +18,15 @@
 //              cell, Place2 the second, which may run either way.
 //   crossing   a letter cell shared by an across and a down place.
 //   pattern    a place's letters as far as crossings fix them, "*" elsewhere.
-//   candidate  a word of the place's length that fits its pattern, a leaf of
-//              the letter-tree node that the pattern's lookup returned.
+//   candidate  a word of the place's length that fits its pattern: a match
+//              of the word index's lookup (or a leaf of the letter-tree
+//              node the lookup returned, when the grid uses the tree).
 
 #include <cstdint>
 #include <vector>
 
 #include "LightTree.h"
+#include "WordIndex.h"
 
 namespace wl {
 
@@ -68,8 +70,8 @@ struct TCell {
   bool BadJoin = false;        // letter touching a neighbour without forming a word
   std::int32_t StartX = 0;     // anchor: the place's first letter
   std::int32_t StartY = 0;
-  TNodeRef Cands = kNoNode;    // anchor: letter-tree node of the candidates
-  std::int32_t CandIdx = 0;    // anchor: current candidate among Cands' children
+  TNodeRef Cands = kNoNode;    // anchor: its candidates (Lookups slot / tree node), kNoNode: none
+  std::int32_t CandIdx = 0;    // anchor: current candidate (its rank / position among Cands' children)
   const TWordText* Word = nullptr;  // anchor: the word placed in the place
   char Letter = 0;             // letter shown in the cell, 0 = none
   std::int32_t CellX = 0;      // the cell's own column and row
@@ -117,8 +119,13 @@ struct TGridModel {
   double StartTime = 0;          // days, like a date-time value
   std::int32_t StepCount = 0;
 
-  // The letter tree the places' candidate nodes belong to.
+  // The index the places' candidates come from: the word index, or for
+  // comparison the letter tree (Index null).
+  const TWordIndex* Index = nullptr;
   const TLightTree* Tree = nullptr;
+  // With the word index, one lookup per cell: an anchor's candidates are
+  // the matches of Lookups[Cands], walked by rank.
+  std::vector<TWordIndex::TLookup> Lookups;
 
   std::int32_t N() const { return XMax * YMax; }
   bool Exists() const { return !Cells.empty(); }
@@ -129,8 +136,10 @@ struct TGridModel {
 
   // The vocabulary index of the word placed at an anchor, or -1.
   int PlacedWordIndex(const TCell& anchor) const {
-    if (anchor.Cands == kNoNode || Tree == nullptr) return -1;
-    return Tree->ChildValue(anchor.Cands, anchor.CandIdx);
+    if (anchor.Cands == kNoNode) return -1;
+    if (Index != nullptr) return Index->WordAt(Lookups[anchor.Cands].Length, anchor.CandIdx);
+    if (Tree != nullptr) return Tree->ChildValue(anchor.Cands, anchor.CandIdx);
+    return -1;
   }
 };
 

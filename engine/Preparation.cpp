@@ -48,7 +48,8 @@ void TEngine::Init(const TProjectSettings& settings, const TPreparedVocabulary& 
   // their number.
   static const std::vector<TWordRecord> kNoWords;
   words_ = vocabulary.Words ? vocabulary.Words : &kNoWords;
-  m.Tree = vocabulary.Tree;
+  m.Index = vocabulary.Index;
+  m.Tree = vocabulary.Index ? nullptr : vocabulary.Tree;
   const std::size_t entries = words_->size();
   m.WordFlags.assign(entries, TWordFlag{});
   for (std::size_t i = 0; i < entries; ++i) {
@@ -67,6 +68,11 @@ void TEngine::Init(const TProjectSettings& settings, const TPreparedVocabulary& 
   m.CellOrder.assign(static_cast<std::size_t>(n + 1), TCellPos{});
   std::vector<TCellPos> newOrder(static_cast<std::size_t>(n + 1), TCellPos{});
   m.Cells.assign(static_cast<std::size_t>(m.XMax + 2) * static_cast<std::size_t>(m.YMax + 2), TCell{});
+  // The candidates' storage for the whole build: a lookup per cell.
+  if (m.Index != nullptr)
+    m.Lookups.assign(m.Cells.size(), TWordIndex::TLookup{});
+  else
+    m.Lookups.clear();
 
   // Word texts.
   m.WordTexts.assign(entries, TWordText{});

@@ -128,8 +128,47 @@ void TEngine::BuildPattern(TCell& a) {
 }
 
 bool TEngine::NextCandidate(TCell& a) {
+  if (model_.Index != nullptr) return NextIndexCandidate(a);
+  if (model_.Tree != nullptr) return NextTreeCandidate(a);
+  return false;  // a vocabulary without an index: no word fits
+}
+
+// The candidates are the matches of the place's lookup, made when the
+// place first asks and kept in the place's slot: CandIdx is the rank of
+// the current one among the words of its length.
+bool TEngine::NextIndexCandidate(TCell& a) {
   TGridModel& m = model_;
-  assert(m.Tree != nullptr && "the grid is prepared from a prepared vocabulary");
+  const TWordIndex& index = *m.Index;
+  int rank;
+  if (a.Cands == kNoNode) {
+    const auto slot = static_cast<TNodeRef>(&a - m.Cells.data());
+    TWordIndex::TLookup& lookup = m.Lookups[slot];
+    rank = index.Lookup(a.Pattern + 1, a.Len, lookup) ? index.NextMatch(lookup, 0) : -1;
+    a.Cands = slot;
+    a.CandIdx = 0;
+  } else {
+    const TWordIndex::TLookup& lookup = m.Lookups[a.Cands];
+    m.WordFlags[index.WordAt(lookup.Length, a.CandIdx)].Used = false;
+    rank = index.NextMatch(lookup, a.CandIdx + 1);
+  }
+
+  const TWordIndex::TLookup& lookup = m.Lookups[a.Cands];
+  auto usable = [&](int r) {
+    const TWordFlag& flag = m.WordFlags[index.WordAt(lookup.Length, r)];
+    return !flag.Used && flag.Shape == a.ImgShape;
+  };
+  while (rank >= 0 && !usable(rank)) rank = index.NextMatch(lookup, rank + 1);
+  if (rank < 0) {
+    a.Cands = kNoNode;
+    return false;
+  }
+  a.CandIdx = rank;
+  PlaceWord(a, index.WordAt(lookup.Length, rank));
+  return true;
+}
+
+bool TEngine::NextTreeCandidate(TCell& a) {
+  TGridModel& m = model_;
   const TLightTree& tree = *m.Tree;
   if (a.Cands == kNoNode) {
     a.Cands = m.PackedIndex ? tree.FindPacked(a.Pattern + 1, a.Len, *words_) : tree.Find(a.Pattern + 1, a.Len);
@@ -150,19 +189,23 @@ bool TEngine::NextCandidate(TCell& a) {
     a.Cands = kNoNode;
     return false;
   }
+  PlaceWord(a, tree.ChildValue(a.Cands, a.CandIdx));
+  return true;
+}
 
-  const int w = tree.ChildValue(a.Cands, a.CandIdx);
+void TEngine::PlaceWord(TCell& a, int w) {
+  TGridModel& m = model_;
   m.WordFlags[w].Used = true;
   a.Word = &m.WordTexts[w];
   int x = a.StartX;
   int y = a.StartY;
   for (int i = 0; i < a.Len; ++i, Step(a, x, y, +1)) CellAt(x, y).Letter = a.Word->Chars[i];
-  return true;
 }
 
 void TEngine::Unfill(TCell& a) {
   if (a.Cands != kNoNode) {
-    model_.WordFlags[model_.Tree->ChildValue(a.Cands, a.CandIdx)].Used = false;
+    const int w = model_.PlacedWordIndex(a);
+    if (w >= 0) model_.WordFlags[w].Used = false;
     a.Cands = kNoNode;
     a.CandIdx = 0;
     a.Word = nullptr;

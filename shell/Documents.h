@@ -27,7 +27,8 @@ struct TVocabularyDocument {
     return CurrentEntry >= 0 && static_cast<std::size_t>(CurrentEntry) < Vocabulary.List().Count();
   }
   TPreparedVocabulary Prepared() const {
-    return {&Vocabulary.List(), &Vocabulary.Words(), &Vocabulary.WordCountByLength(), Vocabulary.Tree()};
+    return {&Vocabulary.List(), &Vocabulary.Words(), &Vocabulary.WordCountByLength(), Vocabulary.Tree(),
+            Vocabulary.Index()};
   }
 };
 

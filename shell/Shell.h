@@ -65,6 +65,9 @@ public:
   bool BatchRunning = false;
   // The project file Open takes during a batch run.
   std::string BatchFileName;
+  // The index the projects' vocabularies build (the letter tree only to
+  // compare with the word index).
+  TIndexKind IndexKind = TIndexKind::ikWordIndex;
   // The auto-export name's project position and result number.
   int ExportPosition = 1;
   int ExportResultNumber = 1;

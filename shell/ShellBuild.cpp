@@ -65,8 +65,24 @@ void TShell::Build() {
     if (events_.VocabularyChanged) events_.VocabularyChanged();
   }
   if (preview_) DeactivatePreview();
+  // The word list and the windows' own commands come back however the
+  // command ends.
+  auto restoreWindows = [this, &hold] {
+    hold.reset();
+    if (vocabulary_) {
+      vocabulary_->ListEnabled = true;
+      if (events_.VocabularyChanged) events_.VocabularyChanged();
+    }
+    if (active_ == TDocumentKind::dkVocabulary) ActivateVocabulary();
+    if (active_ == TDocumentKind::dkPreview) ActivatePreview();
+  };
   if (vocabulary_ && vocabulary_->Vocabulary.VocChanged()) {
-    RunIfEnabled(C::ResetAction);
+    try {
+      RunIfEnabled(C::ResetAction);
+    } catch (...) {
+      restoreWindows();  // the vocabulary could not be prepared: no build
+      throw;
+    }
     vocabulary_->Vocabulary.SetVocChanged(false);
   }
 
@@ -102,13 +118,7 @@ void TShell::Build() {
     }
   }
 
-  hold.reset();
-  if (vocabulary_) {
-    vocabulary_->ListEnabled = true;
-    if (events_.VocabularyChanged) events_.VocabularyChanged();
-  }
-  if (active_ == TDocumentKind::dkVocabulary) ActivateVocabulary();
-  if (active_ == TDocumentKind::dkPreview) ActivatePreview();
+  restoreWindows();
   if (error) std::rethrow_exception(error);
   if (vocabulary_ && scheme_) {
     scheme_->Engine.DisableUsedMarks(vocabulary_->Vocabulary.List());

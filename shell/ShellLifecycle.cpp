@@ -28,6 +28,7 @@ void TShell::OpenProjectWindows() {
   branchCounter_.Value = 0;
 
   vocabulary_ = std::make_unique<TVocabularyDocument>(branchCounter_, settings_, ui_);
+  vocabulary_->Vocabulary.SetIndexKind(IndexKind);
   creationOrder_.push_back(TDocumentKind::dkVocabulary);
   if (events_.DocumentCreated) events_.DocumentCreated(TDocumentKind::dkVocabulary);
 
@@ -146,12 +147,20 @@ void TShell::ResetProject() {
   scheme_->Engine.EnableUsedMarks(vocabulary_->Vocabulary.List());
   if (events_.VocabularyChanged) events_.VocabularyChanged();
   vocabulary_->Vocabulary.FormDestroy();
-  vocabulary_->Vocabulary.PrepareVocabulary(settings_, progress_);
+  // A vocabulary that cannot be indexed still gets a fresh scheme (one
+  // without candidates, over the new records) before the error is shown.
+  std::exception_ptr error;
+  try {
+    vocabulary_->Vocabulary.PrepareVocabulary(settings_, progress_);
+  } catch (const TIndexError&) {
+    error = std::current_exception();
+  }
   if (events_.VocabularyChanged) events_.VocabularyChanged();
   DestroyDocument(TDocumentKind::dkScheme);
   CreateScheme();
   if (events_.SchemeChanged) events_.SchemeChanged();
   if (preview_) ResetView();
+  if (error) std::rethrow_exception(error);
 }
 
 void TShell::ProjectOptions() {

@@ -103,7 +103,7 @@ void TLightTree::SpreadLeaf(std::uint32_t bucket, std::uint32_t cur, std::uint16
     if (std::binary_search(leaves, leaves + ChildrenSize(target), kLeafBit | wordIndex)) return;
   } else {
     target = exists ? *it : AddSibling(cur, c);
-    ++counter_.Value;
+    if (++counter_.Value > branchLimit_) throw TBranchLimitPassed{};
     for (int i = Depth(bucket) - d; i > 0; --i) target = AddChild(target, 0);
   }
   AddLeaf(target, wordIndex);
@@ -170,18 +170,28 @@ TNodeRef TLightTree::Freeze(std::uint32_t lengthNode) {
   return root;
 }
 
-void TLightTree::IndexLength(int q, const std::vector<TWordRecord>& words, bool pack) {
+void TLightTree::IndexLength(int q, const std::vector<TWordRecord>& words, bool pack, long long branchLimit) {
   assert(q == LengthCount() + 1 && "lengths are indexed in ascending order from 1");
   words_ = &words;
+  branchLimit_ = branchLimit;
   building_.clear();
-  const auto length = AddChild(kNoParent, static_cast<std::uint16_t>(q));
-  auto bucket = length;
-  for (int i = 0; i < q; ++i) bucket = AddChild(bucket, 0);
-  for (std::size_t j = 0; j < words.size(); ++j)
-    if (words[j].Length == q) AddLeaf(bucket, static_cast<std::uint16_t>(j));
-  ExpandBucket(bucket);
-  if (pack) PackNode(length);
-  lengthNodes_.push_back(Freeze(length));
+  try {
+    const auto length = AddChild(kNoParent, static_cast<std::uint16_t>(q));
+    auto bucket = length;
+    for (int i = 0; i < q; ++i) bucket = AddChild(bucket, 0);
+    for (std::size_t j = 0; j < words.size(); ++j)
+      if (words[j].Length == q) AddLeaf(bucket, static_cast<std::uint16_t>(j));
+    ExpandBucket(bucket);
+    if (pack) PackNode(length);
+    lengthNodes_.push_back(Freeze(length));
+  } catch (...) {
+    ReleaseBuilding();
+    throw;
+  }
+  ReleaseBuilding();
+}
+
+void TLightTree::ReleaseBuilding() {
   std::vector<TLightTreeNode>().swap(building_);
   std::vector<std::uint32_t>().swap(childPool_);
   for (auto& blocks : freeBlocks_) std::vector<std::uint32_t>().swap(blocks);

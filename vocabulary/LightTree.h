@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "WordRecord.h"
@@ -24,6 +25,9 @@ struct TBranchCounter {
   long long Value = 0;
 };
 
+// Thrown by IndexLength as soon as the branch counter passes its limit.
+struct TBranchLimitPassed {};
+
 class TLightTree {
 public:
   explicit TLightTree(TBranchCounter& counter) : counter_(counter) {}
@@ -31,7 +35,10 @@ public:
   // Builds the branch of word length q over all records; lengths are
   // indexed in ascending order from 1. With pack, the branch is packed:
   // every node that a single word index matches keeps just that leaf.
-  void IndexLength(int q, const std::vector<TWordRecord>& words, bool pack);
+  // Throws TBranchLimitPassed (the length gets no branch) as soon as the
+  // branch counter exceeds branchLimit.
+  void IndexLength(int q, const std::vector<TWordRecord>& words, bool pack,
+                   long long branchLimit = std::numeric_limits<long long>::max());
   // Releases every node.
   void FreeNodes();
 
@@ -92,7 +99,11 @@ private:
   // The descent shared by both lookups: the node reached and its depth.
   TNodeRef Descend(const char* pattern, int len, int& depth) const;
 
+  // Drops the state of a branch under construction.
+  void ReleaseBuilding();
+
   TBranchCounter& counter_;
+  long long branchLimit_ = 0;
   const std::vector<TWordRecord>* words_ = nullptr;
   std::vector<TLightTreeNode> building_;
   std::vector<std::uint32_t> childPool_;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
+#include <limits>
+#include <new>
 
 #include "BuiltinVocabulary.h"
 #include "Messages.h"
@@ -131,7 +134,7 @@ bool TVocabulary::AddEntry(std::string text, bool checked, TUserInterface& ui) {
 
 void TVocabulary::PrepareVocabulary(const TProjectSettings& settings, TPreparationProgress& progress) {
   assert(list_.Count() <= kMaxWordListEntries && "word indices must fit 16 bits");
-  const std::uint64_t nodeBudget = physicalMemory_() >> 7;
+  const std::uint64_t physicalMemory = physicalMemory_();
 
   progress.ListVisible(false);
   words_.assign(list_.Count(), TWordRecord{});
@@ -147,7 +150,12 @@ void TVocabulary::PrepareVocabulary(const TProjectSettings& settings, TPreparati
   progress.ListVisible(true);
 
   MakeRecords(progress);
-  IndexWords(nodeBudget, progress);
+  try {
+    IndexWords(physicalMemory, progress);
+  } catch (...) {
+    progress.Hide();
+    throw;
+  }
   progress.Hide();
 }
 
@@ -206,22 +214,87 @@ void TVocabulary::MakeRecords(TPreparationProgress& progress) {
   }
 }
 
-void TVocabulary::IndexWords(std::uint64_t nodeBudget, TPreparationProgress& progress) {
-  tree_ = std::make_unique<TLightTree>(branchCounter_);
+void TVocabulary::IndexWords(std::uint64_t physicalMemory, TPreparationProgress& progress) {
+  index_.reset();
+  tree_.reset();
+  indexMilliseconds_ = 0;
   progress.Phase("Indexing...", l_);
+  const auto start = std::chrono::steady_clock::now();
+  auto stopClock = [&] {
+    indexMilliseconds_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  if (indexKind_ == TIndexKind::ikLetterTree) {
+    BuildLetterTree(physicalMemory, progress);
+    stopClock();
+    return;
+  }
+  BuildWordIndex(physicalMemory);
+  stopClock();
+  // Built in one go; the steps still show each length as done.
   const std::string entries = std::to_string(list_.Count());
   for (int q = 1; q <= l_; ++q) {
-    tree_->IndexLength(q, words_, pack_);
     progress.Step();
     progress.StatusText(FormatMessage(Message(msgIndexProgress), {entries, std::to_string(q)}));
     progress.ProcessEvents();
-    // The memory guard: the lengths above get no branch, so every lookup
-    // for them finds nothing.
-    if (branchCounter_.Value > static_cast<long long>(nodeBudget)) break;
   }
 }
 
+// The memory guard of the word index: it may take an eighth of the
+// machine's memory (no limit when the machine does not tell). Its size is
+// known before it allocates, so a refusal costs nothing.
+void TVocabulary::BuildWordIndex(std::uint64_t physicalMemory) {
+  const std::size_t budget =
+      physicalMemory == 0 ? std::numeric_limits<std::size_t>::max() : static_cast<std::size_t>(physicalMemory / 8);
+  auto index = std::make_unique<TWordIndex>();
+  try {
+    if (!index->Build(words_, l_, budget)) {
+      constexpr std::size_t kMB = 1024 * 1024;
+      throw TIndexError("The word index of this vocabulary would take " +
+                        std::to_string((index->MemoryBytes() + kMB - 1) / kMB) + " MB, more than the " +
+                        std::to_string(budget / kMB) + " MB it may take on this machine.");
+    }
+  } catch (const std::bad_alloc&) {
+    throw TIndexError("Not enough memory to index the vocabulary.");
+  }
+  index_ = std::move(index);
+}
+
+// The memory guard of the letter tree: its branch counter may reach the
+// node budget, the machine's memory divided by 128. The tree stops as soon
+// as it passes the budget, and then no length is indexed.
+void TVocabulary::BuildLetterTree(std::uint64_t physicalMemory, TPreparationProgress& progress) {
+  const auto nodeBudget = physicalMemory == 0 ? std::numeric_limits<long long>::max()
+                                              : static_cast<long long>(physicalMemory >> 7);
+  auto tree = std::make_unique<TLightTree>(branchCounter_);
+  const std::string entries = std::to_string(list_.Count());
+  for (int q = 1; q <= l_; ++q) {
+    try {
+      tree->IndexLength(q, words_, pack_, nodeBudget);
+    } catch (const TBranchLimitPassed&) {
+      throw TIndexError("The letter tree passed its budget of " + std::to_string(nodeBudget) +
+                        " branches at word length " + std::to_string(q) + ".");
+    } catch (const std::bad_alloc&) {
+      throw TIndexError("Not enough memory for the letter tree of word length " + std::to_string(q) + ".");
+    }
+    progress.Step();
+    progress.StatusText(FormatMessage(Message(msgIndexProgress), {entries, std::to_string(q)}));
+    progress.ProcessEvents();
+  }
+  tree_ = std::move(tree);
+}
+
+int TVocabulary::IndexedLengths() const {
+  if (index_) return index_->LengthCount();
+  return tree_ ? tree_->LengthCount() : 0;
+}
+
+std::size_t TVocabulary::IndexBytes() const {
+  if (index_) return index_->MemoryBytes();
+  return tree_ ? tree_->MemoryBytes() : 0;
+}
+
 void TVocabulary::FormDestroy() {
+  index_.reset();
   tree_.reset();
   words_ = {};
 }

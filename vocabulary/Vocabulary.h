@@ -1,11 +1,12 @@
 #pragma once
 // The vocabulary of the open project: the word list, and what a preparation
 // makes of it for the construction engine (normalised words, word records,
-// per-length counts of checked words and the letter tree over the records).
+// per-length counts of checked words and the word index over the records).
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "PreparationProgress.h"
 #include "ProjectSettings.h"
 #include "UserInterface.h"
+#include "WordIndex.h"
 #include "WordList.h"
 #include "WordRecord.h"
 
@@ -27,6 +29,22 @@ constexpr std::size_t kMaxEntryWord = 24;
 struct TPreparationSummary {
   int Malformed = 0;   // no blank, too short, or a word longer than kMaxEntryWord
   int Duplicates = 0;  // same word as the checked entry before it
+};
+
+// Which index a preparation builds. The letter tree is the reference the
+// word index is held against; it grows with 2 to the power of the word
+// length and is only built on request.
+enum class TIndexKind {
+  ikWordIndex,
+  ikLetterTree,
+};
+
+// A preparation that could not index the vocabulary: the index would pass
+// its memory budget, or memory ran out. The vocabulary is then left
+// without an index (every lookup finds nothing) and stays changed.
+class TIndexError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
 };
 
 class TVocabulary {
@@ -54,16 +72,21 @@ public:
 
   // Normalises the words, unchecks malformed and duplicate entries, makes
   // the word records, counts the checked words per length and builds the
-  // letter tree for lengths 1..L. It lets pending events run through
-  // progress; the caller keeps the word list unchanged meanwhile.
+  // index for lengths 1..L. It lets pending events run through progress;
+  // the caller keeps the word list unchanged meanwhile. Throws TIndexError
+  // when the index cannot be built (the memory guard).
   void PrepareVocabulary(const TProjectSettings& settings, TPreparationProgress& progress);
-  // Releases the word records and the letter tree.
+  // Releases the word records and the index.
   void FormDestroy();
 
   // One record per entry as of the last preparation.
   const std::vector<TWordRecord>& Words() const { return words_; }
-  // Null until the first preparation and after FormDestroy.
+  // The index of the last preparation, of the kind chosen: null until the
+  // first preparation, after FormDestroy and after a failed preparation.
+  const TWordIndex* Index() const { return index_.get(); }
   const TLightTree* Tree() const { return tree_.get(); }
+  TIndexKind IndexKind() const { return indexKind_; }
+  void SetIndexKind(TIndexKind kind) { indexKind_ = kind; }
   bool VocChanged() const { return vocChanged_; }
   void SetVocChanged(bool changed) { vocChanged_ = changed; }
   // The packed index mode, fixed when the vocabulary is created.
@@ -72,9 +95,11 @@ public:
   const TWordCountByLength& WordCountByLength() const { return wordCountByLength_; }
   // The longest indexed word length of the last preparation.
   int L() const { return l_; }
-  // The lengths that got a branch: L, or fewer when the memory guard
-  // stopped the indexing.
-  int IndexedLengths() const { return tree_ ? tree_->LengthCount() : 0; }
+  // The lengths the index covers: L after a preparation, 0 without an index.
+  int IndexedLengths() const;
+  // Bytes of the index, and the time its building took.
+  std::size_t IndexBytes() const;
+  double IndexMilliseconds() const { return indexMilliseconds_; }
   const TPreparationSummary& Summary() const { return summary_; }
 
   // Where the memory guard takes the machine's physical memory from
@@ -86,16 +111,21 @@ private:
   void LoadLines(std::vector<std::string> lines, const std::string& source, TUserInterface& ui);
   void CheckEntries(const TProjectSettings& settings, TPreparationProgress& progress);
   void MakeRecords(TPreparationProgress& progress);
-  void IndexWords(std::uint64_t nodeBudget, TPreparationProgress& progress);
+  void IndexWords(std::uint64_t physicalMemory, TPreparationProgress& progress);
+  void BuildWordIndex(std::uint64_t physicalMemory);
+  void BuildLetterTree(std::uint64_t physicalMemory, TPreparationProgress& progress);
 
   TBranchCounter& branchCounter_;
   TWordList list_;
   std::vector<TWordRecord> words_;
+  std::unique_ptr<TWordIndex> index_;
   std::unique_ptr<TLightTree> tree_;
+  TIndexKind indexKind_ = TIndexKind::ikWordIndex;
   bool vocChanged_ = true;
   bool pack_ = false;
   TWordCountByLength wordCountByLength_{};
   int l_ = 0;
+  double indexMilliseconds_ = 0;
   TPreparationSummary summary_;
   std::function<std::uint64_t()> physicalMemory_;
 };

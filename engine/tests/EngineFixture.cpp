@@ -44,7 +44,7 @@ void TEngineFixture::SetEntries(const std::vector<std::string>& lines) {
   List.Sort();
 }
 
-void TEngineFixture::Prepare(bool pack) {
+void TEngineFixture::Prepare(bool pack, TIndexKind kind) {
   Words.clear();
   Counts.fill(0);
   int longest = 0;
@@ -55,17 +55,25 @@ void TEngineFixture::Prepare(bool pack) {
     if (List[i].Checked && length >= 2 && length <= 25) Counts[static_cast<std::size_t>(length)]++;
     longest = std::max(longest, length);
   }
-  Tree = std::make_unique<TLightTree>(Counter);
+  Tree.reset();
+  Index.reset();
   const int indexed = Settings.LongestIndexedLength(longest);
-  for (int q = 1; q <= indexed; ++q) Tree->IndexLength(q, Words, pack);
+  if (kind == TIndexKind::ikLetterTree) {
+    Tree = std::make_unique<TLightTree>(Counter);
+    for (int q = 1; q <= indexed; ++q) Tree->IndexLength(q, Words, pack);
+  } else {
+    Index = std::make_unique<TWordIndex>();
+    Index->Build(Words, indexed);
+  }
   Engine.TakeOptions(Settings, pack);
   InitGrid();
 }
 
-void TEngineFixture::PrepareBuiltin(bool pack) {
+void TEngineFixture::PrepareBuiltin(bool pack, TIndexKind kind) {
   TSilentUserInterface ui;
   Builtin = std::make_unique<TVocabulary>(Counter, Settings, ui);
   Builtin->SetPack(pack);
+  Builtin->SetIndexKind(kind);
   TSilentPreparationProgress progress;
   Builtin->PrepareVocabulary(Settings, progress);
   Engine.TakeOptions(Settings, pack);
@@ -73,8 +81,9 @@ void TEngineFixture::PrepareBuiltin(bool pack) {
 }
 
 TPreparedVocabulary TEngineFixture::Vocabulary() const {
-  if (Builtin) return {&Builtin->List(), &Builtin->Words(), &Builtin->WordCountByLength(), Builtin->Tree()};
-  return {&List, &Words, &Counts, Tree.get()};
+  if (Builtin)
+    return {&Builtin->List(), &Builtin->Words(), &Builtin->WordCountByLength(), Builtin->Tree(), Builtin->Index()};
+  return {&List, &Words, &Counts, Tree.get(), Index.get()};
 }
 
 void TEngineFixture::InitGrid() { Engine.Init(Settings, Vocabulary()); }

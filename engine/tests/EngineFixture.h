@@ -1,7 +1,7 @@
 #pragma once
 // A small vocabulary made in the test, prepared the way the vocabulary
-// window prepares its own (records, counts of checked words, letter tree),
-// and an engine over it.
+// window prepares its own (records, counts of checked words, word index or
+// letter tree), and an engine over it.
 
 #include <memory>
 #include <random>
@@ -33,18 +33,19 @@ struct TEngineFixture {
   TWordCountByLength Counts{};
   TBranchCounter Counter;
   std::unique_ptr<TLightTree> Tree;
+  std::unique_ptr<TWordIndex> Index;
   TEngine Engine;
   // The built-in vocabulary, when PrepareBuiltin made it.
   std::unique_ptr<TVocabulary> Builtin;
 
   // Replaces the word list (sorted, as the vocabulary keeps it).
   void SetEntries(const std::vector<std::string>& lines);
-  // Records, counts and letter tree for the current settings, then the
-  // engine's options and Init.
-  void Prepare(bool pack = false);
+  // Records, counts and the index of the kind for the current settings,
+  // then the engine's options and Init.
+  void Prepare(bool pack = false, TIndexKind kind = TIndexKind::ikWordIndex);
   // The built-in vocabulary prepared by the vocabulary store for the
   // current settings, then the engine's options and Init.
-  void PrepareBuiltin(bool pack = false);
+  void PrepareBuiltin(bool pack = false, TIndexKind kind = TIndexKind::ikWordIndex);
   // Init again on the prepared vocabulary (a fresh grid).
   void InitGrid();
   TPreparedVocabulary Vocabulary() const;

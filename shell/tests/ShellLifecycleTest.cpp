@@ -169,10 +169,10 @@ TEST(ShellLifecycle, BuildRightAfterNewPreparesTheVocabularyFirst) {
   TShellFixture f;
   f.NewProject();
   EXPECT_TRUE(f.shell.Vocabulary()->Vocabulary.VocChanged());
-  EXPECT_EQ(f.shell.Vocabulary()->Vocabulary.Tree(), nullptr);
+  EXPECT_EQ(f.shell.Vocabulary()->Vocabulary.Index(), nullptr);
   EXPECT_TRUE(f.Build());
   EXPECT_FALSE(f.shell.Vocabulary()->Vocabulary.VocChanged());
-  EXPECT_NE(f.shell.Vocabulary()->Vocabulary.Tree(), nullptr);
+  EXPECT_NE(f.shell.Vocabulary()->Vocabulary.Index(), nullptr);
   const TGridModel& model = f.shell.Scheme()->Engine.Model();
   EXPECT_EQ(model.PlaceCount, model.FillPos);
   // The words of the grid are marked used in the list.

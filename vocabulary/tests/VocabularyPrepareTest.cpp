@@ -26,14 +26,21 @@ protected:
 
   std::string Text(size_t i) const { return Cp1251ToUtf8(voc_.List()[i].Text); }
   std::string Record(size_t i) const { return Cp1251ToUtf8(voc_.Words()[i].Word()); }
-  // The word indices a lookup finds (UTF-8 pattern, "*" for unknown letters).
+  // The word indices a lookup finds (UTF-8 pattern, "*" for unknown
+  // letters), from the index the preparation built.
   std::vector<int> Lookup(const std::string& utf8Pattern) const {
     const std::string pattern = Cp(utf8Pattern);
-    const TLightTree& tree = *voc_.Tree();
     const int len = static_cast<int>(pattern.size());
+    std::vector<int> found;
+    if (const TWordIndex* index = voc_.Index()) {
+      std::vector<std::uint16_t> words;
+      index->Find(pattern.data(), len, words);
+      found.assign(words.begin(), words.end());
+      return found;
+    }
+    const TLightTree& tree = *voc_.Tree();
     const TNodeRef node = voc_.Pack() ? tree.FindPacked(pattern.data(), len, voc_.Words())
                                       : tree.Find(pattern.data(), len);
-    std::vector<int> found;
     if (node == kNoNode) return found;
     for (int i = 0; i < tree.ChildCount(node); ++i) found.push_back(tree.ChildValue(node, i));
     return found;
@@ -274,12 +281,14 @@ const LengthLookupCase kLengthLookupCases[] = {
     {"FarAboveL", "************", {}},
 };
 
-class LengthLookupTest : public VocabularyPrepareTest,
-                         public testing::WithParamInterface<std::tuple<LengthLookupCase, bool>> {};
+class LengthLookupTest
+    : public VocabularyPrepareTest,
+      public testing::WithParamInterface<std::tuple<LengthLookupCase, bool, TIndexKind>> {};
 
 TEST_P(LengthLookupTest, Found) {
-  const auto& [c, pack] = GetParam();
+  const auto& [c, pack, kind] = GetParam();
   voc_.SetPack(pack);
+  voc_.SetIndexKind(kind);
   SetEntries({{"КОТ зверь"}, {"ЯК бык"}, {"ОСАДА осада"}, {"ДОМ жилище"}});
   Prepare();
   ASSERT_EQ(voc_.L(), 5);
@@ -287,10 +296,12 @@ TEST_P(LengthLookupTest, Found) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, LengthLookupTest,
-                         testing::Combine(testing::ValuesIn(kLengthLookupCases), testing::Bool()),
+                         testing::Combine(testing::ValuesIn(kLengthLookupCases), testing::Bool(),
+                                          testing::Values(TIndexKind::ikWordIndex, TIndexKind::ikLetterTree)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) ? "Packed" : "Unpacked");
+                                  (std::get<1>(info.param) ? "Packed" : "Unpacked") +
+                                  (std::get<2>(info.param) == TIndexKind::ikLetterTree ? "LetterTree" : "");
                          });
 
 TEST_F(VocabularyPrepareTest, EmptyListGivesEmptyWordsAndNoMatches) {
@@ -298,9 +309,10 @@ TEST_F(VocabularyPrepareTest, EmptyListGivesEmptyWordsAndNoMatches) {
   Prepare();
   EXPECT_TRUE(voc_.Words().empty());
   EXPECT_EQ(voc_.L(), 0);
-  ASSERT_NE(voc_.Tree(), nullptr);
-  EXPECT_EQ(voc_.Tree()->Find("*", 1), kNoNode);
-  EXPECT_EQ(voc_.Tree()->Find("***", 3), kNoNode);
+  ASSERT_NE(voc_.Index(), nullptr);
+  EXPECT_EQ(voc_.Index()->LengthCount(), 0);
+  EXPECT_EQ(Lookup("*"), std::vector<int>{});
+  EXPECT_EQ(Lookup("***"), std::vector<int>{});
 }
 
 TEST_F(VocabularyPrepareTest, EveryEntryGetsItsRecordAfterTheFinalSort) {
@@ -324,13 +336,14 @@ TEST_F(VocabularyPrepareTest, CountsStartAfreshEachPreparation) {
   EXPECT_EQ(voc_.WordCountByLength()[3], 2);
 }
 
-TEST_F(VocabularyPrepareTest, FormDestroyReleasesWordsAndTree) {
+TEST_F(VocabularyPrepareTest, FormDestroyReleasesWordsAndIndex) {
   voc_.FormDestroy();  // nothing to release yet
   SetEntries({{"КОТ зверь"}});
   Prepare();
-  ASSERT_NE(voc_.Tree(), nullptr);
+  ASSERT_NE(voc_.Index(), nullptr);
+  EXPECT_EQ(voc_.Tree(), nullptr);  // the letter tree only on request
   voc_.FormDestroy();
-  EXPECT_EQ(voc_.Tree(), nullptr);
+  EXPECT_EQ(voc_.Index(), nullptr);
   EXPECT_TRUE(voc_.Words().empty());
   EXPECT_EQ(voc_.List().Count(), 1u);
   voc_.FormDestroy();
@@ -369,23 +382,42 @@ TEST_F(VocabularyPrepareTest, ProgressPhasesStepsAndStatus) {
   EXPECT_EQ(progress.Log, expected);
 }
 
-TEST_F(VocabularyPrepareTest, MemoryGuardStopsAfterTheLengthThatExceeds) {
-  int reads = 0;
-  voc_.SetPhysicalMemorySource([&reads] {
-    ++reads;
-    return std::uint64_t{0};
-  });
+// The memory guard: the word index may take an eighth of the machine's
+// memory, the letter tree as many branches as the memory in bytes / 128.
+// Either is refused as a whole, with a message, never cut short silently.
+TEST_F(VocabularyPrepareTest, MemoryGuardRefusesAWordIndexAboveItsBudget) {
   SetEntries({{"Я местоимение"}, {"ЯК бык"}, {"КОТ зверь"}});
   Prepare();
+  const std::size_t needed = voc_.IndexBytes();
+  ASSERT_GT(needed, 0u);
+
+  int reads = 0;
+  voc_.SetPhysicalMemorySource([&reads, needed] {
+    ++reads;
+    return std::uint64_t{8} * (needed - 1);
+  });
+  try {
+    Prepare();
+    ADD_FAILURE() << "the index was built";
+  } catch (const TIndexError& e) {
+    EXPECT_THAT(e.what(), testing::HasSubstr("word index"));
+  }
   EXPECT_EQ(reads, 1);
-  EXPECT_EQ(voc_.L(), 3);
-  EXPECT_EQ(voc_.IndexedLengths(), 1);
-  EXPECT_EQ(Lookup("*"), std::vector<int>{1});  // КОТ, Я, ЯК
-  EXPECT_EQ(Lookup("**"), std::vector<int>{});
-  EXPECT_EQ(Lookup("***"), std::vector<int>{});
+  EXPECT_EQ(voc_.Index(), nullptr);
+  EXPECT_EQ(voc_.IndexedLengths(), 0);
+  EXPECT_EQ(voc_.L(), 3);  // the records are there, the lookups find nothing
+
+  voc_.SetPhysicalMemorySource([needed] { return std::uint64_t{8} * needed; });
+  Prepare();
+  EXPECT_EQ(voc_.IndexedLengths(), 3);
+  // A machine that does not tell its memory sets no limit.
+  voc_.SetPhysicalMemorySource([] { return std::uint64_t{0}; });
+  Prepare();
+  EXPECT_EQ(voc_.IndexedLengths(), 3);
 }
 
 TEST_F(VocabularyPrepareTest, BranchCounterGrowsAcrossPreparations) {
+  voc_.SetIndexKind(TIndexKind::ikLetterTree);
   SetEntries({{"Я местоимение"}, {"ЯК бык"}, {"КОТ зверь"}});
   Prepare();
   const long long afterFirst = counter_.Value;
@@ -394,11 +426,19 @@ TEST_F(VocabularyPrepareTest, BranchCounterGrowsAcrossPreparations) {
   Prepare();
   EXPECT_EQ(counter_.Value, 2 * afterFirst);
 
-  // A budget the first preparation fitted into is now exceeded after length 1.
+  // A budget the first preparation fitted into is now passed: the tree
+  // stops at the branch that passes it and no length is indexed.
   counter_.Value = afterFirst;
   voc_.SetPhysicalMemorySource([afterFirst] { return static_cast<std::uint64_t>(afterFirst) << 7; });
-  Prepare();
-  EXPECT_EQ(voc_.IndexedLengths(), 1);
+  try {
+    Prepare();
+    ADD_FAILURE() << "the tree was built";
+  } catch (const TIndexError& e) {
+    EXPECT_THAT(e.what(), testing::HasSubstr("letter tree"));
+  }
+  EXPECT_EQ(counter_.Value, afterFirst + 1);
+  EXPECT_EQ(voc_.Tree(), nullptr);
+  EXPECT_EQ(voc_.IndexedLengths(), 0);
 }
 
 // The built-in vocabulary: only its size limits are known.

@@ -259,7 +259,7 @@ TEST_F(MainWindowTest, ClosingTheApplicationIsRefusedWhileTheVocabularyIsPrepare
   ASSERT_TRUE(acted);
   EXPECT_TRUE(stillShown);
   EXPECT_TRUE(shell().ProjectOpen());
-  EXPECT_NE(shell().Vocabulary()->Vocabulary.Tree(), nullptr);
+  EXPECT_NE(shell().Vocabulary()->Vocabulary.Index(), nullptr);
 }
 
 TEST_F(MainWindowTest, ClosingThePreviewMinimisesItAndViewBringsItBack) {

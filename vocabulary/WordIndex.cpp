@@ -1,0 +1,196 @@
+#include "WordIndex.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+
+namespace wl {
+namespace {
+
+constexpr unsigned char kUnknownLetter = '*';
+
+std::size_t BlocksFor(std::size_t words) { return (words + TWordIndex::kBlockBits - 1) / TWordIndex::kBlockBits; }
+
+}  // namespace
+
+TWordIndex::TWordIndex() { std::fill(std::begin(code_), std::end(code_), kNoCode); }
+
+void TWordIndex::Clear() {
+  lengthCount_ = 0;
+  bytes_ = 0;
+  letterCount_ = 0;
+  std::fill(std::begin(code_), std::end(code_), kNoCode);
+  // Swapped out, so a cleared index gives its memory back.
+  std::vector<std::uint16_t>().swap(words_);
+  std::vector<std::size_t>().swap(lengthBegin_);
+  std::vector<std::size_t>().swap(tableBegin_);
+  std::vector<std::uint32_t>().swap(sets_);
+  std::vector<std::uint32_t>().swap(setBits_);
+  std::vector<TBlock>().swap(blocks_);
+}
+
+bool TWordIndex::Build(const std::vector<TWordRecord>& words, int lengths, std::size_t maxBytes) {
+  assert(words.size() <= 65536 && "word indices must fit 16 bits");
+  Clear();
+  const int l = std::clamp(lengths, 0, kMaxLength);
+  auto indexed = [l](const TWordRecord& r) { return r.Length >= 1 && r.Length <= l; };
+
+  // The words per length, and the letters they use.
+  std::vector<std::size_t> begin(static_cast<std::size_t>(l) + 2, 0);
+  bool used[256] = {};
+  for (const TWordRecord& r : words) {
+    if (!indexed(r)) continue;
+    ++begin[r.Length + 1];
+    for (int i = 0; i < r.Length; ++i) used[static_cast<unsigned char>(r.Chars[i])] = true;
+  }
+  for (std::size_t q = 1; q < begin.size(); ++q) begin[q] += begin[q - 1];
+  int letters = 0;
+  std::uint8_t code[256];
+  std::fill(std::begin(code), std::end(code), kNoCode);
+  for (int c = 1; c < 256; ++c)
+    if (used[c] && c != kUnknownLetter) code[c] = static_cast<std::uint8_t>(letters++);
+
+  // Which bitsets exist: a first pass over the letters, so that the size is
+  // known before anything large is allocated.
+  std::vector<std::size_t> tableBegin(static_cast<std::size_t>(l) + 2, 0);
+  for (int q = 1; q <= l; ++q)
+    tableBegin[q + 1] = tableBegin[q] + (begin[q + 1] > begin[q] ? static_cast<std::size_t>(q) * letters : 0);
+  std::vector<std::uint32_t> setBits(tableBegin[l + 1], 0);
+  for (const TWordRecord& r : words) {
+    if (!indexed(r)) continue;
+    for (int i = 0; i < r.Length; ++i) {
+      const std::uint8_t c = code[static_cast<unsigned char>(r.Chars[i])];
+      if (c != kNoCode) ++setBits[tableBegin[r.Length] + static_cast<std::size_t>(i) * letters + c];
+    }
+  }
+  std::size_t largest = 0;
+  std::size_t blockCount = 0;
+  for (int q = 1; q <= l; ++q) {
+    const std::size_t blocks = BlocksFor(begin[q + 1] - begin[q]);
+    largest = std::max(largest, blocks);
+    for (std::size_t s = tableBegin[q]; s < tableBegin[q + 1]; ++s)
+      if (setBits[s] > 0) blockCount += blocks;
+  }
+  blockCount += largest;  // the zero bitset
+
+  bytes_ = blockCount * sizeof(TBlock) + begin[l + 1] * sizeof(std::uint16_t) +
+           setBits.size() * 2 * sizeof(std::uint32_t) + (begin.size() + tableBegin.size()) * sizeof(std::size_t);
+  if (bytes_ > maxBytes || blockCount > kNoSet) return false;
+
+  // Everything fits: fill the index.
+  lengthCount_ = l;
+  letterCount_ = letters;
+  std::copy(std::begin(code), std::end(code), std::begin(code_));
+  lengthBegin_ = begin;
+  tableBegin_ = std::move(tableBegin);
+  setBits_ = std::move(setBits);
+  words_.resize(begin[l + 1]);
+  blocks_.assign(blockCount, 0);
+  sets_.assign(setBits_.size(), kNoSet);
+  std::size_t next = largest;
+  for (int q = 1; q <= l; ++q) {
+    const std::size_t blocks = BlocksFor(begin[q + 1] - begin[q]);
+    for (std::size_t s = tableBegin_[q]; s < tableBegin_[q + 1]; ++s) {
+      if (setBits_[s] == 0) continue;
+      sets_[s] = static_cast<std::uint32_t>(next);
+      next += blocks;
+    }
+  }
+  assert(next == blockCount);
+
+  std::vector<std::size_t> fill(begin.begin(), begin.end());
+  for (std::size_t j = 0; j < words.size(); ++j) {
+    const TWordRecord& r = words[j];
+    if (!indexed(r)) continue;
+    const std::size_t rank = fill[r.Length] - begin[r.Length];
+    words_[fill[r.Length]++] = static_cast<std::uint16_t>(j);
+    for (int i = 0; i < r.Length; ++i) {
+      const std::uint8_t c = code_[static_cast<unsigned char>(r.Chars[i])];
+      if (c == kNoCode) continue;
+      const std::uint32_t set = sets_[tableBegin_[r.Length] + static_cast<std::size_t>(i) * letters + c];
+      blocks_[set + rank / kBlockBits] |= TBlock{1} << (rank % kBlockBits);
+    }
+  }
+  return true;
+}
+
+std::uint32_t TWordIndex::SetOf(int q, int position, unsigned char letter) const {
+  if (q < 1 || q > lengthCount_ || position < 1 || position > q || CountOf(q) == 0) return kNoSet;
+  const std::uint8_t c = code_[letter];
+  if (c == kNoCode) return kNoSet;
+  return sets_[tableBegin_[q] + static_cast<std::size_t>(position - 1) * letterCount_ + c];
+}
+
+bool TWordIndex::Lookup(const char* pattern, int len, TLookup& lookup) const {
+  lookup.Length = 0;
+  lookup.Known = 0;
+  if (len < 1 || len > lengthCount_ || CountOf(len) == 0) return false;
+  const std::size_t table = tableBegin_[len];
+  std::uint32_t bits[kMaxLength];
+  for (int i = 0; i < len; ++i) {
+    const auto ch = static_cast<unsigned char>(pattern[i]);
+    if (ch == kUnknownLetter) continue;
+    const std::uint8_t c = code_[ch];
+    if (c == kNoCode) return false;
+    const std::size_t s = table + static_cast<std::size_t>(i) * letterCount_ + c;
+    if (sets_[s] == kNoSet) return false;
+    // Kept sparsest first, so that an AND of blocks turns zero early.
+    int k = lookup.Known++;
+    for (; k > 0 && setBits_[s] < bits[k - 1]; --k) {
+      bits[k] = bits[k - 1];
+      lookup.Sets[k] = lookup.Sets[k - 1];
+    }
+    bits[k] = setBits_[s];
+    lookup.Sets[k] = sets_[s];
+  }
+  lookup.Length = len;
+  return true;
+}
+
+int TWordIndex::NextMatch(const TLookup& lookup, int from) const {
+  if (lookup.Length == 0) return -1;
+  const int count = CountOf(lookup.Length);
+  if (from >= count) return -1;
+  const std::size_t blocks = BlocksFor(static_cast<std::size_t>(count));
+  const TBlock* base = blocks_.data();
+  auto blockAt = [&](std::size_t b) {
+    TBlock w = ~TBlock{0};
+    for (int k = 0; k < lookup.Known && w != 0; ++k) w &= base[lookup.Sets[k] + b];
+    return w;
+  };
+  std::size_t b = static_cast<std::size_t>(from) / kBlockBits;
+  TBlock w = blockAt(b) & (~TBlock{0} << (static_cast<unsigned>(from) % kBlockBits));
+  while (w == 0) {
+    if (++b >= blocks) return -1;
+    w = blockAt(b);
+  }
+  const int rank = static_cast<int>(b * kBlockBits) + std::countr_zero(w);
+  // Without a known letter every bit is set, also those past the last word.
+  return rank < count ? rank : -1;
+}
+
+void TWordIndex::Find(const char* pattern, int len, std::vector<std::uint16_t>& out) const {
+  out.clear();
+  TLookup lookup;
+  if (!Lookup(pattern, len, lookup)) return;
+  for (int r = NextMatch(lookup, 0); r >= 0; r = NextMatch(lookup, r + 1)) out.push_back(WordAt(len, r));
+}
+
+std::span<const std::uint16_t> TWordIndex::WordsOfLength(int q) const {
+  if (q < 1 || q > lengthCount_) return {};
+  return std::span<const std::uint16_t>(words_).subspan(lengthBegin_[q], static_cast<std::size_t>(CountOf(q)));
+}
+
+int TWordIndex::BlockCount(int q) const {
+  if (q < 1 || q > lengthCount_) return 0;
+  return static_cast<int>(BlocksFor(static_cast<std::size_t>(CountOf(q))));
+}
+
+std::span<const TWordIndex::TBlock> TWordIndex::LetterSet(int q, int position, unsigned char letter) const {
+  const auto blocks = static_cast<std::size_t>(BlockCount(q));
+  const std::uint32_t set = SetOf(q, position, letter);
+  // The zero bitset at the start of blocks_ stands for every absent letter.
+  return std::span<const TBlock>(blocks_).subspan(set == kNoSet ? 0 : set, blocks);
+}
+
+}  // namespace wl
