@@ -22,6 +22,16 @@ void WriteRight(QPainter& painter, const QRect& rect, int top, const QString& te
   WriteAt(painter, rect.left() + rect.width() - metrics.horizontalAdvance(text) - 3, top, text);
 }
 
+// Bold text: the bold face struck a second time one pixel to the right,
+// so that it reads as bold at this small size whatever face the system
+// gives (many draw their bold with one-pixel stems at 11 pixels).
+void WriteBoldAt(QPainter& painter, int left, int top, const QString& text) {
+  painter.setFont(SchemeFont(true));
+  WriteAt(painter, left, top, text);
+  WriteAt(painter, left + 1, top, text);
+  painter.setFont(SchemeFont(false));
+}
+
 // The rounded tile: corners of a quarter of the cell, outline black.
 void RoundTile(QPainter& painter, const QRect& rect, const QColor& fill) {
   painter.setPen(Black);
@@ -51,10 +61,8 @@ void DrawLetterCell(QPainter& painter, const QRect& rect, const TCell& cell) {
   if (cell.HPlace > 0) WriteAt(painter, rect.left() + 3, rect.top() + 20, QString::number(cell.HPlace));
   if (cell.VPlace > 0) WriteRight(painter, rect, rect.top() + 3, QString::number(cell.VPlace));
   if (cell.Letter == 0) return;
-  painter.setFont(SchemeFont(true));
   painter.setPen(Grey);
-  WriteAt(painter, rect.left() + 13, rect.top() + 11, FromCp1251(std::string(1, cell.Letter)));
-  painter.setFont(SchemeFont(false));
+  WriteBoldAt(painter, rect.left() + 13, rect.top() + 11, FromCp1251(std::string(1, cell.Letter)));
 }
 
 void DrawFrameCell(QPainter& painter, const QRect& rect, const TGridModel& model, int x, int y) {
@@ -63,10 +71,8 @@ void DrawFrameCell(QPainter& painter, const QRect& rect, const TGridModel& model
   if ((y == 0 || y == model.YMax + 1) && x >= 1 && x <= model.XMax) number = x;
   if ((x == 0 || x == model.XMax + 1) && y >= 1 && y <= model.YMax) number = y;
   if (number == 0) return;
-  painter.setFont(SchemeFont(true));
   painter.setPen(Grey);
-  WriteAt(painter, rect.left() + 13, rect.top() + 11, QString::number(number));
-  painter.setFont(SchemeFont(false));
+  WriteBoldAt(painter, rect.left() + 13, rect.top() + 11, QString::number(number));
 }
 
 }  // namespace

@@ -98,6 +98,41 @@ TEST(SchemeTile, CrossedLetterCellShowsAcrossLowerLeftDownUpperRightAndTheLetter
   EXPECT_EQ(image.pixelColor(28, 28), scheme_colours::Yellow);  // the fill
 }
 
+int ColourCount(const QImage& image, const QColor& colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
+  return count;
+}
+
+// Bold at the tile's small size on whatever face the system gives: the
+// letter and the frame numbers have clearly more ink than regular text.
+TEST(SchemeTile, LettersAndFrameNumbersAreBold) {
+  TGridModel model = SmallGrid();
+  TCell cell;
+  cell.Kind = ckLetter;
+  cell.HPlace = 4;
+  cell.Letter = Utf8ToCp1251("Ж")[0];
+  model.Cell(2, 2) = cell;
+  const struct {
+    const char* Name;
+    int X, Y;
+    QString Text;
+  } cases[] = {{"letter", 2, 2, QStringLiteral("Ж")}, {"frame number", 2, 0, QStringLiteral("2")}};
+  for (const auto& c : cases) {
+    QImage regular(kSchemeTileSize, kSchemeTileSize, QImage::Format_RGB32);
+    regular.fill(Qt::white);
+    QPainter painter(&regular);
+    painter.setFont(SchemeFont(false));
+    painter.setPen(scheme_colours::Grey);
+    painter.drawText(QPoint(13, 20), c.Text);
+    painter.end();
+    const int regularInk = ColourCount(regular, scheme_colours::Grey);
+    ASSERT_GT(regularInk, 0);
+    EXPECT_GE(ColourCount(Tile(model, c.X, c.Y), scheme_colours::Grey), regularInk * 3 / 2) << c.Name;
+  }
+}
+
 TEST(SchemeTile, LetterCellWithABadJoinIsRed) {
   TGridModel model = SmallGrid();
   model.Cell(2, 2).Kind = ckLetter;
