@@ -61,11 +61,11 @@ const std::array<TCommandInfo, kCommandCount>& AllCommands() { return kCommands;
 
 const std::vector<TMenu>& MainMenus() {
   static const std::vector<TMenu> menus = {
-      {"File", {Cmd(C::FileNew1), Cmd(C::FileOpen1), Cmd(C::FileSave1), Cmd(C::FileSaveAs1), Cmd(C::FileClose1),
+      {"&File", {Cmd(C::FileNew1), Cmd(C::FileOpen1), Cmd(C::FileSave1), Cmd(C::FileSaveAs1), Cmd(C::FileClose1),
                 Sep(), Cmd(C::FileExport), Sep(), Cmd(C::FileExit1)}},
       {"&Project", {Cmd(C::RunAction), Cmd(C::StopAction), Sep(), Cmd(C::ResetAction), Sep(),
                     Cmd(C::SourceAction), Cmd(C::ProjectOptionsAction)}},
-      {"Tools", {Sub("View", {Cmd(C::ZoomIn), Cmd(C::ZoomOut), Cmd(C::RefreshView), Sep(), Cmd(C::FormatAction)}, false),
+      {"&Tools", {Sub("View", {Cmd(C::ZoomIn), Cmd(C::ZoomOut), Cmd(C::RefreshView), Sep(), Cmd(C::FormatAction)}, false),
                  Sub("Vocabulary", {Cmd(C::AddWord), Cmd(C::EditWord), Sep(), Cmd(C::DeleteWord)}, false)}},
       {"&Window", {Cmd(C::WindowCascade1), Cmd(C::WindowTileHorizontal1), Cmd(C::WindowTileVertical1),
                    Cmd(C::WindowMinimizeAll1), Cmd(C::WindowArrangeAll1),

@@ -34,6 +34,7 @@ struct TShellEvents {
   std::function<void()> PreviewChanged;      // picture or caption
   std::function<void(const std::string&)> Exported;  // a file the batch export has written
   std::function<void()> Quit;                // Exit may end the application
+  std::function<void()> TitleChanged;        // MainWindowTitle() has changed
 };
 
 
@@ -61,6 +62,9 @@ public:
   bool ProjectOpen() const { return vocabulary_ || scheme_ || preview_; }
   bool Building() const { return building_; }
   const std::string& FileName() const { return fileName_; }
+  // The main window's title: the program's name, and the open project's
+  // file name once it has one.
+  std::string MainWindowTitle() const;
   // While set, no command asks a question or shows a message.
   bool BatchRunning = false;
   // The project file Open takes during a batch run.
@@ -112,6 +116,7 @@ private:
   bool ConfirmReset();
 
   // Lifecycle (ShellLifecycle.cpp).
+  void SetFileName(std::string name);
   void OpenProjectWindows();
   void CreateScheme();
   void DestroyDocument(TDocumentKind kind);

@@ -55,6 +55,7 @@ void TShell::OpenProjectWindows() {
     ui_.ProcessEvents();
   }
   commands_.SetEnabled({C::FileClose1, C::FileSaveAs1, C::FileSave1, C::ResetAction}, true);
+  if (events_.TitleChanged) events_.TitleChanged();
   if (readError) std::rethrow_exception(readError);
 }
 
@@ -83,7 +84,7 @@ void TShell::FileNew() {
   FileClose();
   if (ProjectOpen()) return;  // the user kept the project
   if (ui_.ShowWizard(TWizardForm::wfNewProject) != TWizardResult::wrCreate) return;
-  fileName_.clear();
+  SetFileName({});
   if (!ProjectOpen()) OpenProjectWindows();
 }
 
@@ -99,7 +100,7 @@ void TShell::FileOpen() {
     if (!ui_.ChooseOpenFile(dialog)) return;
     name = dialog.FileName;
   }
-  fileName_ = name;
+  SetFileName(name);
   // A name that does not exist opens a new project under that name.
   pendingRead_ = FileExists(fileName_);
   OpenProjectWindows();
@@ -117,7 +118,7 @@ void TShell::FileSaveAs() {
   dialog.FolderMustExist = true;
   dialog.FileName = fileName_;
   if (!ui_.ChooseSaveFile(dialog)) return;
-  fileName_ = dialog.FileName;
+  SetFileName(dialog.FileName);
   SaveProject(FsPath(fileName_), settings_, vocabulary_ ? &vocabulary_->Vocabulary.List() : nullptr);
 }
 
@@ -135,6 +136,18 @@ void TShell::FileClose() {
                         C::ResetAction, C::FileExport},
                        false);
   while (!creationOrder_.empty()) DestroyDocument(creationOrder_.back());
+  if (events_.TitleChanged) events_.TitleChanged();
+}
+
+void TShell::SetFileName(std::string name) {
+  fileName_ = std::move(name);
+  if (events_.TitleChanged) events_.TitleChanged();
+}
+
+std::string TShell::MainWindowTitle() const {
+  std::string title = "Wordloom";
+  if (ProjectOpen() && !fileName_.empty()) title += " - " + StoredPath(FsPath(fileName_).filename());
+  return title;
 }
 
 bool TShell::CanQuit() {

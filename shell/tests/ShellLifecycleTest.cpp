@@ -97,6 +97,26 @@ TEST(ShellLifecycle, YesOnANeverSavedProjectAsksForANameAndCancelStillCloses) {
   EXPECT_EQ(f.ui.Dialogs.back().DefaultExt, "wlp");
 }
 
+TEST(ShellLifecycle, TheTitleNamesTheOpenProjectsFile) {
+  TShellFixture f;
+  int changes = 0;
+  f.shell.Events().TitleChanged = [&] { ++changes; };
+  EXPECT_EQ(f.shell.MainWindowTitle(), "Wordloom");
+  f.NewProject();
+  EXPECT_EQ(f.shell.MainWindowTitle(), "Wordloom");  // not saved yet
+  f.ui.SaveNames.push_back(StoredPath(f.dir / "puzzle.wlp"));
+  ASSERT_TRUE(f.shell.Execute(C::FileSaveAs1));
+  EXPECT_EQ(f.shell.MainWindowTitle(), "Wordloom - puzzle.wlp");
+  EXPECT_TRUE(f.ui.Dialogs.back().FolderMustExist);
+  f.ui.YesNoCancelAnswers.push_back(TAnswer::No);
+  ASSERT_TRUE(f.shell.Execute(C::FileClose1));
+  EXPECT_EQ(f.shell.MainWindowTitle(), "Wordloom");
+  f.ui.OpenNames.push_back(StoredPath(f.dir / "puzzle.wlp"));
+  ASSERT_TRUE(f.shell.Execute(C::FileOpen1));
+  EXPECT_EQ(f.shell.MainWindowTitle(), "Wordloom - puzzle.wlp");
+  EXPECT_GE(changes, 4);
+}
+
 TEST(ShellLifecycle, CancelKeepsTheProjectAndStopsNew) {
   TShellFixture f;
   f.NewProject();

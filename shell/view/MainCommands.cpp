@@ -71,7 +71,7 @@ void TfmMain::CreateMenus() {
           break;
       }
     }
-    if (menu.Caption == "File") {
+    if (menu.Caption == "&File") {
       // The Batch window, reached through its submenu (New, Open, Save, Close).
       batch_ = AddBatchWindow(*this, *shell_, *ui_, *target, Action(C::FileExit1));
       batchMenu_ = batch_.Menu;

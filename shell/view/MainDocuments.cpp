@@ -10,6 +10,7 @@
 
 #include "MainWindow.h"
 #include "PreviewWindow.h"
+#include "QtText.h"
 #include "SchemeWindow.h"
 #include "Shell.h"
 #include "VocabularyWindow.h"
@@ -56,6 +57,7 @@ void TfmMain::FollowShell() {
   events.VocabularyChanged = [this] { RefreshVocabulary(); };
   events.SchemeChanged = [this] { RefreshScheme(); };
   events.PreviewChanged = [this] { RefreshPreview(); };
+  events.TitleChanged = [this] { setWindowTitle(FromCp1251(shell_->MainWindowTitle())); };
   events.Quit = [this] {
     quitting_ = true;
     close();

@@ -78,8 +78,8 @@ TEST_F(MainWindowTest, StartsWithTheCommandStatesOfNoProject) {
   EXPECT_FALSE(ButtonShown(C::View));
   EXPECT_FALSE(ButtonShown(C::AddWord));
   EXPECT_TRUE(ButtonShown(C::UnCheckSome));
-  EXPECT_FALSE(Submenu("Tools", "View")->menuAction()->isEnabled());
-  EXPECT_FALSE(Submenu("Tools", "Vocabulary")->menuAction()->isEnabled());
+  EXPECT_FALSE(Submenu("&Tools", "View")->menuAction()->isEnabled());
+  EXPECT_FALSE(Submenu("&Tools", "Vocabulary")->menuAction()->isEnabled());
   // The File menu's Batch submenu reaches the Batch window.
   ASSERT_NE(main.BatchMenu(), nullptr);
   EXPECT_TRUE(main.BatchMenu()->menuAction()->isVisible());
@@ -90,6 +90,25 @@ TEST_F(MainWindowTest, StartsWithTheCommandStatesOfNoProject) {
   EXPECT_EQ(main.Action(C::FileNew1)->statusTip(), QStringLiteral("Create a new project"));
   EXPECT_EQ(main.Action(C::FileExport)->statusTip(), QStringLiteral("Cross-word export"));
   EXPECT_EQ(main.Action(C::RunAction)->shortcut(), QKeySequence(Qt::Key_F9));
+}
+
+TEST_F(MainWindowTest, EveryMenuHasAMnemonicAndAltFOpensTheFileMenu) {
+  QStringList captions;
+  for (QAction* top : main.menuBar()->actions()) captions << top->text();
+  EXPECT_EQ(captions, (QStringList{"&File", "&Project", "&Tools", "&Window", "&Help"}));
+  main.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  QTest::keyClick(&main, Qt::Key_F, Qt::AltModifier);
+  QAction* open = main.menuBar()->activeAction();
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(open->text(), QStringLiteral("&File"));
+  if (open->menu()) open->menu()->close();
+}
+
+TEST_F(MainWindowTest, TheTitleFollowsTheShell) {
+  EXPECT_EQ(main.windowTitle(), QStringLiteral("Wordloom"));
+  shell().Events().TitleChanged();
+  EXPECT_EQ(main.windowTitle(), QString::fromStdString(shell().MainWindowTitle()));
 }
 
 TEST_F(MainWindowTest, NewOpensTheThreeWindowsAndBuildFillsTheNineByNineGrid) {
@@ -159,13 +178,13 @@ TEST_F(MainWindowTest, ToolBarShowsAButtonOnlyWhileItsCommandIsVisible) {
   EXPECT_TRUE(ButtonShown(C::AddWord));
   EXPECT_TRUE(ButtonShown(C::CheckAll));
   EXPECT_FALSE(ButtonShown(C::ZoomIn));
-  EXPECT_TRUE(Submenu("Tools", "Vocabulary")->menuAction()->isEnabled());
+  EXPECT_TRUE(Submenu("&Tools", "Vocabulary")->menuAction()->isEnabled());
   Activate(TDocumentKind::dkPreview);
   EXPECT_FALSE(ButtonShown(C::AddWord));
   EXPECT_TRUE(ButtonShown(C::ZoomIn));
   EXPECT_TRUE(ButtonShown(C::FormatAction));
   EXPECT_FALSE(ButtonShown(C::RefreshView));
-  EXPECT_TRUE(Submenu("Tools", "View")->menuAction()->isEnabled());
+  EXPECT_TRUE(Submenu("&Tools", "View")->menuAction()->isEnabled());
 }
 
 TEST_F(MainWindowTest, TheArrowButtonRendersThePreviewOnEachOfItsThreeClicks) {
