@@ -30,6 +30,7 @@ struct TBatchOptions {
   std::vector<std::string> Arguments;  // UTF-8
   int Jobs = 1;
   std::string OutDir;  // UTF-8; empty: each project's ExportDir
+  bool ClassicWrap = false;
 };
 
 int DefaultJobs() { return std::max(1u, std::thread::hardware_concurrency()); }
@@ -54,6 +55,8 @@ private:
   void Print(int entry, const TProjectOutcome& outcome) {
     for (const std::string& file : outcome.Files) std::cout << Cp1251ToUtf8(StoredPath(FsPath(file))) << '\n';
     std::cout << std::flush;
+    for (const std::string& warning : outcome.Warnings)
+      std::cerr << "warning: " << Cp1251ToUtf8(list_.Files[entry]) << ": " << Cp1251ToUtf8(warning) << std::endl;
     results_ += outcome.Results;
     files_ += static_cast<int>(outcome.Files.size());
     if (!outcome.Failed) return;
@@ -99,13 +102,14 @@ void RunBatch(const TBatchOptions& options) {
   TOrderedReport report(list, todo);
   TConsoleUserInterface ui;
   const auto onDone = [&](int entry, const TProjectOutcome& outcome) { report.Add(entry, outcome); };
+  const TAppearance look = StartAppearance(options.ClassicWrap);
   try {
     if (options.Jobs > 1 && todo.size() > 1) {
       const std::vector<TProjectSettings> starts = StartSettings(TProjectSettings(ProgramDirectory()), list);
-      RunInWorkers(todo, options.Jobs, BatchProjectJob(list, starts, outDir, ui), onDone);
+      RunInWorkers(todo, options.Jobs, BatchProjectJob(list, starts, outDir, look, ui), onDone);
     } else {
       TProjectSettings settings(ProgramDirectory());
-      RunProjects(settings, list, todo, outDir, ui, onDone);
+      RunProjects(settings, list, todo, outDir, look, ui, onDone);
     }
   } catch (const std::exception& e) {
     std::cerr << "error: " << Cp1251ToUtf8(e.what()) << '\n';  // no workers to be had
@@ -134,6 +138,9 @@ void RegisterBatch(CLI::App& app) {
       ->capture_default_str();
   command->add_option("--out", options->OutDir, "Folder for every project's exports instead of its own ExportDir")
       ->type_name("DIR");
+  command->add_flag("--classic-wrap", options->ClassicWrap,
+                    "Wrap clues between any characters and drop the lines that do not fit, instead of typesetting "
+                    "them (hyphenated, shrunk to fit)");
   command->callback([options] { RunBatch(*options); });
 }
 

@@ -38,6 +38,7 @@ struct TBuildOptions {
   std::string ExportDir;  // as typed (UTF-8)
   std::array<bool, 4> Formats{true, true, true, true};
   int CellSize = kNominalCellSize;
+  bool ClassicWrap = false;  // riddles wrapped as the desktop program's first versions did
 };
 
 TProjectSettings SettingsFrom(const TBuildOptions& options) {
@@ -65,7 +66,7 @@ void RunBuild(const TBuildOptions& options) {
   }
 
   TProjectSettings settings = options.ProjectFile.empty() ? SettingsFrom(options) : TProjectSettings(ProgramDirectory());
-  TAppearanceSettings appearance;
+  TAppearanceSettings appearance(StartAppearance(options.ClassicWrap));
   TConsoleProgress progress;
   TShell shell(settings, appearance, ui, progress);
   shell.BatchRunning = true;
@@ -91,6 +92,7 @@ void RunBuild(const TBuildOptions& options) {
   };
   std::vector<std::string> exported;
   shell.Events().Exported = [&](const std::string& file) { exported.push_back(file); };
+  shell.Events().BatchWarning = [&](const std::string& text) { ui.Warn(text); };
   ui.OnInterrupt = [&] { shell.Execute(TCommandId::StopAction); };
   ui.CatchInterrupt();
 
@@ -155,6 +157,10 @@ void RegisterBuild(CLI::App& app) {
   command->add_option("--cell-size", options->CellSize, "Cell size of the exported pictures in pixels")
       ->check(CLI::Range(10, 200))
       ->capture_default_str()
+      ->needs(exportDir);
+  command->add_flag("--classic-wrap", options->ClassicWrap,
+                    "Wrap clues between any characters and drop the lines that do not fit, instead of typesetting "
+                    "them (hyphenated, shrunk to fit)")
       ->needs(exportDir);
   for (const char* name : {"--vocab", "--rows", "--cols", "--max-length", "--econom", "--max-cross", "--may2", "--may3",
                            "--quality"})

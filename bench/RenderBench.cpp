@@ -1,5 +1,6 @@
 // Rendering a finished 40 x 40 grid at the nominal cell size in each
-// output kind (1 bmp, 2 wmf, 3 emf, 4 csc), with the file's bytes.
+// output kind (1 bmp, 2 wmf, 3 emf, 4 csc), with the file's bytes; the
+// riddles wrapped the classic way, and typeset (hyphenated, shrunk to fit).
 
 #include <benchmark/benchmark.h>
 
@@ -16,10 +17,11 @@ using namespace wl;
 
 // warm: one measurement for every rendering, as a preview keeps it, so
 // text widths come from its cache; cold: a new measurement each time.
-void RenderEachTime(benchmark::State& state, bool warm) {
+void RenderEachTime(benchmark::State& state, bool warm, TTextLayout layout = tlClassic) {
   EnsureGuiApplication();
   static const fixture::TPuzzle puzzle = fixture::GeneratedPuzzle(40, 40);
-  const TAppearance look;
+  TAppearance look;
+  look.TextLayout = layout;
   const TRenderInput input{puzzle.Grid, look, puzzle.EntryText()};
   const auto kind = static_cast<TOutputKind>(state.range(0));
   std::optional<TQtTextMeasure> kept;
@@ -37,9 +39,13 @@ void RenderEachTime(benchmark::State& state, bool warm) {
 
 void BM_RenderWarm(benchmark::State& state) { RenderEachTime(state, true); }
 void BM_RenderCold(benchmark::State& state) { RenderEachTime(state, false); }
+void BM_RenderTypesetWarm(benchmark::State& state) { RenderEachTime(state, true, tlTypeset); }
+void BM_RenderTypesetCold(benchmark::State& state) { RenderEachTime(state, false, tlTypeset); }
 
 BENCHMARK(BM_RenderWarm)->DenseRange(okBmp, okCsc)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderCold)->DenseRange(okBmp, okCsc)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderTypesetWarm)->DenseRange(okBmp, okCsc)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderTypesetCold)->DenseRange(okBmp, okCsc)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

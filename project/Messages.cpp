@@ -29,6 +29,7 @@ const TMessageTable& DefaultMessages() {
       "Words: %s / Max.Size: %s",
       "The build was stopped.",
       "The folder \"%s\" does not exist.",
+      "The clue \"%s\" does not fit its cell even at the smallest font size.",
   };
   return table;
 }

@@ -10,7 +10,7 @@ namespace wl {
 
 // The program's eleven texts keep their indices; texts added later follow
 // them.
-constexpr int kMessageCount = 13;
+constexpr int kMessageCount = 14;
 using TMessageTable = std::array<std::string, kMessageCount>;
 
 enum TMessageIndex {
@@ -27,6 +27,7 @@ enum TMessageIndex {
   msgIndexProgress = 10,
   msgBuildStopped = 11,
   msgFolderMissing = 12,
+  msgClueDoesNotFit = 13,  // a typeset riddle cut in an exported picture
 };
 
 const TMessageTable& DefaultMessages();

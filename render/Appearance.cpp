@@ -28,8 +28,12 @@ void TAppearanceSettings::ToggleCellStyle() {
   SetCellStyle(values_.CellStyle == csRounded ? csSquare : csRounded);
 }
 
+void TAppearanceSettings::SetTextLayout(TTextLayout layout) {
+  Change([layout](TAppearance& a) { a.TextLayout = layout; });
+}
+
 void TAppearanceSettings::RestoreDefaults() {
-  Change([](TAppearance& a) { a = TAppearance{}; });
+  Change([this](TAppearance& a) { a = start_; });
 }
 
 TAppearanceSettings::TSubscription TAppearanceSettings::Subscribe(TObserver observer) {

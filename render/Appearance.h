@@ -32,10 +32,17 @@ enum TCellStyle {
   csSquare,
 };
 
+// How riddle texts are set in their cells.
+enum TTextLayout {
+  tlClassic,  // wrapped at blanks, a word cut between any characters; what does not fit is dropped
+  tlTypeset,  // between words, inside a word only at a hyphenation point; the font shrinks to fit
+};
+
 inline constexpr int kMinRiddleSize = 4, kMaxRiddleSize = 24;
 inline constexpr int kMinAnswerSize = 4, kMaxAnswerSize = 36;
 
-// The fourteen settings, at their start values.
+// The fourteen settings of the look, at their start values, and the way
+// riddles are set.
 struct TAppearance {
   std::string RiddleFont = "Arial";
   int RiddleSize = 9;  // points at the nominal cell size
@@ -51,6 +58,7 @@ struct TAppearance {
   TColor ArrowColor = clBlack;
   TArrowStyle ArrowStyle = asOutline;
   TCellStyle CellStyle = csRounded;
+  TTextLayout TextLayout = tlClassic;
 
   bool operator==(const TAppearance&) const = default;
 };
@@ -63,6 +71,9 @@ public:
   using TObserver = std::function<void()>;
   using TSubscription = int;
 
+  // The values start, and "Restore defaults" returns, at start.
+  explicit TAppearanceSettings(const TAppearance& start = {}) : start_(start), values_(start) {}
+
   const TAppearance& Values() const { return values_; }
 
   // Applies edit to the values, keeps the sizes in range, then notifies.
@@ -73,6 +84,7 @@ public:
   void SetCellStyle(TCellStyle style);
   // The cells button: rounded <-> square.
   void ToggleCellStyle();
+  void SetTextLayout(TTextLayout layout);
   // Every field back to its start value, with one notification.
   void RestoreDefaults();
 
@@ -82,9 +94,18 @@ public:
 private:
   void Notify() const;
 
+  TAppearance start_;
   TAppearance values_;
   std::vector<std::pair<TSubscription, TObserver>> observers_;
   TSubscription nextSubscription_ = 1;
 };
+
+// The start values of the windows and the command line: typeset riddles,
+// unless the classic wrap is asked for.
+inline TAppearance StartAppearance(bool classicWrap = false) {
+  TAppearance look;
+  look.TextLayout = classicWrap ? tlClassic : tlTypeset;
+  return look;
+}
 
 }  // namespace wl

@@ -3,6 +3,7 @@
 #include "CellGeometry.h"
 #include "Text1251.h"
 #include "TextBox.h"
+#include "Typesetting.h"
 
 namespace wl {
 namespace {
@@ -67,6 +68,37 @@ void DrawArrow(TSurface& surface, const TAppearance& look, const TCell& anchor, 
   surface.Polygon(arrow.Head);
 }
 
+// A riddle as the script takes it: its text and size (points at the
+// nominal cell size).
+struct TScriptRiddle {
+  std::string Text;
+  int Size = 0;
+};
+
+// The riddle in box, set as the appearance says, starting at points (at
+// the nominal cell size) in the surface's riddle font.
+TScriptRiddle DrawRiddle(TSurface& surface, const TAppearance& look, const TCellGeometry& g, TFont font,
+                         const TRect& box, int points, const std::string& explanation, TRenderReport& report) {
+  if (look.TextLayout == tlClassic) {
+    DrawTextBox(explanation, box, surface);
+    return {explanation, points};
+  }
+  // The sizes from points down to the floor (or just points when it is
+  // smaller), at this cell size.
+  font.Color = look.RiddleColor;
+  std::vector<int> nominal, sizes;
+  for (int n = points; n >= std::min(kTypesetFloorSize, points); --n) {
+    nominal.push_back(n);
+    sizes.push_back(ScaledFontSize(n, g.A));
+  }
+  const TTypesetText set = TypesetText(surface, explanation, box, font, sizes, RussianHyphenator());
+  if (!set.Fits) report.UnfittedRiddles.push_back(explanation);
+  DrawTypesetText(set, box, surface);
+  std::string lines;
+  for (const std::string& line : set.Lines) lines += (lines.empty() ? "" : "\r") + line;
+  return {lines, nominal[set.SizeIndex]};
+}
+
 // The filled place that shares anchor's clue cell (a double clue cell), or
 // null when the clue heads anchor's place alone.
 const TCell* CluePartnerOf(const TGridModel& grid, const TCell& anchor) {
@@ -105,7 +137,7 @@ std::string ExplanationOf(const TRenderInput& input, const TCell& anchor) {
 // (across first on a tie) takes the upper half, so each arrow leaves the
 // cell on its own half's side.
 void DrawDoubleClue(TSurface& surface, const TRenderInput& input, const TCellGeometry& g, TFont font,
-                    const TCell& one, const TCell& other, TScriptWriter* script) {
+                    const TCell& one, const TCell& other, TScriptWriter* script, TRenderReport& report) {
   const TAppearance& look = input.Look;
   const bool oneOnTop = one.StartY != other.StartY ? one.StartY < other.StartY : one.Across;
   const TCell& top = oneOnTop ? one : other;
@@ -120,29 +152,30 @@ void DrawDoubleClue(TSurface& surface, const TRenderInput& input, const TCellGeo
                            {outline.Left, middle, outline.Right, outline.Bottom}};
   const std::string texts[2] = {ExplanationOf(input, top), ExplanationOf(input, bottom)};
   const int points = look.RiddleSize * 3 / 4;
+  TScriptRiddle set[2];
   for (int i = 0; i < 2; ++i) {
     SetClueStyle(surface, look);
     DrawCell(surface, halves[i], g, look.CellStyle);
     SetRiddleFont(surface, look, font, points, g.A);
     const TRect box{halves[i].Left + 1, halves[i].Top + 1, halves[i].Right - 1, halves[i].Bottom - 1};
-    DrawTextBox(texts[i], box, surface);
+    set[i] = DrawRiddle(surface, look, g, font, box, points, texts[i], report);
     surface.SetPenStyle(psSolid);
   }
-  if (script) ScriptDoubleClueCell(*script, look, x, y, texts[0], texts[1]);
+  if (script) ScriptDoubleClueCell(*script, look, x, y, set[0].Text, set[1].Text, set[0].Size, set[1].Size);
 }
 
 // Pass 2: each filled place's arrow, then its clue cell over the arrow's
 // start, then the riddle. A double clue cell is drawn once, with the
 // first of its two places met.
 void DrawPlaces(TSurface& surface, const TRenderInput& input, const TCellGeometry& g, TFont font,
-                TScriptWriter* script) {
+                TScriptWriter* script, TRenderReport& report) {
   const TGridModel& grid = input.Grid;
   const TAppearance& look = input.Look;
   for (const TCell* place : FilledAnchors(grid)) {
     const TCell& anchor = *place;
     if (const TCell* partner = CluePartnerOf(grid, anchor)) {
       // Cells are stored column by column, the order of this scan.
-      if (partner > &anchor) DrawDoubleClue(surface, input, g, font, anchor, *partner, script);
+      if (partner > &anchor) DrawDoubleClue(surface, input, g, font, anchor, *partner, script, report);
       continue;
     }
     DrawArrow(surface, look, anchor, g.A, script);
@@ -152,8 +185,9 @@ void DrawPlaces(TSurface& surface, const TRenderInput& input, const TCellGeometr
     SetRiddleFont(surface, look, font, look.RiddleSize, g.A);
 
     const std::string explanation = ExplanationOf(input, anchor);
-    DrawTextBox(explanation, g.CellTextBox(anchor.ClueX, anchor.ClueY), surface);
-    if (script) ScriptClueCell(*script, look, anchor.ClueX, anchor.ClueY, explanation);
+    const TScriptRiddle set = DrawRiddle(surface, look, g, font, g.CellTextBox(anchor.ClueX, anchor.ClueY),
+                                         look.RiddleSize, explanation, report);
+    if (script) ScriptClueCell(*script, look, anchor.ClueX, anchor.ClueY, set.Text, set.Size);
     surface.SetPenStyle(psSolid);
   }
 }
@@ -182,7 +216,8 @@ std::string RiddleOf(const std::string& entryText) {
   return Trim(std::string_view(entryText).substr(blank));
 }
 
-void DrawPreview(TSurface& surface, const TRenderInput& input, int a, TScriptWriter* script) {
+TRenderReport DrawPreview(TSurface& surface, const TRenderInput& input, int a, TScriptWriter* script) {
+  TRenderReport report;
   const TGridModel& grid = input.Grid;
   const TAppearance& look = input.Look;
   const TCellGeometry g = CellGeometryOf(a);
@@ -203,9 +238,10 @@ void DrawPreview(TSurface& surface, const TRenderInput& input, int a, TScriptWri
   DrawAnswerCells(surface, input, g, script);
 
   font.Family = look.RiddleFont;
-  DrawPlaces(surface, input, g, font, script);
+  DrawPlaces(surface, input, g, font, script, report);
 
   if (script) script->EndScript();
+  return report;
 }
 
 }  // namespace wl

@@ -40,9 +40,16 @@ std::string RiddleOf(const std::string& entryText);
 // letter of another place: it is no anchor.
 std::vector<const TCell*> FilledAnchors(const TGridModel& grid);
 
+// What a rendering has to tell besides its picture.
+struct TRenderReport {
+  // Typeset riddles that do not fit their cells even at the smallest size,
+  // in drawing order; they are drawn cut.
+  std::vector<std::string> UnfittedRiddles;
+};
+
 // Draws the picture onto surface, sized XMax*a by YMax*a by the caller.
 // With script, the script is begun, every object is written as it is
 // drawn, and the script is ended.
-void DrawPreview(TSurface& surface, const TRenderInput& input, int a, TScriptWriter* script = nullptr);
+TRenderReport DrawPreview(TSurface& surface, const TRenderInput& input, int a, TScriptWriter* script = nullptr);
 
 }  // namespace wl

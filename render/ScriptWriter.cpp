@@ -160,22 +160,23 @@ void ScriptArrow(TScriptWriter& script, const TAppearance& look, const TCell& an
 }
 
 void ScriptClueCell(TScriptWriter& script, const TAppearance& look, int clueX, int clueY,
-                    std::string_view explanation) {
+                    std::string_view explanation, int riddleSize) {
   const int u = kScriptCell, gap = kScriptGap, m = kScriptInset;
   script.ScriptRectangle((clueY - 1) * u, (clueX - 1) * u, clueY * u - gap, clueX * u - gap, CornerRadius(look));
   script.ScriptOutlineColor(look.RiddlePen);
   script.ScriptFillColor(look.RiddleBrush);
   // The riddle's frame keeps the gap off its right edge only.
   script.ScriptText((clueY - 1) * u + m, (clueX - 1) * u + m, clueY * u - m, clueX * u - m - gap, explanation);
-  script.ScriptFont(look.RiddleFont, ScriptRiddleSize(look.RiddleSize));
+  script.ScriptFont(look.RiddleFont, ScriptRiddleSize(riddleSize));
   script.ScriptFillColor(look.RiddleColor);
 }
 
 void ScriptDoubleClueCell(TScriptWriter& script, const TAppearance& look, int clueX, int clueY,
-                          std::string_view upper, std::string_view lower) {
+                          std::string_view upper, std::string_view lower, int upperSize, int lowerSize) {
   const int u = kScriptCell, gap = kScriptGap, m = kScriptInset;
   const int half = u / 2;
   const std::string_view texts[2] = {upper, lower};
+  const int sizes[2] = {upperSize, lowerSize};
   for (int i = 0; i < 2; ++i) {
     const int top = (clueY - 1) * u + i * half;
     const int bottom = i == 0 ? top + half : clueY * u - gap;
@@ -183,7 +184,7 @@ void ScriptDoubleClueCell(TScriptWriter& script, const TAppearance& look, int cl
     script.ScriptOutlineColor(look.RiddlePen);
     script.ScriptFillColor(look.RiddleBrush);
     script.ScriptText(top + m / 2, (clueX - 1) * u + m, bottom - m / 2, clueX * u - m - gap, texts[i]);
-    script.ScriptFont(look.RiddleFont, ScriptRiddleSize(look.RiddleSize * 3 / 4));
+    script.ScriptFont(look.RiddleFont, ScriptRiddleSize(sizes[i]));
     script.ScriptFillColor(look.RiddleColor);
   }
 }

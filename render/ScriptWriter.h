@@ -62,10 +62,13 @@ private:
 // The objects of one cell or arrow, as a rendering writes them.
 void ScriptAnswerCell(TScriptWriter& script, const TAppearance& look, int x, int y, char letter);
 void ScriptArrow(TScriptWriter& script, const TAppearance& look, const TCell& anchor);
+// The riddle's text (its lines broken by carriage returns when typeset) in
+// the riddle font at riddleSize, points at the nominal cell size.
 void ScriptClueCell(TScriptWriter& script, const TAppearance& look, int clueX, int clueY,
-                    std::string_view explanation);
-// A double clue cell: its upper and lower halves, each with its riddle.
+                    std::string_view explanation, int riddleSize);
+// A double clue cell: its upper and lower halves, each with its riddle at
+// its size.
 void ScriptDoubleClueCell(TScriptWriter& script, const TAppearance& look, int clueX, int clueY,
-                          std::string_view upper, std::string_view lower);
+                          std::string_view upper, std::string_view lower, int upperSize, int lowerSize);
 
 }  // namespace wl

@@ -45,19 +45,17 @@ std::vector<std::string> WrapText(TSurface& surface, std::string_view text, int 
 }
 
 void DrawTextBox(std::string_view text, const TRect& box, TSurface& surface) {
+  const int lh = surface.TextHeight("H");
+  const int availW = box.Width() - 2 * kPenWidth;
+  const int availH = box.Height() - 2 * kPenWidth;
+  if (surface.TextWidth(text) <= availW) return DrawTextLines({std::string(text)}, 1, box, surface);
+  DrawTextLines(WrapText(surface, text, availW), std::max(availH / lh, 1), box, surface);
+}
+
+void DrawTextLines(const std::vector<std::string>& lines, int maxLines, const TRect& box, TSurface& surface) {
   const int pw = kPenWidth;
   const int lh = surface.TextHeight("H");
-  const int availW = box.Width() - 2 * pw;
   const int availH = box.Height() - 2 * pw;
-
-  std::vector<std::string> lines;
-  int maxLines = 1;
-  if (surface.TextWidth(text) <= availW) {
-    lines.emplace_back(text);
-  } else {
-    maxLines = std::max(availH / lh, 1);
-    lines = WrapText(surface, text, availW);
-  }
   const int count = static_cast<int>(lines.size());
   const int visible = std::min(count, maxLines);
 

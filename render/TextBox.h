@@ -21,6 +21,10 @@ std::vector<std::string> WrapText(TSurface& surface, std::string_view text, int 
 // current font. When the lines do not all fit, the middle ones are drawn.
 void DrawTextBox(std::string_view text, const TRect& box, TSurface& surface);
 
+// Draws lines one under another, centred in box with the surface's current
+// font; of more than maxLines lines the middle maxLines are drawn.
+void DrawTextLines(const std::vector<std::string>& lines, int maxLines, const TRect& box, TSurface& surface);
+
 // v / 2 rounded to the nearest integer, halves to the even neighbour.
 int HalfRoundedToEven(int v);
 

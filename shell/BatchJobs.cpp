@@ -18,7 +18,8 @@ namespace {
 // A shell with the objects it works with; nothing asks and nothing shows
 // progress, as in any batch run.
 struct THeadlessShell {
-  THeadlessShell(TProjectSettings& settings, TShellUi& ui) : Shell(settings, Appearance, ui, Progress) {}
+  THeadlessShell(TProjectSettings& settings, TShellUi& ui, const TAppearance& look = {})
+      : Appearance(look), Shell(settings, Appearance, ui, Progress) {}
   TAppearanceSettings Appearance;
   TSilentPreparationProgress Progress;
   TShell Shell;
@@ -81,9 +82,9 @@ std::vector<TProjectSettings> StartSettings(const TProjectSettings& startValues,
 }
 
 void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::vector<int>& todo,
-                 const std::string& exportDir, TShellUi& ui,
+                 const std::string& exportDir, const TAppearance& look, TShellUi& ui,
                  const std::function<void(int, const TProjectOutcome&)>& onDone) {
-  THeadlessShell headless(settings, ui);
+  THeadlessShell headless(settings, ui, look);
   TShell& shell = headless.Shell;
   shell.BatchExportDir = exportDir;
   TBatchRunner runner(shell);
@@ -97,6 +98,7 @@ void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::
   // A build that did not complete is still exported (as the Batch window's
   // run does), but the project has not succeeded.
   bool incomplete = false;
+  shell.Events().BatchWarning = [&](const std::string& text) { outcome.Warnings.push_back(text); };
   std::size_t seen = runner.Results().size();
   runner.OnChanged = [&] {
     for (; seen < runner.Results().size(); ++seen) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Appearance.h"
 #include "ProjectSettings.h"
 
 namespace wl {
@@ -32,6 +33,7 @@ struct TProjectOutcome {
   int Results = 0;                 // results exported
   bool Failed = false;
   std::string Error;               // why it failed (Windows-1251)
+  std::vector<std::string> Warnings;  // what its exports could not do well, in order (Windows-1251)
 };
 
 // The batch runner's list made from the arguments (UTF-8): a ".wlb"
@@ -51,10 +53,11 @@ std::vector<TProjectSettings> StartSettings(const TProjectSettings& startValues,
 // with "None" as the stop choice; ui takes what the shell reports on the
 // way (a batch run asks nothing). A project that fails does not stop the
 // others; an unreadable file is a failure and is not opened. exportDir,
-// when not empty, takes the place of every project's ExportDir. onDone is
-// called after each entry of todo.
+// when not empty, takes the place of every project's ExportDir; look is the
+// appearance of the exported pictures. onDone is called after each entry of
+// todo.
 void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::vector<int>& todo,
-                 const std::string& exportDir, TShellUi& ui,
+                 const std::string& exportDir, const TAppearance& look, TShellUi& ui,
                  const std::function<void(int, const TProjectOutcome&)>& onDone);
 
 }  // namespace wl

@@ -40,6 +40,7 @@ std::string EncodeOutcome(const TProjectOutcome& outcome) {
   std::string out;
   PutRecord(out, 'R', std::to_string(outcome.Results));
   for (const std::string& file : outcome.Files) PutRecord(out, 'F', file);
+  for (const std::string& warning : outcome.Warnings) PutRecord(out, 'W', warning);
   if (outcome.Failed) PutRecord(out, 'E', outcome.Error);
   PutRecord(out, '.', "");
   return out;
@@ -56,6 +57,7 @@ bool DecodeOutcome(const std::string& bytes, TProjectOutcome& outcome) {
         if (!ParseInteger(text, outcome.Results)) return false;
         break;
       case 'F': outcome.Files.push_back(text); break;
+      case 'W': outcome.Warnings.push_back(text); break;
       case 'E':
         outcome.Failed = true;
         outcome.Error = text;

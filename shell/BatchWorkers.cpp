@@ -176,12 +176,12 @@ void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
 }
 
 TWorkerJob BatchProjectJob(const TBatchList& list, const std::vector<TProjectSettings>& starts,
-                           const std::string& exportDir, TShellUi& ui) {
+                           const std::string& exportDir, const TAppearance& look, TShellUi& ui) {
   assert(starts.size() == list.Files.size() && "a start for every entry");
-  return [&list, &starts, exportDir, &ui](int entry) {
+  return [&list, &starts, exportDir, look, &ui](int entry) {
     TProjectOutcome result;
     TProjectSettings settings = starts.at(entry);
-    RunProjects(settings, list, {entry}, exportDir, ui, [&](int, const TProjectOutcome& outcome) { result = outcome; });
+    RunProjects(settings, list, {entry}, exportDir, look, ui, [&](int, const TProjectOutcome& outcome) { result = outcome; });
     return result;
   };
 }

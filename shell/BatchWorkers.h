@@ -27,8 +27,8 @@ void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
 
 // The batch's job: entry built on its own with RunProjects, from the
 // settings it starts with in a one-at-a-time run (starts, from
-// StartSettings).
+// StartSettings), its pictures in look.
 TWorkerJob BatchProjectJob(const TBatchList& list, const std::vector<TProjectSettings>& starts,
-                           const std::string& exportDir, TShellUi& ui);
+                           const std::string& exportDir, const TAppearance& look, TShellUi& ui);
 
 }  // namespace wl

@@ -33,6 +33,8 @@ struct TShellEvents {
   std::function<void()> SchemeChanged;       // grid or status text
   std::function<void()> PreviewChanged;      // picture or caption
   std::function<void(const std::string&)> Exported;  // a file the batch export has written
+  // A warning of a batch run, where no message box is shown.
+  std::function<void(const std::string&)> BatchWarning;
   std::function<void()> Quit;                // Exit may end the application
   std::function<void()> TitleChanged;        // MainWindowTitle() has changed
 };
@@ -155,6 +157,9 @@ private:
   void Zoom(bool in);
   void Export();
   void BatchExport();
+  // Names the clues an exported picture shows cut: a warning box, or in a
+  // batch run the BatchWarning event.
+  void WarnUnfittedClues(const std::vector<std::string>& riddles);
 
   TProjectSettings& settings_;
   TAppearanceSettings& appearance_;

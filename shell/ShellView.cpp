@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "GuiApplication.h"
+#include "Messages.h"
 #include "QtTextMeasure.h"
 #include "Shell.h"
 #include "Text1251.h"
@@ -123,10 +124,12 @@ void TShell::Export() {
   }
   if (!preview_) ViewCommand();
   SavePicture(preview_->Picture, FsPath(exportDialog_.FileName));
+  WarnUnfittedClues(preview_->Picture.UnfittedRiddles);
 }
 
 void TShell::BatchExport() {
   exportDialog_.FileName.clear();
+  std::vector<std::string> unfitted;  // every kind draws the same riddles
   for (TOutputKind kind : kOutputKinds) {
     if (!settings_.ExportFormat(static_cast<TExportFormat>(kind - 1))) continue;
     exportDialog_.FilterIndex = kind;
@@ -143,7 +146,20 @@ void TShell::BatchExport() {
     SavePicture(preview_->Picture, FsPath(exportDialog_.FileName));
     // Listed once written: a file that could not be saved is no result.
     if (events_.Exported) events_.Exported(exportDialog_.FileName);
+    if (unfitted.empty()) unfitted = preview_->Picture.UnfittedRiddles;
   }
+  WarnUnfittedClues(unfitted);
+}
+
+void TShell::WarnUnfittedClues(const std::vector<std::string>& riddles) {
+  if (riddles.empty()) return;
+  std::string text;
+  for (const std::string& riddle : riddles) {
+    const std::string warning = FormatMessage(Message(msgClueDoesNotFit), {riddle});
+    if (BatchRunning && events_.BatchWarning) events_.BatchWarning(warning);
+    text += (text.empty() ? "" : "\n") + warning;
+  }
+  if (!BatchRunning) ui_.Warn(text);
 }
 
 }  // namespace wl

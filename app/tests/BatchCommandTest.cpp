@@ -159,6 +159,33 @@ TEST_F(TBatchCommandFixture, WorkersWriteTheFilesOfTheOneAtATimeRun) {
       << single.Out;
 }
 
+TEST_F(TBatchCommandFixture, CluesThatCannotBeTypesetAreNamedInListOrderByEveryWorker) {
+  SaveProjectWithLongClues(Project("long1.wlp"), SmallProjectSettings(5, 5, 1, "bmp,emf", dir / "own"));
+  SaveProjectWithLongClues(Project("long2.wlp"), SmallProjectSettings(5, 5, 1, "csc", dir / "own"));
+  const std::vector<std::string> projects = {Project("long1.wlp"), Project("long2.wlp")};
+  const std::regex warning("warning: [^\n]*long(1|2)\\.wlp: The clue \"Unbreakablewordmuchtoolongforanycell\" does not fit");
+  std::vector<std::string> seen;
+  for (const char* jobs : {"1", "2"}) {
+    const TRun run = RunInto(std::string("jobs") + jobs, jobs, projects);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    std::string order;
+    for (std::sregex_iterator m(run.Err.begin(), run.Err.end(), warning), end; m != end; ++m) order += (*m)[1];
+    seen.push_back(order);
+  }
+  // Every clue of the first project, then every clue of the second.
+  ASSERT_FALSE(seen[0].empty());
+  EXPECT_EQ(seen[0].find_last_of('1') + 1, seen[0].find('2'));
+  EXPECT_EQ(seen[1], seen[0]);
+
+  std::vector<std::string> classic = {"--classic-wrap"};
+  classic.insert(classic.end(), projects.begin(), projects.end());
+  fs::create_directories(dir / "classic");
+  classic.insert(classic.begin(), {"--out", (dir / "classic").string()});
+  const TRun run = RunBatch(classic);
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Err.find("warning:"), std::string::npos) << run.Err;
+}
+
 TEST_F(TBatchCommandFixture, ABatchFileListsProjectsThatExportIntoTheirOwnFolders) {
   SaveSmallProject(Project("a.wlp"), SmallProjectSettings(5, 5, 1, "emf", dir / "own"));
   SaveSmallProject(Project("b.wlp"), SmallProjectSettings(6, 6, 2, "wmf", dir / "own"));

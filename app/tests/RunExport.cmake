@@ -1,7 +1,7 @@
 # Runs "wordloom build --export" end to end. Arguments (-D):
 #   PROGRAM   the wordloom executable
 #   WORK      a scratch directory, emptied first
-#   MODE      kinds | results | missing | format
+#   MODE      kinds | results | missing | format | wrap
 cmake_minimum_required(VERSION 3.25)
 
 function(run_build)
@@ -70,6 +70,26 @@ elseif(MODE STREQUAL "format")
     message(FATAL_ERROR "exit status ${rc}, stderr: ${err}")
   endif()
   expect_files()
+elseif(MODE STREQUAL "wrap")
+  # Typeset clues by default: the script gets the lines as the picture
+  # sets them, broken by carriage returns; the classic wrap hands over the
+  # whole clue, as ever.
+  foreach(wrap typeset classic)
+    set(flag "")
+    if(wrap STREQUAL "classic")
+      set(flag --classic-wrap)
+    endif()
+    file(MAKE_DIRECTORY ${WORK}/${wrap})
+    run_build(--export ${WORK}/${wrap} --formats csc ${flag})
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "${wrap}: exit status ${rc}: ${err}")
+    endif()
+    file(READ ${WORK}/${wrap}/10x9p001v001.csc script)
+    set(${wrap} "${script}")
+  endforeach()
+  if(NOT typeset MATCHES "CHR\\(13\\)" OR classic MATCHES "CHR\\(13\\)")
+    message(FATAL_ERROR "typeset and classic clues not told apart")
+  endif()
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()

@@ -8,6 +8,7 @@
 #include "ShellUi.h"
 #include "Text1251.h"
 #include "Vocabulary.h"
+#include "WordList.h"
 
 namespace wl::test {
 
@@ -31,6 +32,16 @@ void SaveSmallProject(const std::filesystem::path& file, const TProjectSettings&
   TSilentShellUi ui;
   const TVocabulary vocabulary(counter, settings, ui);
   SaveProject(file, settings, &vocabulary.List());
+}
+
+void SaveProjectWithLongClues(const std::filesystem::path& file, const TProjectSettings& settings) {
+  TBranchCounter counter;
+  TSilentShellUi ui;
+  const TVocabulary vocabulary(counter, settings, ui);
+  TWordList list = vocabulary.List();
+  for (std::size_t i = 0; i < list.Count(); ++i)
+    list[i].Text = EntryWord(list[i].Text) + " Unbreakablewordmuchtoolongforanycell";
+  SaveProject(file, settings, &list);
 }
 
 void CutProjectAt(const std::filesystem::path& file, const std::string& key) {

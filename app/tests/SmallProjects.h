@@ -18,6 +18,9 @@ TProjectSettings SmallProjectSettings(int rows, int cols, int count, const std::
 // project file.
 void SaveSmallProject(const std::filesystem::path& file, const TProjectSettings& settings);
 
+// The same with every explanation one word too long for any clue cell.
+void SaveProjectWithLongClues(const std::filesystem::path& file, const TProjectSettings& settings);
+
 // Cuts the project file before the line `key` and every line after it, so
 // that the project keeps the previous project's values of those sections.
 void CutProjectAt(const std::filesystem::path& file, const std::string& key);

@@ -9,6 +9,9 @@ TEST(Messages, TableHoldsElevenFixedTexts) {
   EXPECT_EQ(Message(0), "Save project ");
   EXPECT_EQ(Message(8), "I can not build the project.");
   EXPECT_EQ(Message(10), "Words: %s / Max.Size: %s");
+  // Later texts follow the first eleven, which keep their places.
+  EXPECT_EQ(FormatMessage(Message(msgClueDoesNotFit), {"a b"}),
+            "The clue \"a b\" does not fit its cell even at the smallest font size.");
 }
 
 TEST(Messages, VersionWarningFillsBothPlaceholders) {

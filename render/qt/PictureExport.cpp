@@ -12,10 +12,11 @@ namespace wl {
 namespace {
 
 // Draws what it can: a failure while drawing still completes the picture.
-void DrawAll(TSurface& surface, const TRenderInput& input, int a, TScriptWriter* script) {
+std::vector<std::string> DrawAll(TSurface& surface, const TRenderInput& input, int a, TScriptWriter* script) {
   try {
-    DrawPreview(surface, input, a, script);
+    return DrawPreview(surface, input, a, script).UnfittedRiddles;
   } catch (const std::exception&) {
+    return {};
   }
 }
 
@@ -31,13 +32,13 @@ TPicture RenderPicture(const TRenderInput& input, const TScriptHeader& header, c
   switch (kind) {
     case okBmp: {
       TRasterSurface surface(measure, w, h);
-      DrawAll(surface, input, a, nullptr);
+      picture.UnfittedRiddles = DrawAll(surface, input, a, nullptr);
       picture.Bitmap = surface.Finish();
       break;
     }
     case okWmf: {
       TWmfSurface surface(measure, w, h);
-      DrawAll(surface, input, a, nullptr);
+      picture.UnfittedRiddles = DrawAll(surface, input, a, nullptr);
       picture.Metafile = surface.Finish();
       break;
     }
@@ -45,7 +46,7 @@ TPicture RenderPicture(const TRenderInput& input, const TScriptHeader& header, c
     case okCsc: {
       TEmfSurface surface(measure, w, h);
       TScriptWriter script(header.ProjectName, header.CorelVersion);
-      DrawAll(surface, input, a, kind == okCsc ? &script : nullptr);
+      picture.UnfittedRiddles = DrawAll(surface, input, a, kind == okCsc ? &script : nullptr);
       picture.Metafile = surface.Finish();
       if (kind == okCsc) picture.Script = script.Lines();
       break;

@@ -30,6 +30,8 @@ struct TPicture {
   QImage Bitmap;                    // okBmp
   std::string Metafile;             // okWmf, okEmf, okCsc: the file's bytes
   std::vector<std::string> Script;  // okCsc
+  // Typeset riddles that do not fit their cells even at the smallest size.
+  std::vector<std::string> UnfittedRiddles;
 };
 
 // The rendering of a kind at cell size a; the grid must exist. A failure

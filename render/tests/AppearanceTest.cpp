@@ -77,6 +77,20 @@ TEST_F(AppearanceSettings, RestoreDefaultsIsOneRenderingWithEveryDefault) {
   EXPECT_EQ(seen, TAppearance{});
 }
 
+TEST(AppearanceStart, TheWindowsTypesetAndRestoreToTheirOwnStart) {
+  // A bare rendering keeps the classic wrap; the windows and the command
+  // line start typeset, the classic wrap one option away.
+  EXPECT_EQ(TAppearance{}.TextLayout, tlClassic);
+  EXPECT_EQ(StartAppearance().TextLayout, tlTypeset);
+  EXPECT_EQ(StartAppearance(true), TAppearance{});
+  TAppearanceSettings settings(StartAppearance());
+  settings.SetTextLayout(tlClassic);
+  settings.Change([](TAppearance& a) { a.RiddleSize = 12; });
+  EXPECT_EQ(settings.Values().TextLayout, tlClassic);  // other edits keep it
+  settings.RestoreDefaults();
+  EXPECT_EQ(settings.Values(), StartAppearance());
+}
+
 TEST_F(AppearanceSettings, SizesStayInRange) {
   settings.Change([](TAppearance& a) {
     a.RiddleSize = 3;

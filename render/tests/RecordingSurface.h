@@ -19,6 +19,15 @@ struct TFixedPitchMeasure : TTextMeasure {
   int TextHeight(const TFont&, std::string_view) const override { return LineHeight; }
 };
 
+// Characters as wide in pixels as the font has points, lines twice as
+// high: a smaller font holds more text.
+struct TSizedMeasure : TTextMeasure {
+  int TextWidth(const TFont& font, std::string_view text) const override {
+    return static_cast<int>(text.size()) * font.Size;
+  }
+  int TextHeight(const TFont& font, std::string_view) const override { return 2 * font.Size; }
+};
+
 struct TRecordedOp {
   std::string Name;  // "FillRect", "Rectangle", "RoundRect", "LineTo", "Polygon", "TextRect"
   TRect Rect;        // the rectangle, or the clip of a text

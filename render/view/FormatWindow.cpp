@@ -149,6 +149,13 @@ QWidget* TfmFormat::MakeControls() {
   cbRPen_ = MakeColourChooser("cbRPen");
   cbAPen_ = MakeColourChooser("cbAPen");
   cbArrows_ = MakeColourChooser("cbArrows");
+  cbLayout_ = new QComboBox;
+  cbLayout_->setObjectName(QStringLiteral("cbLayout"));
+  cbLayout_->addItem(QStringLiteral("Typeset (hyphenated, shrunk to fit)"), static_cast<int>(tlTypeset));
+  cbLayout_->addItem(QStringLiteral("Classic wrap"), static_cast<int>(tlClassic));
+  connect(cbLayout_, &QComboBox::currentIndexChanged, this, [this] {
+    if (!loading_) appearance_.SetTextLayout(static_cast<TTextLayout>(cbLayout_->currentData().toInt()));
+  });
 
   tbArr_ = new QToolButton;
   tbArr_->setObjectName(QStringLiteral("tbArr"));
@@ -207,6 +214,7 @@ QWidget* TfmFormat::MakeControls() {
   riddleForm->addRow(QStringLiteral("Font:"), cbRFont_);
   riddleForm->addRow(QStringLiteral("Size:"), seR_);
   riddleForm->addRow(QStringLiteral("Colour:"), cbRFontColor_);
+  riddleForm->addRow(QStringLiteral("Layout:"), cbLayout_);
   auto* answers = new QGroupBox(QStringLiteral("Answers"));
   auto* answerForm = new QFormLayout(answers);
   answerForm->addRow(QStringLiteral("Font:"), cbAFont_);
@@ -252,6 +260,7 @@ void TfmFormat::LoadControls() {
   SelectColour(cbRPen_, values.RiddlePen);
   SelectColour(cbAPen_, values.AnswerPen);
   SelectColour(cbArrows_, values.ArrowColor);
+  cbLayout_->setCurrentIndex(cbLayout_->findData(static_cast<int>(values.TextLayout)));
   loading_ = false;
   UpdateStyleButtons();
 }

@@ -45,6 +45,7 @@ private:
   QComboBox* cbRPen_;
   QComboBox* cbAPen_;
   QComboBox* cbArrows_;
+  QComboBox* cbLayout_;  // typeset riddles or the classic wrap
   QToolButton* tbArr_;
   QToolButton* tbRect_;
 };

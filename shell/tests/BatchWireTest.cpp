@@ -13,7 +13,8 @@ namespace wl {
 namespace {
 
 bool SameOutcome(const TProjectOutcome& a, const TProjectOutcome& b) {
-  return a.Files == b.Files && a.Results == b.Results && a.Failed == b.Failed && a.Error == b.Error;
+  return a.Files == b.Files && a.Results == b.Results && a.Failed == b.Failed && a.Error == b.Error &&
+         a.Warnings == b.Warnings;
 }
 
 struct TOutcomeCase {
@@ -23,11 +24,12 @@ struct TOutcomeCase {
 
 const TOutcomeCase kOutcomes[] = {
     {"nothing written", {}},
-    {"files", {{"/tmp/out/9x9p001v001.bmp", "/tmp/out/9x9p001v001.emf"}, 1, false, ""}},
-    {"failure", {{}, 0, true, "Cannot write file \"x\": No such file or directory"}},
-    {"record characters inside the text", {{"F3:abc", "12:", ""}, 12, true, "E5:.0:"}},
-    {"Windows-1251 bytes", {{"/tmp/\xCF\xD0\xCE\xC5\xCA\xD2.emf"}, 1, true, "\xCE\xF8\xE8\xE1\xEA\xE0"}},
-    {"failed after writing", {{"a.bmp"}, 1, true, "I can not build the project."}},
+    {"files", {{"/tmp/out/9x9p001v001.bmp", "/tmp/out/9x9p001v001.emf"}, 1, false, "", {}}},
+    {"failure", {{}, 0, true, "Cannot write file \"x\": No such file or directory", {}}},
+    {"record characters inside the text", {{"F3:abc", "12:", ""}, 12, true, "E5:.0:", {}}},
+    {"Windows-1251 bytes", {{"/tmp/\xCF\xD0\xCE\xC5\xCA\xD2.emf"}, 1, true, "\xCE\xF8\xE8\xE1\xEA\xE0", {}}},
+    {"failed after writing", {{"a.bmp"}, 1, true, "I can not build the project.", {}}},
+    {"warnings", {{"a.bmp"}, 1, false, "", {"The clue \"W1:x\" does not fit", "\xE0\xE1"}}},
 };
 
 TEST(BatchWire, EveryOutcomeComesBackAsItWasSent) {

@@ -158,5 +158,59 @@ TEST(ShellView, BatchExportWritesEveryEnabledKindUnderItsAutoName) {
   EXPECT_TRUE(f.ui.Log.empty() || !f.ui.Asked("cdr version"));
 }
 
+// Every used entry's explanation made one word too long for any cell.
+void MakeEveryUsedClueTooLong(TPreviewFixture& f) {
+  TWordList& list = f.shell.Vocabulary()->Vocabulary.List();
+  for (std::size_t i = 0; i < list.Count(); ++i)
+    if (list[i].Used) list[i].Text = EntryWord(list[i].Text) + " Unbreakablewordmuchtoolongforanycell" + std::to_string(i);
+}
+
+TEST(ShellView, ExportNamesTheTypesetCluesThatDoNotFit) {
+  const struct {
+    const char* name;
+    TTextLayout layout;
+    bool batch;
+    bool warned;
+  } cases[] = {
+      {"typeset: one warning box", tlTypeset, false, true},
+      {"typeset in a batch run: the event, no box", tlTypeset, true, true},
+      {"classic: cut as ever, unannounced", tlClassic, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TPreviewFixture f;
+    MakeEveryUsedClueTooLong(f);
+    f.appearance.SetTextLayout(c.layout);
+    std::vector<std::string> batchWarnings;
+    f.shell.Events().BatchWarning = [&](const std::string& text) { batchWarnings.push_back(text); };
+    f.ui.Log.clear();
+    if (c.batch) {
+      f.shell.BatchRunning = true;
+      f.shell.Run(C::FileExport);
+    } else {
+      f.ui.SaveNames.push_back(StoredPath(f.dir / "cut.emf"));
+      ASSERT_TRUE(f.shell.Execute(C::FileExport));
+    }
+    std::vector<std::string> warnings;
+    for (const std::string& line : f.ui.Log)
+      if (line.starts_with("warn: ")) warnings.push_back(line);
+    const std::string named = "The clue \"Unbreakablewordmuchtoolongforanycell";
+    if (!c.warned) {
+      EXPECT_TRUE(warnings.empty());
+      EXPECT_TRUE(batchWarnings.empty());
+    } else if (c.batch) {
+      EXPECT_TRUE(warnings.empty());
+      ASSERT_FALSE(batchWarnings.empty());
+      // One per clue, whatever the number of kinds written.
+      EXPECT_EQ(batchWarnings.size(), f.shell.Scheme()->Engine.Model().FillPos);
+      for (const std::string& w : batchWarnings) EXPECT_TRUE(w.starts_with(named)) << w;
+    } else {
+      ASSERT_EQ(warnings.size(), 1u);
+      EXPECT_NE(warnings[0].find(named), std::string::npos);
+      EXPECT_TRUE(batchWarnings.empty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace wl::test

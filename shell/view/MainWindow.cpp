@@ -33,7 +33,7 @@ std::filesystem::path ProgramDir() {
 }  // namespace
 
 TfmMain::TfmMain(TMainOptions options)
-    : options_(options), settings_(ProgramDir()) {
+    : options_(options), settings_(ProgramDir()), appearance_(StartAppearance()) {
   // The main window first, then the application-wide objects in their
   // order; the message table is the program's own and needs no making.
   setObjectName(QStringLiteral("fmMain"));

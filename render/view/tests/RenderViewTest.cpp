@@ -117,6 +117,24 @@ TEST_F(FormatWindowTest, ClosingOnlyHidesTheWindowAndKeepsTheSettings) {
   EXPECT_EQ(appearance.Values().AnswerSize, 20);
 }
 
+TEST(FormatWindowLayout, TypesetByDefaultTheClassicWrapOneChoiceAwayAndRestoredToTypeset) {
+  TAppearanceSettings appearance(StartAppearance());
+  int renders = 0;
+  const auto subscription = appearance.Subscribe([&] { ++renders; });
+  TfmFormat window(appearance);
+  auto* layout = window.findChild<QComboBox*>(QStringLiteral("cbLayout"));
+  ASSERT_NE(layout, nullptr);
+  EXPECT_EQ(layout->currentData().toInt(), tlTypeset);
+  layout->setCurrentIndex(layout->findData(static_cast<int>(tlClassic)));
+  EXPECT_EQ(appearance.Values().TextLayout, tlClassic);
+  EXPECT_EQ(renders, 1);
+  QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("SpeedButton1")), Qt::LeftButton);
+  EXPECT_EQ(appearance.Values(), StartAppearance());
+  EXPECT_EQ(layout->currentData().toInt(), tlTypeset);
+  EXPECT_EQ(renders, 2);
+  appearance.Unsubscribe(subscription);
+}
+
 // ---- Preview window ----------------------------------------------------------
 
 TEST(PreviewWindow, CaptionAndPictureAtItsNaturalSize) {
