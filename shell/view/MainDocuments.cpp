@@ -43,6 +43,18 @@ private:
 
 int Slot(TDocumentKind kind) { return static_cast<int>(kind); }
 
+// Moves and, where it must, shrinks a window so that it lies inside the
+// work area, its title bar and borders reachable.
+void KeepInside(QMdiSubWindow& window, const QRect& area) {
+  QRect place = window.geometry();
+  place.setSize(place.size().boundedTo(area.size()));
+  if (place.right() > area.right()) place.moveRight(area.right());
+  if (place.bottom() > area.bottom()) place.moveBottom(area.bottom());
+  if (place.left() < area.left()) place.moveLeft(area.left());
+  if (place.top() < area.top()) place.moveTop(area.top());
+  if (place != window.geometry()) window.setGeometry(place);
+}
+
 }  // namespace
 
 QMdiSubWindow* TfmMain::SubWindow(TDocumentKind kind) const {
@@ -103,10 +115,13 @@ void TfmMain::CreateDocumentWindow(TDocumentKind kind) {
   subWindows_[Slot(kind)] = window;
   window->resize(size);
   // A scheme window remade by a reset takes the old one's place and leaves
-  // the active window as it was.
+  // the active window as it was; a preview remade for another output kind
+  // takes the old one's place.
   const bool remade = kind == TDocumentKind::dkScheme && schemeGeometry_.isValid();
   if (remade) window->setGeometry(schemeGeometry_);
+  if (kind == TDocumentKind::dkPreview && previewGeometry_.isValid()) window->setGeometry(previewGeometry_);
   window->show();
+  KeepInside(*window, QRect(QPoint(0, 0), mdiArea_->viewport()->size()));
   if (remade && previous && previous != window && mdiArea_->subWindowList().contains(previous))
     mdiArea_->setActiveSubWindow(previous);
 
@@ -121,8 +136,13 @@ void TfmMain::CreateDocumentWindow(TDocumentKind kind) {
 void TfmMain::DestroyDocumentWindow(TDocumentKind kind) {
   QMdiSubWindow* window = SubWindow(kind);
   if (!window) return;
-  // Only a reset remakes the scheme window while the preview exists.
-  schemeGeometry_ = kind == TDocumentKind::dkScheme && fmView_ ? window->geometry() : QRect();
+  // Only a reset remakes the scheme window while the preview exists, and
+  // only an export the preview while the scheme window exists; a window
+  // that stands minimised has no place to hand on.
+  if (kind == TDocumentKind::dkScheme) schemeGeometry_ = fmView_ ? window->geometry() : QRect();
+  if (kind == TDocumentKind::dkPreview)
+    previewGeometry_ = fmScheme_ && !window->isMinimized() ? window->geometry() : QRect();
+  if (kind == TDocumentKind::dkVocabulary) previewGeometry_ = QRect();  // the project is closing
   subWindows_[Slot(kind)] = nullptr;
   switch (kind) {
     case TDocumentKind::dkVocabulary: fmVoc_ = nullptr; break;

@@ -154,7 +154,8 @@ private:
   TfmVoc* fmVoc_ = nullptr;
   TfmScheme* fmScheme_ = nullptr;
   TfmView* fmView_ = nullptr;
-  QRect schemeGeometry_;  // where the scheme window stood before a reset remade it
+  QRect schemeGeometry_;   // where the scheme window stood before a reset remade it
+  QRect previewGeometry_;  // where the preview stood before an export remade it
 
   // The application's focus signal outlives this window's members: it is
   // cut first thing in the destructor.

@@ -232,6 +232,26 @@ TEST_F(DialogScenarioTest, AFileDialogStartsInTheFolderOfTheLastFileChosen) {
   EXPECT_EQ(started, QString::fromStdString(folder.string()));
 }
 
+TEST_F(DialogScenarioTest, APreviewRemadeForAnotherKindKeepsItsPlaceInsideTheWorkArea) {
+  NewAndBuild();
+  const QRect before = main.SubWindow(TDocumentKind::dkPreview)->geometry();
+  const QRect area(QPoint(0, 0), main.MdiArea()->viewport()->size());
+  ASSERT_TRUE(area.contains(before));
+  script.Then(FileDialog(QStringLiteral("Save as"), 1, dir / "result.bmp"));
+  ASSERT_TRUE(main.Shell().Execute(C::FileExport));
+  QMdiSubWindow* preview = main.SubWindow(TDocumentKind::dkPreview);
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->geometry(), before);
+
+  // Without a place of its own (it was minimised), it still fits the area.
+  preview->close();
+  script.Then(FileDialog(QStringLiteral("Save as"), 3, dir / "result.emf"));
+  ASSERT_TRUE(main.Shell().Execute(C::FileExport));
+  preview = main.SubWindow(TDocumentKind::dkPreview);
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(area.contains(preview->geometry()));
+}
+
 TEST_F(DialogScenarioTest, SaveAndOpenRoundTripTheProject) {
   script.Then(Accept<TfmWizard>([](TfmWizard& wizard) {
     wizard.findChild<QSpinBox*>(QStringLiteral("edYMax"))->setValue(7);
