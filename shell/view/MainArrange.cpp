@@ -1,6 +1,7 @@
 // The arrangement of the child windows: side by side, one above the other,
 // cascaded, minimised, and the minimised ones lined up.
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -52,6 +53,27 @@ void Tile(QMdiArea& area, const QList<QMdiSubWindow*>& windows, bool sideBySide)
 }
 
 }  // namespace
+
+void TfmMain::KeepInsideWorkArea(QMdiSubWindow& window) {
+  if (window.isMinimized() || window.isMaximized()) return;
+  const QRect area(QPoint(0, 0), mdiArea_->viewport()->size());
+  QRect place = window.geometry();
+  place.setSize(place.size().boundedTo(area.size()));
+  if (place.right() > area.right()) place.moveRight(area.right());
+  if (place.bottom() > area.bottom()) place.moveBottom(area.bottom());
+  if (place.left() < area.left()) place.moveLeft(area.left());
+  if (place.top() < area.top()) place.moveTop(area.top());
+  if (place != window.geometry()) window.setGeometry(place);
+}
+
+bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
+  // A work area that narrows (a dock site taking a window, a smaller frame)
+  // brings the project's windows inside it again.
+  if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize)
+    for (QMdiSubWindow* window : subWindows_)
+      if (window) KeepInsideWorkArea(*window);
+  return QMainWindow::eventFilter(watched, event);
+}
 
 void TfmMain::TileVertically() {
   ArrangeAll();

@@ -42,19 +42,6 @@ private:
 };
 
 int Slot(TDocumentKind kind) { return static_cast<int>(kind); }
-
-// Moves and, where it must, shrinks a window so that it lies inside the
-// work area, its title bar and borders reachable.
-void KeepInside(QMdiSubWindow& window, const QRect& area) {
-  QRect place = window.geometry();
-  place.setSize(place.size().boundedTo(area.size()));
-  if (place.right() > area.right()) place.moveRight(area.right());
-  if (place.bottom() > area.bottom()) place.moveBottom(area.bottom());
-  if (place.left() < area.left()) place.moveLeft(area.left());
-  if (place.top() < area.top()) place.moveTop(area.top());
-  if (place != window.geometry()) window.setGeometry(place);
-}
-
 }  // namespace
 
 QMdiSubWindow* TfmMain::SubWindow(TDocumentKind kind) const {
@@ -121,7 +108,7 @@ void TfmMain::CreateDocumentWindow(TDocumentKind kind) {
   if (remade) window->setGeometry(schemeGeometry_);
   if (kind == TDocumentKind::dkPreview && previewGeometry_.isValid()) window->setGeometry(previewGeometry_);
   window->show();
-  KeepInside(*window, QRect(QPoint(0, 0), mdiArea_->viewport()->size()));
+  KeepInsideWorkArea(*window);
   if (remade && previous && previous != window && mdiArea_->subWindowList().contains(previous))
     mdiArea_->setActiveSubWindow(previous);
 

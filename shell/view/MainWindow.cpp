@@ -44,6 +44,7 @@ TfmMain::TfmMain(TMainOptions options)
   mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdiArea_);
+  mdiArea_->viewport()->installEventFilter(this);
   statusBar()->setSizeGripEnabled(true);
 
   fmAbout_ = new TfmAbout(this);

@@ -80,6 +80,9 @@ public:
   void Cascade();
   void MinimizeAll();
   void ArrangeAll();
+  // Moves and, where it must, shrinks a window into the work area, so that
+  // its title bar and borders can be reached.
+  void KeepInsideWorkArea(QMdiSubWindow& window);
 
   // Where the picture of the current image word stands: its right edge at
   // the vocabulary window's left edge, its top at the entry's row.
@@ -96,6 +99,7 @@ public:
 protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   // Commands (MainCommands.cpp).

@@ -207,6 +207,22 @@ TEST_F(MainWindowTest, TheArrowButtonRendersThePreviewOnEachOfItsThreeClicks) {
   EXPECT_EQ(main.Appearance().Values().ArrowStyle, asOutline);
 }
 
+TEST_F(MainWindowTest, TheDockedFormatWindowLeavesThePreviewInsideTheWorkArea) {
+  NewProject();
+  Build();
+  Activate(TDocumentKind::dkPreview);
+  QMdiSubWindow* preview = main.SubWindow(TDocumentKind::dkPreview);
+  const int width = preview->width();
+  main.Action(C::FormatAction)->trigger();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(main.FormatWindow().isVisible());
+  ASSERT_FALSE(main.FormatWindow().isFloating());
+  const QRect area(QPoint(0, 0), main.MdiArea()->viewport()->size());
+  EXPECT_TRUE(area.contains(preview->geometry()));
+  EXPECT_EQ(preview->width(), std::min(width, area.width()));
+  EXPECT_GE(area.width(), 400);  // room for a preview beside the docked window
+}
+
 TEST_F(MainWindowTest, ClosingTheApplicationIsRefusedWhileABuildRuns) {
   NewProject();
   bool acted = false, stillShown = false, stillOpen = false;
