@@ -47,6 +47,7 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
   splashTimer_ = new QTimer(this);
   splashTimer_->setSingleShot(true);
   splashTimer_->setInterval(900);
+  splashTimer_->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire up to 5 % early
   connect(splashTimer_, &QTimer::timeout, this, &QDialog::accept);
 }
 
