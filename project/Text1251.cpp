@@ -1,11 +1,6 @@
 #include "Text1251.h"
 
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 namespace wl {
 namespace {
@@ -107,8 +102,6 @@ unsigned char LowerLetter(unsigned char c) {
   }
 }
 
-std::string SystemReason(int error) { return std::system_category().message(error); }
-
 }  // namespace
 
 std::string Cp1251ToUtf8(std::string_view text) {
@@ -202,53 +195,6 @@ std::filesystem::path FsPath(std::string_view storedPath) {
 std::string StoredPath(const std::filesystem::path& path) {
   const std::u8string u8 = path.u8string();
   return Utf8ToCp1251(std::string(u8.begin(), u8.end()));
-}
-
-std::string ReadFileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw TFileError("Cannot open file \"" + StoredPath(path) + "\": " + SystemReason(errno));
-  std::string bytes;
-  try {
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::ios_base::failure&) {
-    in.setstate(std::ios::badbit);  // a read error, such as a directory opened as a file
-  }
-  if (in.bad()) throw TFileError("Cannot read file \"" + StoredPath(path) + "\": " + SystemReason(errno));
-  return bytes;
-}
-
-std::vector<std::string> ReadTextLines(const std::filesystem::path& path) {
-  return SplitLines(ReadFileBytes(path));
-}
-
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  std::filesystem::path temp = path;
-  temp += ".tmp~";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out)
-      throw TFileError("Cannot write file \"" + StoredPath(path) + "\": " + SystemReason(errno));
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      const int error = errno;
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      throw TFileError("Cannot write file \"" + StoredPath(path) + "\": " + SystemReason(error));
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    throw TFileError("Cannot write file \"" + StoredPath(path) + "\": " + ec.message());
-  }
-}
-
-void WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-  WriteFileAtomically(path, JoinLines(lines));
 }
 
 }  // namespace wl

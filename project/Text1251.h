@@ -4,19 +4,14 @@
 // the window boundary, on the terminal and where a file format demands it.
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace wl {
+// The file functions were declared here first; callers still include this.
+#include "Files.h"
 
-// A file that could not be read or written: the message names the file and
-// the system's reason (Windows-1251 text, like every message).
-class TFileError : public std::runtime_error {
-public:
-  using std::runtime_error::runtime_error;
-};
+namespace wl {
 
 // Exact Windows-1251 <-> UTF-8 conversion, independent of the locale.
 std::string Cp1251ToUtf8(std::string_view text);
@@ -50,12 +45,5 @@ std::string JoinLines(const std::vector<std::string>& lines);
 std::filesystem::path FsPath(std::string_view storedPath);
 // The other way: a path of this system as Windows-1251 text.
 std::string StoredPath(const std::filesystem::path& path);
-
-std::string ReadFileBytes(const std::filesystem::path& path);
-std::vector<std::string> ReadTextLines(const std::filesystem::path& path);
-// Writes to a temporary file beside the target, then renames it over the
-// target, so a failed write never destroys the file already there.
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
-void WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 }  // namespace wl
