@@ -143,10 +143,11 @@ void TShell::UnCheckUsed() {
 std::vector<int> UnCheckSomePlaces(int n, int exportDif) {
   std::vector<int> places;
   if (n < 1) return places;
-  int a = exportDif * n / 100;
-  // A share above 100 % (or below 0) from a hand-edited file takes every
-  // place, as 0 does, instead of stepping by 0 forever.
-  if (a <= 0 || a > n) a = n;
+  // Any int from a hand-edited file: the product is taken in 64 bits.
+  const long long share = static_cast<long long>(exportDif) * n / 100;
+  // A share above 100 % (or below 0) takes every place, as 0 does, instead
+  // of stepping by 0 forever.
+  const int a = share <= 0 || share > n ? n : static_cast<int>(share);
   const int step = n / a;
   for (int k = 1; k <= n; k += step) places.push_back(k);
   return places;

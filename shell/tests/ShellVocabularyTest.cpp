@@ -175,6 +175,11 @@ TEST(ShellVocabulary, UnCheckSomeTakesAShareOfThePlaces) {
       {"every one", 4, 100, {1, 2, 3, 4}},
       {"half of 9", 9, 50, {1, 3, 5, 7, 9}},
       {"above 100 % from a file", 4, 250, {1, 2, 3, 4}},
+      // The product of share and places does not fit an int.
+      {"the largest share", 40, 2147483647, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                              21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
+                                              39, 40}},
+      {"the smallest share", 3, -2147483647 - 1, {1, 2, 3}},
   };
   for (const auto& r : rows) EXPECT_EQ(UnCheckSomePlaces(r.places, r.dif), r.picked) << r.name;
   EXPECT_TRUE(UnCheckSomePlaces(0, 5).empty());
