@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "ProjectFile.h"
 #include "Shell.h"
 #include "Text1251.h"
 
@@ -94,6 +95,9 @@ void OpenProjectFile(TShell& shell, const std::string& fileUtf8, TConsoleUserInt
     ui.ShowError(e.what());
     throw CLI::RuntimeError(1);
   }
+  // Open asks nothing in a batch run; the terminal is told all the same.
+  if (const auto* vocabulary = shell.Vocabulary(); vocabulary && !vocabulary->Vocabulary.List().Unloaded().empty())
+    ui.Warn(UnloadedWordsMessage(vocabulary->Vocabulary.List().Unloaded().size()));
 }
 
 }  // namespace wl::cli

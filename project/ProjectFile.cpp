@@ -132,14 +132,28 @@ void ReadGridCells(TSectionCursor& cursor, TProjectSettings& settings) {
 
 void ReadWords(TSectionCursor& cursor, TWordList& words) {
   // The last line of the file is never a word. An empty line is an empty
-  // checked entry, which is what the writer makes of one. Entries beyond
-  // the list's capacity are dropped.
+  // checked entry, which is what the writer makes of one. Lines beyond the
+  // list's capacity are kept aside, as they are, for the writer.
   for (; !cursor.AtLastLine(); cursor.Advance()) {
     const std::string& line = *cursor.Line();
     if (!line.empty() && line[0] == '[') break;
     const bool checked = line.empty() || line[0] != ' ';
-    words.Add(Trim(line), checked);
+    if (!words.Add(Trim(line), checked)) words.KeepUnloaded(line);
   }
+}
+
+// Every key line; a file with none of them is not a project file at all.
+constexpr const char* kAllKeys[] = {kVersion,     kProjectName,  kAuthorName,    kGridRows,     kGridCols,
+                                    kGridCells,   kVocabularyWords, kIntersection, kMaxLength,  kMayChange,
+                                    kMayUse,      kReplace,      kWordsFill,     kMemory,       kImagesPath,
+                                    kImagesCount, kImagesInterval, kExportCount, kExportDif,    kExportDir,
+                                    kExportFormats, kExportCDR};
+
+bool HasAnySection(const std::vector<std::string>& lines) {
+  return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return std::any_of(std::begin(kAllKeys), std::end(kAllKeys),
+                       [&](const char* key) { return SameTextLatin(line, key); });
+  });
 }
 
 void ReadMayUse(TSectionCursor& cursor, TProjectSettings& settings) {
@@ -207,6 +221,7 @@ void WriteProject(std::vector<std::string>& lines, const TProjectSettings& setti
   if (words) {
     lines.emplace_back(kVocabularyWords);
     for (const TWordEntry& entry : words->Entries()) lines.push_back(WordLine(entry));
+    lines.insert(lines.end(), words->Unloaded().begin(), words->Unloaded().end());
   }
   section(kIntersection, std::to_string(settings.MaxIntersections()));
   section(kMaxLength, std::to_string(settings.MaxWordLength()));
@@ -236,6 +251,12 @@ void SaveProject(const std::filesystem::path& path, const TProjectSettings& sett
   WriteTextLines(path, lines);
 }
 
+std::string UnloadedWordsMessage(std::size_t count) {
+  return "The project has " + std::to_string(count) + " word lines more than a vocabulary holds (" +
+         std::to_string(kMaxWordListEntries) +
+         " entries): the puzzles do not use them, and saving the project keeps them in the file.";
+}
+
 void ReadProjectLines(const std::vector<std::string>& lines, TProjectSettings& settings, TWordList* words,
                       TUserInterface& ui, bool batchRunning) {
   TSectionCursor cursor(lines);
@@ -251,6 +272,7 @@ void ReadProjectLines(const std::vector<std::string>& lines, TProjectSettings& s
   if (words) {
     words->Clear();
     if (cursor.Find(kVocabularyWords)) ReadWords(cursor, *words);
+    if (!words->Unloaded().empty() && !batchRunning) ui.Warn(UnloadedWordsMessage(words->Unloaded().size()));
   }
 
   if (cursor.Find(kIntersection)) settings.SetMaxIntersections(IntegerValue(kIntersection, cursor.Value()));
@@ -276,6 +298,8 @@ void ReadProjectLines(const std::vector<std::string>& lines, TProjectSettings& s
 void ReadProject(const std::filesystem::path& path, TProjectSettings& settings, TWordList* words,
                  TUserInterface& ui, bool batchRunning) {
   const std::vector<std::string> lines = ReadTextLines(path);
+  if (!HasAnySection(lines))
+    throw TFileError("File \"" + StoredPath(path) + "\" is not a Wordloom project: it has none of a project file's sections");
   try {
     ReadProjectLines(lines, settings, words, ui, batchRunning);
   } catch (const TProjectFileError& e) {

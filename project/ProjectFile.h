@@ -46,13 +46,17 @@ void SaveProject(const std::filesystem::path& path, const TProjectSettings& sett
 
 // Sets the settings and the word list from the lines of a project file.
 // words may be null: then the vocabulary section is skipped. A version line
-// that differs from the program's is reported through ui, except while a
-// batch runs. Throws TProjectFileError for a value that is not an integer.
+// that differs from the program's, and word lines beyond the list's
+// capacity, are reported through ui, except while a batch runs. Throws TProjectFileError for a value that is not an integer.
 void ReadProjectLines(const std::vector<std::string>& lines, TProjectSettings& settings, TWordList* words,
                       TUserInterface& ui, bool batchRunning);
 
+// The warning about word lines the list cannot hold (TWordList::Unloaded).
+std::string UnloadedWordsMessage(std::size_t count);
+
 // Reads the file, then ReadProjectLines. Throws TFileError when the file
-// cannot be read (nothing changes then) and TProjectFileError naming the file.
+// cannot be read or has none of a project file's sections (nothing changes
+// then) and TProjectFileError naming the file.
 void ReadProject(const std::filesystem::path& path, TProjectSettings& settings, TWordList* words,
                  TUserInterface& ui, bool batchRunning);
 

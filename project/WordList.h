@@ -26,9 +26,18 @@ public:
   TWordEntry& operator[](std::size_t i) { return entries_[i]; }
   const std::vector<TWordEntry>& Entries() const { return entries_; }
 
-  void Clear() { entries_.clear(); }
+  void Clear() {
+    entries_.clear();
+    unloaded_.clear();
+  }
   // Appends at the end; false (and nothing added) when the list is full.
   bool Add(std::string text, bool checked);
+
+  // Word lines of a project file beyond the list's capacity: not entries
+  // (their word indices would not fit), but kept as they were read so that
+  // saving the project writes them back instead of dropping them.
+  const std::vector<std::string>& Unloaded() const { return unloaded_; }
+  void KeepUnloaded(std::string line) { unloaded_.push_back(std::move(line)); }
   void Delete(std::size_t i) { entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i)); }
 
   // Sorts by the whole texts (see CompareEntryText); marks travel with
@@ -37,6 +46,7 @@ public:
 
 private:
   std::vector<TWordEntry> entries_;
+  std::vector<std::string> unloaded_;
 };
 
 // The word of an entry: the text up to the first blank, trimmed; empty when

@@ -752,6 +752,64 @@ TEST(ProjectFile, HugeFileIsReadUpToTheWordListLimit) {
   EXPECT_EQ(r.Settings.MaxIntersections(), 7);  // reading goes on after the dropped entries
 }
 
+TEST(ProjectFile, WordLinesBeyondTheListAreReportedAndSavedAgain) {
+  TSections file = CompleteFile();
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < kMaxWordListEntries + 100; ++i)
+    words.push_back((i % 3 ? "" : " ") + W("слово") + std::to_string(i) + W(" пояснение"));
+  SetValues(file, "[Vocabulary.Words]", words);
+  for (const bool batch : {false, true}) {
+    SCOPED_TRACE(batch ? "batch run" : "opened by hand");
+    TReadResult r;
+    ReadProjectLines(Lines(file), r.Settings, &r.Words, r.Ui, batch);
+    EXPECT_EQ(r.Words.Count(), kMaxWordListEntries);
+    EXPECT_EQ(r.Words.Unloaded().size(), 100u);
+    if (batch) {
+      EXPECT_TRUE(r.Ui.Warnings.empty());
+    } else {
+      ASSERT_EQ(r.Ui.Warnings.size(), 1u);
+      EXPECT_NE(r.Ui.Warnings[0].find("100 word lines"), std::string::npos) << r.Ui.Warnings[0];
+    }
+    // Saving writes every line back, in the file's order.
+    std::vector<std::string> written;
+    WriteProject(written, r.Settings, &r.Words);
+    EXPECT_EQ(written, Lines(file));
+    r.Words.Clear();
+    EXPECT_TRUE(r.Words.Unloaded().empty());
+  }
+}
+
+TEST_F(ProjectFileOnDisk, AFileWithoutAnySectionIsNotAProject) {
+  struct TCase {
+    const char* Name;
+    std::string Bytes;
+    bool Project;
+  };
+  const TCase cases[] = {
+      {"an empty file", "", false},
+      {"binary bytes", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\r\n\xFF\xFE", 16), false},
+      {"a vocabulary file", W("кот животное\r\nсом рыба\r\n"), false},
+      {"a key line with a blank", " [Version]\r\nx\r\n", false},
+      // Without "[Version]" nothing is read, but it is a project file.
+      {"only a later section", "[grid.rows]\r\n7\r\n", true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto path = dir_ / "p.wlp";
+    WriteFileAtomically(path, c.Bytes);
+    TReadResult r;
+    try {
+      ReadProject(path, r.Settings, &r.Words, r.Ui, false);
+      EXPECT_TRUE(c.Project);
+    } catch (const TFileError& e) {
+      EXPECT_FALSE(c.Project);
+      EXPECT_NE(std::string(e.what()).find("is not a Wordloom project"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(StoredPath(path)), std::string::npos) << e.what();
+      EXPECT_EQ(r.Words.Count(), 1u) << "nothing changes";
+    }
+  }
+}
+
 TEST(ProjectFile, ErrorTextQuotesAtMostAShortPieceOfTheValue) {
   const TProjectFileError e("[Grid.Rows]", std::string(5000, 'z'));
   EXPECT_LT(std::string(e.what()).size(), 200u);
