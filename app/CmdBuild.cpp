@@ -50,12 +50,6 @@ TProjectSettings SettingsFrom(const TBuildOptions& options) {
   return settings;
 }
 
-bool BuiltComplete(TShell& shell) {
-  if (!shell.Scheme()) return false;
-  const TGridModel& model = shell.Scheme()->Engine.Model();
-  return model.PlaceCount > 0 && model.PlaceCount == model.FillPos;
-}
-
 void RunBuild(const TBuildOptions& options) {
   TConsoleUserInterface ui;
   const std::string exportDir = Utf8ToCp1251(options.ExportDir);
@@ -98,7 +92,7 @@ void RunBuild(const TBuildOptions& options) {
 
   for (int result = 1; result <= options.Results; ++result) {
     shell.Run(TCommandId::RunAction);
-    if (!BuiltComplete(shell)) {
+    if (!shell.Project() || !shell.Project()->HasResult()) {
       ui.Inform(Message(msgCannotBuild));
       throw CLI::RuntimeError(1);
     }

@@ -36,9 +36,11 @@ TBuildOutcome TEngine::StepIt(int wordsFill, TBuildHost& host) {
   host.ShowProgress(*this);
   running_ = false;
   host_ = nullptr;
-  const TBuildOutcome outcome = stopped                       ? TBuildOutcome::boStopped
-                                : m.PlaceCount == m.FillPos ? TBuildOutcome::boComplete
-                                                              : TBuildOutcome::boFailed;
+  // A grid without a single place is no scanword, however it ended.
+  const bool filled = m.PlaceCount > 0 && m.PlaceCount == m.FillPos;
+  const TBuildOutcome outcome = stopped  ? TBuildOutcome::boStopped
+                                : filled ? TBuildOutcome::boComplete
+                                         : TBuildOutcome::boFailed;
   // Complete alone may be set by a run whose last place found no word.
   host.RunEnded(*this, outcome == TBuildOutcome::boComplete);
   return outcome;

@@ -57,7 +57,7 @@ public:
 
 // How a build run ended, as the caller judges it.
 enum class TBuildOutcome {
-  boComplete,  // every place filled (PlaceCount = FillPos)
+  boComplete,  // every place filled (PlaceCount = FillPos > 0)
   boFailed,    // no layout could be filled
   boStopped,   // Stop was requested during the run
 };

@@ -104,8 +104,7 @@ void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::
     for (; seen < runner.Results().size(); ++seen) {
       outcome.Files.push_back(runner.Results()[seen]);
       results.insert(shell.ExportResultNumber);
-      const TGridModel* model = shell.Scheme() ? &shell.Scheme()->Engine.Model() : nullptr;
-      if (!model || model->PlaceCount < 1 || model->PlaceCount != model->FillPos) incomplete = true;
+      if (!shell.Project() || !shell.Project()->HasResult()) incomplete = true;
     }
   };
 

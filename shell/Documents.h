@@ -14,11 +14,12 @@ namespace wl {
 
 enum class TDocumentKind { dkVocabulary, dkScheme, dkPreview, dkNone };
 
+// The documents are views of the open project (TProject): they hold what
+// their windows show beside the project's own data.
 struct TVocabularyDocument {
-  TVocabularyDocument(TBranchCounter& counter, const TProjectSettings& settings, TUserInterface& ui)
-      : Vocabulary(counter, settings, ui) {}
+  explicit TVocabularyDocument(TVocabulary& vocabulary) : Vocabulary(vocabulary) {}
 
-  TVocabulary Vocabulary;
+  TVocabulary& Vocabulary;  // the project's
   int CurrentEntry = -1;    // the selected entry, -1 for none
   bool ListEnabled = true;  // the list takes input (off while building)
   bool OwnCommandsEnabled = false;
@@ -26,20 +27,20 @@ struct TVocabularyDocument {
   bool HasCurrentEntry() const {
     return CurrentEntry >= 0 && static_cast<std::size_t>(CurrentEntry) < Vocabulary.List().Count();
   }
-  TPreparedVocabulary Prepared() const {
-    return {&Vocabulary.List(), &Vocabulary.Words(), &Vocabulary.WordCountByLength(), Vocabulary.Tree(),
-            Vocabulary.Index()};
-  }
 };
 
 struct TSchemeDocument {
-  TEngine Engine;
+  explicit TSchemeDocument(TEngine& engine) : Engine(engine) {}
+
+  TEngine& Engine;         // the project's, made for this document
   std::string StatusText;  // the progress text of the last tick
 };
 
 struct TPreviewDocument {
   TPicture Picture;                 // the rendering of the current kind
-  QImage Screen;                    // what the window shows: the bitmap, or a metafile drawn as one
+  // What the window shows: the bitmap, or a metafile drawn as one; made
+  // when a window asks for it (TShell::PreviewScreen).
+  QImage Screen;
   std::string Caption = "Preview";
   bool Minimized = false;
 };

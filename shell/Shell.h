@@ -16,12 +16,11 @@
 #include "CommandSet.h"
 #include "Documents.h"
 #include "PreparationProgress.h"
+#include "Project.h"
 #include "ProjectSettings.h"
 #include "ShellUi.h"
 
 namespace wl {
-
-class TQtTextMeasure;
 
 // What the windows follow. Every member may stay empty.
 struct TShellEvents {
@@ -86,7 +85,10 @@ public:
   // Exit: closes the project; false when the application must stay.
   bool CanQuit();
 
-  // ---- Documents ------------------------------------------------------------
+  // ---- The open project and its documents ----------------------------------------
+  // Null while no project is open.
+  TProject* Project() { return project_.get(); }
+  const TProject* Project() const { return project_.get(); }
   TVocabularyDocument* Vocabulary() { return vocabulary_.get(); }
   TSchemeDocument* Scheme() { return scheme_.get(); }
   TPreviewDocument* Preview() { return preview_.get(); }
@@ -102,7 +104,11 @@ public:
   void SetCurrentEntry(int entry);
 
   // ---- Rendering --------------------------------------------------------------
-  const std::string& OutputKind() const { return outputKind_; }
+  // The output kind as its text (".emf", ...); empty until the preview is
+  // first opened.
+  std::string OutputKind() const;
+  // What the preview window shows of the current picture.
+  const QImage& PreviewScreen();
   int CellSize() const { return cellSize_; }
   // The CorelDraw version dialog's field, mirroring ExportCDRVersion.
   int CDRVersion() const { return cdrVersion_; }
@@ -125,6 +131,8 @@ private:
   void FileNew();
   void FileOpen();
   void FileSave();
+  // Writes the project, or the settings alone while none is open.
+  void SaveTo(const std::string& fileName);
   void FileSaveAs();
   void FileClose();
   void ResetProject();
@@ -160,6 +168,9 @@ private:
   // Names the clues an exported picture shows cut: a warning box, or in a
   // batch run the BatchWarning event.
   void WarnUnfittedClues(const std::vector<std::string>& riddles);
+  // The preview as a batch export leaves it: open on the kind exported
+  // last, at the batch's cell size.
+  void ShowExportedPreview();
 
   TProjectSettings& settings_;
   TAppearanceSettings& appearance_;
@@ -168,7 +179,7 @@ private:
   TCommandStates commands_;
   TShellEvents events_;
 
-  TBranchCounter branchCounter_;
+  std::unique_ptr<TProject> project_;
   std::unique_ptr<TVocabularyDocument> vocabulary_;
   std::unique_ptr<TSchemeDocument> scheme_;
   std::unique_ptr<TPreviewDocument> preview_;
@@ -182,12 +193,11 @@ private:
   bool stopChosen_ = false;    // Stop was chosen during the current run
   std::optional<TCommandId> afterBuild_;  // Build or New chosen after Stop
 
-  std::string outputKind_;
+  std::optional<TOutputKind> outputKind_;
   int cellSize_ = kNominalCellSize;
   int cdrVersion_ = 10;
   TFileDialog exportDialog_;
   int appearanceSubscription_ = 0;
-  std::unique_ptr<TQtTextMeasure> measure_;  // made at the first rendering
 };
 
 }  // namespace wl

@@ -98,7 +98,7 @@ void TShell::Build() {
     stopChosen_ = false;
     try {
       TShellBuildHost host(ui_, commands_, *scheme_, events_);
-      scheme_->Engine.StepIt(settings_.WordsFill(), host);
+      project_->Build(host);
       MarkBadJoins(scheme_->Engine.Model());
       if (events_.SchemeChanged) events_.SchemeChanged();
       RefreshView();
@@ -110,8 +110,7 @@ void TShell::Build() {
                           C::FileExport, C::RunAction, C::UnCheckSome},
                          true);
     commands_.SetEnabled(C::StopAction, false);
-    const TGridModel& model = scheme_->Engine.Model();
-    if (model.PlaceCount != model.FillPos) {
+    if (!project_->HasResult()) {
       RunIfEnabled(C::ResetAction);
       // A stopped run is no failure: it says so in a message of its own.
       if (!BatchRunning) ui_.Inform(Message(stopChosen_ ? msgBuildStopped : msgCannotBuild));

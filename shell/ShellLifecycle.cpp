@@ -25,10 +25,10 @@ bool FileExists(const std::string& name) {
 void TShell::OpenProjectWindows() {
   using C = TCommandId;
   if (ProjectOpen()) FileClose();
-  branchCounter_.Value = 0;
+  project_ = std::make_unique<TProject>(settings_, appearance_);
 
-  vocabulary_ = std::make_unique<TVocabularyDocument>(branchCounter_, settings_, ui_);
-  vocabulary_->Vocabulary.SetIndexKind(IndexKind);
+  // 1. The settings' vocabulary, then what the project file holds.
+  vocabulary_ = std::make_unique<TVocabularyDocument>(project_->LoadVocabulary(ui_));
   creationOrder_.push_back(TDocumentKind::dkVocabulary);
   if (events_.DocumentCreated) events_.DocumentCreated(TDocumentKind::dkVocabulary);
 
@@ -36,15 +36,15 @@ void TShell::OpenProjectWindows() {
   // so that the half-read project can be looked at and closed.
   std::exception_ptr readError;
   if (pendingRead_) {
-    settings_.SetVocabularyKind(0);
     try {
-      ReadProject(FsPath(fileName_), settings_, &vocabulary_->Vocabulary.List(), ui_, BatchRunning);
+      project_->ReadFile(FsPath(fileName_), ui_, BatchRunning);
     } catch (...) {
       readError = std::current_exception();
     }
     pendingRead_ = false;
   }
 
+  // 3. The grid, on the vocabulary as it stands (Build prepares it first).
   CreateScheme();
   CreatePreview();
   Zoom(false);
@@ -60,11 +60,9 @@ void TShell::OpenProjectWindows() {
 }
 
 void TShell::CreateScheme() {
-  scheme_ = std::make_unique<TSchemeDocument>();
+  scheme_ = std::make_unique<TSchemeDocument>(project_->PrepareGrid());
   creationOrder_.push_back(TDocumentKind::dkScheme);
-  scheme_->Engine.TakeOptions(settings_, vocabulary_ ? vocabulary_->Vocabulary.Pack() : false);
   commands_.SetEnabled({TCommandId::RunAction, TCommandId::View}, true);
-  if (vocabulary_) scheme_->Engine.Init(settings_, vocabulary_->Prepared());
   if (events_.DocumentCreated) events_.DocumentCreated(TDocumentKind::dkScheme);
 }
 
@@ -106,9 +104,14 @@ void TShell::FileOpen() {
   OpenProjectWindows();
 }
 
+void TShell::SaveTo(const std::string& fileName) {
+  if (project_) return project_->SaveFile(FsPath(fileName));
+  SaveProject(FsPath(fileName), settings_, nullptr);
+}
+
 void TShell::FileSave() {
   if (!FileExists(fileName_)) return FileSaveAs();
-  SaveProject(FsPath(fileName_), settings_, vocabulary_ ? &vocabulary_->Vocabulary.List() : nullptr);
+  SaveTo(fileName_);
 }
 
 void TShell::FileSaveAs() {
@@ -119,7 +122,7 @@ void TShell::FileSaveAs() {
   dialog.FileName = fileName_;
   if (!ui_.ChooseSaveFile(dialog)) return;
   SetFileName(dialog.FileName);
-  SaveProject(FsPath(fileName_), settings_, vocabulary_ ? &vocabulary_->Vocabulary.List() : nullptr);
+  SaveTo(fileName_);
 }
 
 void TShell::FileClose() {
@@ -136,6 +139,7 @@ void TShell::FileClose() {
                         C::ResetAction, C::FileExport},
                        false);
   while (!creationOrder_.empty()) DestroyDocument(creationOrder_.back());
+  project_.reset();
   if (events_.TitleChanged) events_.TitleChanged();
 }
 
@@ -183,8 +187,10 @@ void TShell::ProjectOptions() {
 }
 
 void TShell::ShowSource() {
+  if (project_) return ui_.ShowSource(project_->FileLines());
+  // No project: the settings the next New starts from, without words.
   std::vector<std::string> lines;
-  WriteProject(lines, settings_, vocabulary_ ? &vocabulary_->Vocabulary.List() : nullptr);
+  WriteProject(lines, settings_, nullptr);
   ui_.ShowSource(lines);
 }
 

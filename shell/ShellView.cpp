@@ -3,9 +3,7 @@
 
 #include <algorithm>
 
-#include "GuiApplication.h"
 #include "Messages.h"
-#include "QtTextMeasure.h"
 #include "Shell.h"
 #include "Text1251.h"
 
@@ -19,8 +17,10 @@ std::string KindText(TOutputKind kind) { return std::string(".") + KindExtension
 
 }  // namespace
 
+std::string TShell::OutputKind() const { return outputKind_ ? KindText(*outputKind_) : std::string(); }
+
 void TShell::CreatePreview() {
-  if (outputKind_.empty()) outputKind_ = ".emf";
+  if (!outputKind_) outputKind_ = okEmf;
   preview_ = std::make_unique<TPreviewDocument>();
   creationOrder_.push_back(TDocumentKind::dkPreview);
   if (events_.DocumentCreated) events_.DocumentCreated(TDocumentKind::dkPreview);
@@ -55,32 +55,32 @@ void TShell::FormatWindowLeft() {
 
 void TShell::RenderPreview() {
   if (!preview_) return;
-  preview_->Caption = "Preview" + outputKind_;
-  if (scheme_) {
-    if (!measure_) {
-      EnsureGuiApplication();
-      measure_ = std::make_unique<TQtTextMeasure>();
-    }
-    static const TWordList kNoWords;
-    const TGridModel& grid = scheme_->Engine.Model();
-    const TWordList& words = vocabulary_ ? vocabulary_->Vocabulary.List() : kNoWords;
-    const TRenderInput input{grid, appearance_.Values(), WordListEntryText(grid, words)};
-    const TScriptHeader header{settings_.ProjectName(), cdrVersion_};
-    if (auto picture = RenderPicture(input, header, *measure_, cellSize_, outputKind_)) {
+  preview_->Caption = "Preview" + OutputKind();
+  if (project_ && outputKind_) {
+    if (auto picture = project_->Render(*outputKind_, cellSize_, cdrVersion_)) {
       preview_->Picture = std::move(*picture);
-      // A window shows a metafile through a raster drawing of the same
-      // picture (made only when a window follows the preview).
-      if (events_.PreviewChanged)
-        preview_->Screen = preview_->Picture.Kind == okBmp
-                               ? preview_->Picture.Bitmap
-                               : RenderPicture(input, header, *measure_, cellSize_, okBmp).Bitmap;
+      preview_->Screen = QImage();
     }
   }
   if (events_.PreviewChanged) events_.PreviewChanged();
 }
 
+const QImage& TShell::PreviewScreen() {
+  static const QImage kNone;
+  if (!preview_) return kNone;
+  TPreviewDocument& preview = *preview_;
+  if (!preview.Screen.isNull()) return preview.Screen;
+  if (preview.Picture.Kind == okBmp) {
+    preview.Screen = preview.Picture.Bitmap;
+  } else if (project_) {
+    // A metafile is shown through a raster drawing of the same picture.
+    if (auto raster = project_->Render(okBmp, cellSize_, cdrVersion_)) preview.Screen = std::move(raster->Bitmap);
+  }
+  return preview.Screen;
+}
+
 void TShell::ViewCommand() {
-  if (outputKind_.empty()) outputKind_ = ".emf";
+  if (!outputKind_) outputKind_ = okEmf;
   if (!preview_) return CreatePreview();
   preview_->Minimized = false;
   if (events_.ShowDocument) events_.ShowDocument(TDocumentKind::dkPreview);
@@ -113,42 +113,56 @@ void TShell::Export() {
   if (!ui_.ChooseSaveFile(exportDialog_)) return;
   const auto kind = static_cast<TOutputKind>(std::clamp(exportDialog_.FilterIndex, 1, 4));
   exportDialog_.DefaultExt = KindExtension(kind);
-  const std::string kindText = KindText(kind);
-  if (!SameTextLatin(outputKind_, kindText)) {
+  if (outputKind_ != kind) {
     if (preview_) DestroyDocument(TDocumentKind::dkPreview);
-    outputKind_ = kindText;
+    outputKind_ = kind;
   }
   if (kind == okCsc) {
     ui_.ChooseCDRVersion(cdrVersion_);
     if (preview_) RenderPreview();  // the script names the version just chosen
   }
   if (!preview_) ViewCommand();
-  SavePicture(preview_->Picture, FsPath(exportDialog_.FileName));
+  // The file gets the picture exactly as shown, at the preview's zoom.
+  project_->Export(preview_->Picture, FsPath(exportDialog_.FileName));
   WarnUnfittedClues(preview_->Picture.UnfittedRiddles);
 }
 
 void TShell::BatchExport() {
   exportDialog_.FileName.clear();
+  const std::string& exportDir = BatchExportDir.empty() ? settings_.ExportDir() : BatchExportDir;
+  const TAutoExportTarget target{exportDir, ExportPosition, ExportResultNumber, BatchCellSize};
+  bool exported = false;
   std::vector<std::string> unfitted;  // every kind draws the same riddles
-  for (TOutputKind kind : kOutputKinds) {
-    if (!settings_.ExportFormat(static_cast<TExportFormat>(kind - 1))) continue;
-    exportDialog_.FilterIndex = kind;
-    if (preview_) DestroyDocument(TDocumentKind::dkPreview);
-    outputKind_ = KindText(kind);
-    ViewCommand();
-    if (BatchCellSize != cellSize_) {
-      cellSize_ = BatchCellSize;
-      RenderPreview();
-    }
-    const std::string& exportDir = BatchExportDir.empty() ? settings_.ExportDir() : BatchExportDir;
-    exportDialog_.FileName = AutoExportFileText(exportDir, settings_.GridCols(), settings_.GridRows(), ExportPosition,
-                                                ExportResultNumber, kind);
-    SavePicture(preview_->Picture, FsPath(exportDialog_.FileName));
-    // Listed once written: a file that could not be saved is no result.
-    if (events_.Exported) events_.Exported(exportDialog_.FileName);
-    if (unfitted.empty()) unfitted = preview_->Picture.UnfittedRiddles;
+  std::exception_ptr error;
+  try {
+    project_->AutoExport(target, cdrVersion_, [&](const TPicture& picture, const std::string& file) {
+      exported = true;
+      exportDialog_.FilterIndex = picture.Kind;
+      exportDialog_.FileName = file;
+      outputKind_ = picture.Kind;
+      // Listed once written: a file that could not be saved is no result.
+      if (events_.Exported) events_.Exported(file);
+      if (unfitted.empty()) unfitted = picture.UnfittedRiddles;
+    });
+  } catch (...) {
+    error = std::current_exception();
   }
+  if (exported) ShowExportedPreview();
+  if (error) std::rethrow_exception(error);
   WarnUnfittedClues(unfitted);
+}
+
+void TShell::ShowExportedPreview() {
+  if (!preview_) {
+    CreatePreview();
+  } else {
+    preview_->Minimized = false;
+    if (events_.ShowDocument) events_.ShowDocument(TDocumentKind::dkPreview);
+    if (active_ == TDocumentKind::dkPreview) ActivatePreview();  // as a new preview window would be
+    SetActiveDocument(TDocumentKind::dkPreview);
+  }
+  cellSize_ = BatchCellSize;
+  RenderPreview();
 }
 
 void TShell::WarnUnfittedClues(const std::vector<std::string>& riddles) {

@@ -177,7 +177,7 @@ void TfmMain::RefreshScheme() {
 void TfmMain::RefreshPreview() {
   const TPreviewDocument* document = shell_->Preview();
   if (!fmView_ || !document) return;
-  fmView_->ShowPicture(document->Picture, document->Screen, document->Caption);
+  fmView_->ShowPicture(document->Picture, shell_->PreviewScreen(), document->Caption);
   QMdiSubWindow* window = SubWindow(TDocumentKind::dkPreview);
   if (document->Minimized && window && !window->isMinimized()) window->showMinimized();
 }

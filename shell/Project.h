@@ -1,0 +1,116 @@
+#pragma once
+// The open project without its windows, in the order it is processed:
+//
+//   1. the settings and the word list: the vocabulary the settings name,
+//      then, for a project file, what the file holds;
+//   2. the prepared vocabulary: normalised words, word records and the
+//      letter tree the engine looks words up in;
+//   3. the prepared grid and its build, whose outcome is the one answer to
+//      "is there a finished scanword";
+//   4. the rendering of that result in an output kind at a cell size;
+//   5. the export of a rendering to a file, for one file or for a batch's
+//      auto-export names.
+//
+// Errors of the input leave as exceptions that carry the file name and the
+// reason (TFileError, TProjectFileError); the shell turns each into one
+// message at the command's edge. The project never asks the user anything.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Appearance.h"
+#include "Engine.h"
+#include "PictureExport.h"
+#include "PreparationProgress.h"
+#include "ProjectSettings.h"
+#include "UserInterface.h"
+#include "Vocabulary.h"
+
+namespace wl {
+
+class TQtTextMeasure;
+
+// Where a batch's result goes: the auto-export names' folder and numbers.
+struct TAutoExportTarget {
+  std::string ExportDir;  // Windows-1251
+  int Position = 1;       // of the project in the batch list, from 1
+  int Result = 1;         // the result number
+  int CellSize = kNominalCellSize;
+};
+
+class TProject {
+public:
+  TProject(TProjectSettings& settings, const TAppearanceSettings& appearance);
+  ~TProject();
+  TProject(const TProject&) = delete;
+  TProject& operator=(const TProject&) = delete;
+
+  // ---- 1. Settings and word list ---------------------------------------------
+  TProjectSettings& Settings() { return settings_; }
+  // The vocabulary the settings name, every entry checked (its loader
+  // reports a file it cannot read through ui and keeps the built-in words).
+  TVocabulary& LoadVocabulary(TUserInterface& ui);
+  // Null until LoadVocabulary.
+  TVocabulary* Vocabulary() { return vocabulary_.get(); }
+  const TVocabulary* Vocabulary() const { return vocabulary_.get(); }
+  // A project file into the settings and the word list, as Open reads it.
+  // Throws TFileError or TProjectFileError; what was read before an error
+  // stays. quiet: a differing version line is not reported.
+  void ReadFile(const std::filesystem::path& file, TUserInterface& ui, bool quiet);
+  void SaveFile(const std::filesystem::path& file) const;
+  // The lines saving would write.
+  std::vector<std::string> FileLines() const;
+
+  // ---- 2. Vocabulary -----------------------------------------------------------
+  // Discards what the vocabulary had prepared and prepares it again for the
+  // current settings; this is where the replacements, the longest word and
+  // the grid size reach the word index.
+  const TVocabulary& PrepareVocabulary(TPreparationProgress& progress);
+
+  // ---- 3. Grid and build ---------------------------------------------------------
+  // A new engine that takes the grid size and the limits from the settings
+  // and prepares its grid on the vocabulary as last prepared. The previous
+  // build's outcome is forgotten.
+  TEngine& PrepareGrid();
+  // Null until PrepareGrid.
+  TEngine* Engine() { return engine_.get(); }
+  const TEngine* Engine() const { return engine_.get(); }
+  // One build run in the settings' fill mode: a prepared grid goes on from
+  // where the last run left it.
+  TBuildOutcome Build(TBuildHost& host);
+  // How the last build since PrepareGrid ended; none before the first.
+  std::optional<TBuildOutcome> LastBuild() const { return lastBuild_; }
+  // There is a finished scanword: the last build completed.
+  bool HasResult() const { return lastBuild_ == TBuildOutcome::boComplete; }
+
+  // ---- 4. Rendering ----------------------------------------------------------------
+  // The grid drawn in kind at cell size a (the script names corelVersion);
+  // none while there is no grid.
+  std::optional<TPicture> Render(TOutputKind kind, int a, int corelVersion) const;
+
+  // ---- 5. Export ---------------------------------------------------------------------
+  // Writes a rendering to its file. Throws TFileError.
+  void Export(const TPicture& picture, const std::filesystem::path& file) const;
+  // Renders each kind the settings' ExportFormats enable, in the order bmp,
+  // wmf, emf, csc, and exports it under its auto-export name; written gets
+  // each rendering and its file name once the file is written. A file that cannot be
+  // written ends it with TFileError (the kinds after it are not written).
+  void AutoExport(const TAutoExportTarget& target, int corelVersion,
+                  const std::function<void(const TPicture&, const std::string&)>& written) const;
+
+private:
+  TProjectSettings& settings_;
+  const TAppearanceSettings& appearance_;
+  // Counts the pattern branches of every letter tree of this project.
+  TBranchCounter branchCounter_;
+  std::unique_ptr<TVocabulary> vocabulary_;
+  std::unique_ptr<TEngine> engine_;
+  std::optional<TBuildOutcome> lastBuild_;
+  mutable std::unique_ptr<TQtTextMeasure> measure_;  // made at the first rendering
+};
+
+}  // namespace wl

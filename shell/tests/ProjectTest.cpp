@@ -1,0 +1,140 @@
+// The project object from top to bottom without a window: settings and
+// words, the prepared vocabulary, the grid and its build, the rendering and
+// the export.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "HeadlessHost.h"
+#include "Project.h"
+#include "ShellUi.h"
+#include "Text1251.h"
+
+namespace wl::test {
+namespace {
+
+struct TProjectFixture {
+  TProjectFixture() {
+    settings.SetGridRows(5);
+    settings.SetGridCols(5);
+    settings.SetMayUse2(10);
+    std::filesystem::create_directories(dir);
+  }
+  ~TProjectFixture() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+  // Open's road for a new project: the vocabulary, its preparation, the grid.
+  void Prepare() {
+    project.LoadVocabulary(ui);
+    project.PrepareVocabulary(progress);
+    project.PrepareGrid();
+  }
+
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("wl_project_" + std::to_string(getpid()) + "_" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  TProjectSettings settings;
+  TAppearanceSettings appearance;
+  TSilentShellUi ui;
+  TSilentPreparationProgress progress;
+  TProject project{settings, appearance};
+  THeadlessHost host;
+};
+
+TEST(Project, ABuildOutcomeIsTheOneAnswerToWhetherThereIsAResult) {
+  TProjectFixture f;
+  f.Prepare();
+  EXPECT_FALSE(f.project.LastBuild());
+  EXPECT_FALSE(f.project.HasResult());
+  ASSERT_EQ(f.project.Build(f.host), TBuildOutcome::boComplete);
+  EXPECT_TRUE(f.project.HasResult());
+  // A complete grid goes on to the next result.
+  EXPECT_EQ(f.project.Build(f.host), TBuildOutcome::boComplete);
+  // A new grid has no result until it is built.
+  f.project.PrepareGrid();
+  EXPECT_FALSE(f.project.LastBuild());
+  EXPECT_FALSE(f.project.HasResult());
+}
+
+TEST(Project, AStoppedBuildHasNoResult) {
+  TProjectFixture f;
+  f.Prepare();
+  const bool stop = true;
+  THeadlessHost stopping({}, &stop);
+  EXPECT_EQ(f.project.Build(stopping), TBuildOutcome::boStopped);
+  EXPECT_EQ(f.project.LastBuild(), TBuildOutcome::boStopped);
+  EXPECT_FALSE(f.project.HasResult());
+}
+
+TEST(Project, EveryKindRendersAtTheCellSizeAsked) {
+  TProjectFixture f;
+  EXPECT_FALSE(f.project.Render(okBmp, 69, 10)) << "no grid, no picture";
+  f.Prepare();
+  ASSERT_EQ(f.project.Build(f.host), TBuildOutcome::boComplete);
+  for (TOutputKind kind : kOutputKinds) {
+    SCOPED_TRACE(KindExtension(kind));
+    const auto picture = f.project.Render(kind, 52, 11);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Kind, kind);
+    EXPECT_EQ(picture->Size.Width, 5 * 52);
+    EXPECT_EQ(picture->Script.empty(), kind != okCsc);
+  }
+}
+
+TEST(Project, AutoExportWritesTheEnabledKindsUnderTheirNamesAndStopsAtAFileItCannotWrite) {
+  TProjectFixture f;
+  f.settings.SetExportFormat(efWmf, false);
+  f.Prepare();
+  ASSERT_EQ(f.project.Build(f.host), TBuildOutcome::boComplete);
+  std::vector<std::string> written;
+  const auto collect = [&](const TPicture&, const std::string& file) { written.push_back(file); };
+  f.project.AutoExport({StoredPath(f.dir), 3, 2, 40}, 10, collect);
+  ASSERT_EQ(written.size(), 3u);
+  EXPECT_EQ(FsPath(written[0]), f.dir / "5x5p003v002.bmp");
+  EXPECT_EQ(FsPath(written[1]), f.dir / "5x5p003v002.emf");
+  EXPECT_EQ(FsPath(written[2]), f.dir / "5x5p003v002.csc");
+  for (const std::string& file : written) EXPECT_TRUE(std::filesystem::exists(FsPath(file))) << file;
+
+  written.clear();
+  const std::string missing = StoredPath(f.dir / "missing");
+  try {
+    f.project.AutoExport({missing, 1, 1, 40}, 10, collect);
+    ADD_FAILURE() << "a missing folder is an error";
+  } catch (const TFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("missing"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(written.empty());
+}
+
+TEST(Project, AFileThatCannotBeReadIsAnErrorNamingIt) {
+  TProjectFixture f;
+  f.project.LoadVocabulary(f.ui);
+  try {
+    f.project.ReadFile(f.dir / "absent.wlp", f.ui, true);
+    ADD_FAILURE() << "an absent file is an error";
+  } catch (const TFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("absent.wlp"), std::string::npos) << e.what();
+  }
+}
+
+TEST(Project, SavedAndReadBackTheFileKeepsSettingsAndWords) {
+  TProjectFixture f;
+  f.Prepare();
+  f.project.Vocabulary()->List()[0].Checked = false;
+  const auto file = f.dir / "p.wlp";
+  f.project.SaveFile(file);
+
+  TProjectSettings settings;
+  TAppearanceSettings appearance;
+  TProject back(settings, appearance);
+  back.LoadVocabulary(f.ui);
+  back.ReadFile(file, f.ui, true);
+  EXPECT_EQ(back.FileLines(), f.project.FileLines());
+}
+
+}  // namespace
+}  // namespace wl::test
