@@ -1,0 +1,132 @@
+// The built-in clues as a puzzle maker reads them: a clue never gives its
+// answer away, a bare category clue does not stand on many words, and no
+// two entries are the same word once letters are replaced.
+
+#include <algorithm>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "BuiltinVocabulary.h"
+#include "Cp1251Literal.h"
+#include "NormalizeWord.h"
+#include "RecordingUserInterface.h"
+#include "Vocabulary.h"
+
+namespace wl {
+namespace {
+
+using test::Cp;
+
+constexpr std::size_t kLongestLine = 52;
+// More words than this under one clue text means a bare category clue.
+constexpr std::size_t kMostWordsPerClue = 2;
+
+// Upper case with Ё read as Е, as the default letter replacement reads it.
+std::string Folded(std::string_view text) {
+  std::string word = NormalizeWord(text);
+  std::replace(word.begin(), word.end(), '\xA8', '\xC5');
+  return word;
+}
+
+bool IsLetterOrDigit(unsigned char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0 || c == 0xA8 ||
+         c == 0xB8;
+}
+
+std::vector<std::string> FoldedWordsOf(std::string_view text) {
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t end = i;
+    while (end < text.size() && IsLetterOrDigit(static_cast<unsigned char>(text[end]))) ++end;
+    if (end > i) words.push_back(Folded(text.substr(i, end - i)));
+    i = end + 1;
+  }
+  return words;
+}
+
+// Whether a word of a clue holds the answer or its root: the answer itself,
+// a beginning that shares all but the answer's last two letters (at least
+// three: "печь" for "печка", "гор" for "горец"), or, for longer answers,
+// all but the last letter anywhere ("гран" in "многогранника"). Two-letter
+// answers only count as the whole word, since they stand inside many others.
+bool GivesAway(const std::string& answer, const std::string& clueWord) {
+  const std::size_t n = answer.size();
+  if (n < 3) return clueWord == answer;
+  const auto [a, c] = std::mismatch(answer.begin(), answer.end(), clueWord.begin(), clueWord.end());
+  const auto shared = static_cast<std::size_t>(a - answer.begin());
+  return clueWord.find(answer) != std::string::npos || shared >= std::max<std::size_t>(3, n - 2) ||
+         (n >= 5 && clueWord.find(answer.substr(0, n - 1)) != std::string::npos);
+}
+
+std::string FirstGiveaway(std::string_view entry) {
+  const std::string text(entry);
+  const std::string answer = Folded(EntryWord(text));
+  for (const std::string& word : FoldedWordsOf(EntryExplanation(text)))
+    if (GivesAway(answer, word)) return word;
+  return {};
+}
+
+struct TGiveawayCase {
+  const char* Entry;  // UTF-8
+  bool GivesAway;
+};
+
+TEST(BuiltinVocabularyContent, TheGiveawayRuleCatchesAnswersAndRootsInTheClue) {
+  const TGiveawayCase cases[] = {
+      {"печка печь", true},
+      {"грань плоскость многогранника", true},
+      {"горец житель гор", true},
+      {"игрок участник игры", true},
+      {"ёлка новогодняя елка", true},
+      {"ель хвойное дерево, ель", true},
+      {"ум разум, интеллект", false},  // two letters inside another word
+      {"ас мастер своего дела", false},
+      {"кот домашнее животное", false},
+      {"гроза ливень с молниями", false},
+  };
+  for (const TGiveawayCase& c : cases)
+    EXPECT_EQ(!FirstGiveaway(Cp(c.Entry)).empty(), c.GivesAway) << c.Entry;
+}
+
+TEST(BuiltinVocabularyContent, NoClueGivesItsAnswerAway) {
+  for (const std::string& line : SplitLines(BuiltinVocabularyText())) {
+    const std::string word = FirstGiveaway(line);
+    EXPECT_TRUE(word.empty()) << Cp1251ToUtf8(line) << " (" << Cp1251ToUtf8(word) << ")";
+  }
+}
+
+TEST(BuiltinVocabularyContent, NoClueTextStandsOnMoreThanTwoWords) {
+  std::map<std::string, std::vector<std::string>> wordsByClue;
+  for (const std::string& line : SplitLines(BuiltinVocabularyText()))
+    wordsByClue[Folded(EntryExplanation(line))].push_back(EntryWord(line));
+  for (const auto& [clue, words] : wordsByClue) {
+    std::string shown;
+    for (const auto& w : words) shown += Cp1251ToUtf8(w) + " ";
+    EXPECT_LE(words.size(), kMostWordsPerClue) << shown;
+  }
+}
+
+TEST(BuiltinVocabularyContent, EveryEntryIsDistinctUnderTheDefaultLetterReplacement) {
+  TBranchCounter counter;
+  const TProjectSettings settings;
+  test::TRecordingUserInterface ui;
+  TVocabulary vocabulary(counter, settings, ui);
+  TSilentPreparationProgress progress;
+  vocabulary.PrepareVocabulary(settings, progress);
+  EXPECT_EQ(vocabulary.Summary().Duplicates, 0);
+  EXPECT_EQ(vocabulary.Summary().Malformed, 0);
+}
+
+TEST(BuiltinVocabularyContent, EveryLineIsAPrintableEntryEndedByCrLf) {
+  const std::string_view text = BuiltinVocabularyText();
+  const std::vector<std::string> lines = SplitLines(text);
+  EXPECT_EQ(JoinLines(lines), text);
+  for (const std::string& line : lines) {
+    EXPECT_LE(line.size(), kLongestLine) << Cp1251ToUtf8(line);
+    EXPECT_FALSE(EntryExplanation(line).empty()) << Cp1251ToUtf8(line);
+  }
+}
+
+}  // namespace
+}  // namespace wl
