@@ -30,6 +30,8 @@ const TMessageTable& DefaultMessages() {
       "The build was stopped.",
       "The folder \"%s\" does not exist.",
       "The clue \"%s\" does not fit its cell even at the smallest font size.",
+      "Paused. Make batch goes on with result %s of %s.",
+      "Paused. No result is left to make.",
   };
   return table;
 }

@@ -10,7 +10,7 @@ namespace wl {
 
 // The program's eleven texts keep their indices; texts added later follow
 // them.
-constexpr int kMessageCount = 14;
+constexpr int kMessageCount = 16;
 using TMessageTable = std::array<std::string, kMessageCount>;
 
 enum TMessageIndex {
@@ -28,6 +28,8 @@ enum TMessageIndex {
   msgBuildStopped = 11,
   msgFolderMissing = 12,
   msgClueDoesNotFit = 13,  // a typeset riddle cut in an exported picture
+  msgBatchPaused = 14,     // the Batch window: the result a paused run makes next
+  msgBatchPausedDone = 15,
 };
 
 const TMessageTable& DefaultMessages();

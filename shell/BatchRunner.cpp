@@ -81,6 +81,15 @@ void TBatchRunner::SetStopAfter(TStopAfter stopAfter) {
   Changed();
 }
 
+TBatchRunner::TNextResult TBatchRunner::PausedNext() const {
+  if (!paused_) return {};
+  // The paused project is the open one: its ExportCount is in the settings.
+  if (nextResult_ <= shell_.Settings().ExportCount()) return {pausedEntry_, nextResult_};
+  for (int i = pausedEntry_ + 1; i < static_cast<int>(entries_.size()); ++i)
+    if (entries_[i].Checked) return {i, 1};
+  return {};
+}
+
 void TBatchRunner::MakeBatch() {
   if (entries_.empty() || running_) return;
   running_ = true;

@@ -42,6 +42,15 @@ public:
   void SetStopAfter(TStopAfter stopAfter);
   bool Paused() const { return paused_; }
   int NextResult() const { return nextResult_; }
+  // While paused: the entry and the result number the next Make batch
+  // makes first (the paused project's next result, or, with its results
+  // all made, the first result of the next checked entry); entry -1 when
+  // nothing is left to make.
+  struct TNextResult {
+    int Entry = -1;
+    int Result = 0;
+  };
+  TNextResult PausedNext() const;
   bool Running() const { return running_; }
   // Every file exported during batch runs, in order.
   const std::vector<std::string>& Results() const { return results_; }

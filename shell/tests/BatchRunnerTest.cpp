@@ -62,17 +62,25 @@ TEST(BatchRunner, EveryCrosswordPausesAfterEachResult) {
   f.runner.Add(f.MakeProject("a.wlp"));
   f.runner.Add(f.MakeProject("b.wlp"));
   f.runner.SetStopAfter(TStopAfter::saEveryCrossword);
+  using TNext = std::pair<int, int>;  // entry, result
+  auto next = [&] { return TNext{f.runner.PausedNext().Entry, f.runner.PausedNext().Result}; };
+  EXPECT_EQ(next(), TNext(-1, 0)) << "not paused";
   f.runner.MakeBatch();
   EXPECT_EQ(f.ResultNames(), (std::vector<std::string>{"5x5p001v001.bmp", "5x5p001v001.emf"}));
   EXPECT_TRUE(f.runner.Paused());
   EXPECT_TRUE(f.shell.ProjectOpen());
+  EXPECT_EQ(next(), TNext(0, 2));
   f.runner.MakeBatch();
   EXPECT_EQ(f.ResultNames().back(), "5x5p001v002.emf");
   EXPECT_EQ(f.Checks(), (std::vector<bool>{true, true}));
+  EXPECT_EQ(next(), TNext(1, 1)) << "the first has no result left";
   f.runner.MakeBatch();  // nothing left of the first: it is done, the second starts
   EXPECT_EQ(f.Checks(), (std::vector<bool>{false, true}));
   EXPECT_EQ(f.ResultNames().back(), "5x5p002v001.emf");
   EXPECT_EQ(f.ResultNames().size(), 6u);
+  f.runner.MakeBatch();
+  EXPECT_EQ(next(), TNext(-1, 0)) << "nothing is left to make";
+  EXPECT_TRUE(f.runner.Paused());
 }
 
 TEST(BatchRunner, UncheckingWhilePausedStartsAfreshWithResultOne) {

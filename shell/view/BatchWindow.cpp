@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QDockWidget>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <cassert>
 #include <exception>
 
+#include "Messages.h"
 #include "Shell.h"
 #include "ShellUi.h"
 #include "Text1251.h"
@@ -75,6 +77,10 @@ void TfmBatch::CreatePages() {
   cbBatch_ = new QListWidget(projects);
   cbBatch_->setObjectName(QStringLiteral("cbBatch"));
   projectsLayout->addWidget(cbBatch_);
+  lbPaused_ = new QLabel(projects);
+  lbPaused_->setObjectName(QStringLiteral("lbPaused"));
+  lbPaused_->setWordWrap(true);
+  projectsLayout->addWidget(lbPaused_);
   pcBatch_->addTab(projects, QStringLiteral("Projects"));
   connect(cbBatch_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     runner_.SetChecked(cbBatch_->row(item), item->checkState() == Qt::Checked);
@@ -139,6 +145,26 @@ void TfmBatch::Refresh() {
   }
   RefreshProjects();
   RefreshResults();
+  RefreshPaused();
+}
+
+void TfmBatch::RefreshPaused() {
+  const bool paused = runner_.Paused();
+  const TBatchRunner::TNextResult next = runner_.PausedNext();
+  lbPaused_->setVisible(paused);
+  if (paused)
+    lbPaused_->setText(FromCp1251(
+        next.Entry < 0 ? Message(msgBatchPausedDone)
+                       : FormatMessage(Message(msgBatchPaused),
+                                       {std::to_string(next.Result), runner_.Entries()[next.Entry].FileName})));
+  // The project the run goes on with stands out in the list (a change of
+  // font is no change of check mark).
+  const QSignalBlocker blocker(cbBatch_);
+  for (int i = 0; i < cbBatch_->count(); ++i) {
+    QFont font = cbBatch_->item(i)->font();
+    font.setBold(paused && i == next.Entry);
+    cbBatch_->item(i)->setFont(font);
+  }
 }
 
 void TfmBatch::RefreshProjects() {
@@ -261,10 +287,12 @@ TBatchWindowParts AddBatchWindow(QMainWindow& mainWindow, TShell& shell, TShellU
   TfmBatch* window = parts.Window;
   QAction* batchNew = parts.Menu->addAction(QStringLiteral("New"), window, [window] { window->NewBatch(); });
   QAction* batchOpen = parts.Menu->addAction(QStringLiteral("Open"), window, [window] { window->OpenBatch(); });
+  QAction* batchShow = parts.Menu->addAction(QStringLiteral("Show"), window, [window] { window->ShowBatch(); });
   QAction* batchSave = parts.Menu->addAction(QStringLiteral("Save"), window, [window] { window->BatchSave(); });
   QAction* batchClose = parts.Menu->addAction(QStringLiteral("Close"), window, [window] { window->BatchClose(); });
   batchNew->setObjectName(QStringLiteral("BatchNew"));
   batchOpen->setObjectName(QStringLiteral("BatchOpen"));
+  batchShow->setObjectName(QStringLiteral("BatchShow"));
   batchSave->setObjectName(QStringLiteral("BatchSave"));
   batchClose->setObjectName(QStringLiteral("BatchClose"));
   QObject::connect(parts.Menu, &QMenu::aboutToShow, window, [=] {

@@ -16,6 +16,7 @@ class QAction;
 class QButtonGroup;
 class QDockWidget;
 class QGroupBox;
+class QLabel;
 class QListWidget;
 class QMainWindow;
 class QMenu;
@@ -44,6 +45,8 @@ public:
   QListWidget* ProjectList() const { return cbBatch_; }
   QGroupBox* StopGroup() const { return rgStop_; }
   QListWidget* ResultsList() const { return cbResults_; }
+  // Under the project list: which result a paused run makes next.
+  QLabel* PausedLabel() const { return lbPaused_; }
 
   // The Batch submenu's commands.
   // New: an empty list. Open: the list of a batch file, chosen in a dialog.
@@ -53,7 +56,7 @@ public:
   void BatchSave();
   // BatchClose: hides the window (its dock, when it is docked).
   void BatchClose();
-  // Shows the window (its dock) and brings it to the front.
+  // Show: the window (its dock) with its list as it is, in front.
   void ShowBatch();
 
 protected:
@@ -65,6 +68,7 @@ private:
   void Refresh();
   void RefreshProjects();
   void RefreshResults();
+  void RefreshPaused();
   void AddProject();
   void MakeBatch();
   QWidget* Frame();  // the dock holding the window, or the window itself
@@ -79,6 +83,7 @@ private:
   QGroupBox* rgStop_ = nullptr;
   QButtonGroup* stopButtons_ = nullptr;
   QListWidget* cbResults_ = nullptr;
+  QLabel* lbPaused_ = nullptr;
   std::array<QAction*, 5> actions_{};  // in the order of the tool bar's commands
 };
 
@@ -86,7 +91,7 @@ private:
 struct TBatchWindowParts {
   TfmBatch* Window = nullptr;
   QDockWidget* Dock = nullptr;  // "Batch", hidden until New or Open
-  QMenu* Menu = nullptr;        // "Batch": New, Open, Save, Close
+  QMenu* Menu = nullptr;        // "Batch": New, Open, Show, Save, Close
 };
 
 // Puts the Batch window into a dock widget of the main window (its bottom

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -102,10 +103,21 @@ TEST(BatchWindow, CheckBoxesReachTheRunner) {
   f.window.Runner().SetStopAfter(TStopAfter::saEveryCrossword);
   f.Trigger(C::MakeBatch);
   ASSERT_TRUE(f.window.Runner().Paused());
+  // The window says the run is paused and which result comes next.
+  EXPECT_FALSE(f.window.PausedLabel()->isHidden());
+  // One result per project: the next one is the second project's first.
+  EXPECT_EQ(f.window.ResultsList()->count(), 1);
+  EXPECT_EQ(f.window.PausedLabel()->text().toStdString(),
+            "Paused. Make batch goes on with result 1 of " + Cp1251ToUtf8(f.window.Runner().Entries()[1].FileName) +
+                ".");
+  EXPECT_FALSE(f.Item(0)->font().bold());
+  EXPECT_TRUE(f.Item(1)->font().bold());
 
   f.Item(0)->setCheckState(Qt::Unchecked);  // as a click on the check box does
   EXPECT_FALSE(f.window.Runner().Entries()[0].Checked);
   EXPECT_FALSE(f.window.Runner().Paused()) << "a change of check marks ends the pause";
+  EXPECT_TRUE(f.window.PausedLabel()->isHidden());
+  EXPECT_FALSE(f.Item(0)->font().bold());
   f.window.Runner().SetChecked(1, false);
   EXPECT_EQ(f.Item(1)->checkState(), Qt::Unchecked);
 }
@@ -174,7 +186,7 @@ TEST(BatchWindow, TheBatchMenuSavesAndOpensTheList) {
   EXPECT_EQ(file->actions()[0]->menu(), parts.Menu);
   QStringList items;
   for (QAction* action : parts.Menu->actions()) items << action->text();
-  EXPECT_EQ(items.join(",").toStdString(), "New,Open,Save,Close");
+  EXPECT_EQ(items.join(",").toStdString(), "New,Open,Show,Save,Close");
   auto item = [&](const char* name) { return parts.Menu->findChild<QAction*>(QString::fromLatin1(name)); };
   EXPECT_FALSE(parts.Dock->isVisible());
 
@@ -198,6 +210,10 @@ TEST(BatchWindow, TheBatchMenuSavesAndOpensTheList) {
   const std::size_t dialogs = f.ui.Dialogs.size();
   item("BatchSave")->trigger();  // only while the window is shown
   EXPECT_EQ(f.ui.Dialogs.size(), dialogs);
+  item("BatchShow")->trigger();  // back with its list
+  EXPECT_TRUE(parts.Dock->isVisible());
+  EXPECT_EQ(parts.Window->ProjectList()->count(), 2);
+  item("BatchClose")->trigger();
 
   parts.Window->Runner().Add("third.wlp");
   f.ui.OpenNames = {StoredPath(f.dir / "absent.wlb"), list};

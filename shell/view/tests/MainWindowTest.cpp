@@ -85,7 +85,7 @@ TEST_F(MainWindowTest, StartsWithTheCommandStatesOfNoProject) {
   EXPECT_TRUE(main.BatchMenu()->menuAction()->isVisible());
   QStringList batchItems;
   for (QAction* action : main.BatchMenu()->actions()) batchItems << action->text();
-  EXPECT_EQ(batchItems, (QStringList{"New", "Open", "Save", "Close"}));
+  EXPECT_EQ(batchItems, (QStringList{"New", "Open", "Show", "Save", "Close"}));
   // The status bar shows a command's status text, or its tip without one.
   EXPECT_EQ(main.Action(C::FileNew1)->statusTip(), QStringLiteral("Create a new project"));
   EXPECT_EQ(main.Action(C::FileExport)->statusTip(), QStringLiteral("Cross-word export"));
