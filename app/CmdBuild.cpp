@@ -79,14 +79,14 @@ void RunBuild(const TBuildOptions& options) {
   }
 
   std::string shownProgress;
-  shell.Events().SchemeChanged = [&] {
+  shell.Events().SchemeChanged.Connect([&] {
     if (!shell.Building() || !shell.Scheme() || shell.Scheme()->StatusText == shownProgress) return;
     shownProgress = shell.Scheme()->StatusText;
     std::cerr << Cp1251ToUtf8(shownProgress) << '\n';
-  };
+  });
   std::vector<std::string> exported;
-  shell.Events().Exported = [&](const std::string& file) { exported.push_back(file); };
-  shell.Events().BatchWarning = [&](const std::string& text) { ui.Warn(text); };
+  shell.Events().Exported.Connect([&](const std::string& file) { exported.push_back(file); });
+  shell.Events().BatchWarning.Connect([&](const std::string& text) { ui.Warn(text); });
   ui.OnInterrupt = [&] { shell.Execute(TCommandId::StopAction); };
   ui.CatchInterrupt();
 

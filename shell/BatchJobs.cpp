@@ -98,15 +98,15 @@ void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::
   // A build that did not complete is still exported (as the Batch window's
   // run does), but the project has not succeeded.
   bool incomplete = false;
-  shell.Events().BatchWarning = [&](const std::string& text) { outcome.Warnings.push_back(text); };
+  shell.Events().BatchWarning.Connect([&](const std::string& text) { outcome.Warnings.push_back(text); });
   std::size_t seen = runner.Results().size();
-  runner.OnChanged = [&] {
+  runner.OnChanged.Connect([&] {
     for (; seen < runner.Results().size(); ++seen) {
       outcome.Files.push_back(runner.Results()[seen]);
       results.insert(shell.ExportResultNumber);
       if (!shell.Project() || !shell.Project()->HasResult()) incomplete = true;
     }
-  };
+  });
 
   for (int i : todo) {
     outcome = {};

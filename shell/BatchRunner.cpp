@@ -9,13 +9,13 @@
 namespace wl {
 
 TBatchRunner::TBatchRunner(TShell& shell) : shell_(shell) {
-  shell_.Events().Exported = [this](const std::string& fileName) {
+  exportedConnection_ = shell_.Events().Exported.Connect([this](const std::string& fileName) {
     results_.push_back(fileName);
     Changed();
-  };
+  });
 }
 
-TBatchRunner::~TBatchRunner() { shell_.Events().Exported = nullptr; }
+TBatchRunner::~TBatchRunner() { shell_.Events().Exported.Disconnect(exportedConnection_); }
 
 bool TBatchRunner::Add(const std::string& fileName) {
   const bool listed = std::any_of(entries_.begin(), entries_.end(), [&](const TBatchEntry& e) {

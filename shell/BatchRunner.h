@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Event.h"
+
 namespace wl {
 
 class TShell;
@@ -66,12 +68,11 @@ public:
   // read throws TFileError and leaves the list as it was.
   void OpenBatchFile(const std::filesystem::path& path);
 
-  std::function<void()> OnChanged;
+  // The list, its marks, the selection, the run's state or the results changed.
+  TEvent<> OnChanged;
 
 private:
-  void Changed() const {
-    if (OnChanged) OnChanged();
-  }
+  void Changed() const { OnChanged(); }
   // Builds and exports the results of entry i, or pauses after one;
   // false when the entry is unchecked and was passed over.
   bool BuildEntry(int i);
@@ -85,6 +86,7 @@ private:
   bool paused_ = false;
   int pausedEntry_ = -1;  // the entry whose project is still open
   int nextResult_ = 1;
+  int exportedConnection_ = 0;
   bool running_ = false;
   std::vector<std::string> results_;
 };

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Event.h"
+
 namespace wl {
 
 enum class TCommandId {
@@ -72,8 +74,8 @@ public:
   void SetViewMenuEnabled(bool on);
   void SetVocabularyMenuEnabled(bool on);
 
-  std::function<void(TCommandId)> OnChanged;  // a command's state changed
-  std::function<void()> OnMenusChanged;       // a submenu's state changed
+  TEvent<TCommandId> OnChanged;  // a command's state changed
+  TEvent<> OnMenusChanged;       // a submenu's state changed
 
 private:
   static int Index(TCommandId id) { return static_cast<int>(id); }

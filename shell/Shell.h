@@ -15,6 +15,7 @@
 #include "Appearance.h"
 #include "CommandSet.h"
 #include "Documents.h"
+#include "Event.h"
 #include "PreparationProgress.h"
 #include "Project.h"
 #include "ProjectSettings.h"
@@ -22,20 +23,21 @@
 
 namespace wl {
 
-// What the windows follow. Every member may stay empty.
+// What the windows and the other listeners follow; any number of them may
+// connect to each event.
 struct TShellEvents {
-  std::function<void(TDocumentKind)> DocumentCreated;
-  std::function<void(TDocumentKind)> DocumentDestroyed;
+  TEvent<TDocumentKind> DocumentCreated;
+  TEvent<TDocumentKind> DocumentDestroyed;
   // Bring a document window to the front (and restore it).
-  std::function<void(TDocumentKind)> ShowDocument;
-  std::function<void()> VocabularyChanged;   // entries, marks, current entry or list state
-  std::function<void()> SchemeChanged;       // grid or status text
-  std::function<void()> PreviewChanged;      // picture or caption
-  std::function<void(const std::string&)> Exported;  // a file the batch export has written
+  TEvent<TDocumentKind> ShowDocument;
+  TEvent<> VocabularyChanged;             // entries, marks, current entry or list state
+  TEvent<> SchemeChanged;                 // grid or status text
+  TEvent<> PreviewChanged;                // picture or caption
+  TEvent<const std::string&> Exported;    // a file the batch export has written
   // A warning of a batch run, where no message box is shown.
-  std::function<void(const std::string&)> BatchWarning;
-  std::function<void()> Quit;                // Exit may end the application
-  std::function<void()> TitleChanged;        // MainWindowTitle() has changed
+  TEvent<const std::string&> BatchWarning;
+  TEvent<> Quit;                          // Exit may end the application
+  TEvent<> TitleChanged;                  // MainWindowTitle() has changed
 };
 
 

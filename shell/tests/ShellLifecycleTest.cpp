@@ -100,7 +100,7 @@ TEST(ShellLifecycle, YesOnANeverSavedProjectAsksForANameAndCancelStillCloses) {
 TEST(ShellLifecycle, TheTitleNamesTheOpenProjectsFile) {
   TShellFixture f;
   int changes = 0;
-  f.shell.Events().TitleChanged = [&] { ++changes; };
+  f.shell.Events().TitleChanged.Connect([&] { ++changes; });
   EXPECT_EQ(f.shell.MainWindowTitle(), "Wordloom");
   f.NewProject();
   EXPECT_EQ(f.shell.MainWindowTitle(), "Wordloom");  // not saved yet
@@ -277,7 +277,7 @@ TEST(ShellLifecycle, SourceShowsWhatSavingWouldWrite) {
 TEST(ShellLifecycle, ExitClosesTheProjectUnlessCancelled) {
   TShellFixture f;
   bool quit = false;
-  f.shell.Events().Quit = [&] { quit = true; };
+  f.shell.Events().Quit.Connect([&] { quit = true; });
   f.NewProject();
   f.ui.YesNoCancelAnswers.push_back(TAnswer::Cancel);
   f.shell.Execute(C::FileExit1);

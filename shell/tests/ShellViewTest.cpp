@@ -16,9 +16,9 @@ struct TPreviewFixture : TShellFixture {
     NewProject();
     EXPECT_TRUE(Build());
     shell.SetActiveDocument(TDocumentKind::dkPreview);
-    shell.Events().DocumentCreated = [this](TDocumentKind k) { events.push_back("created " + Name(k)); };
-    shell.Events().DocumentDestroyed = [this](TDocumentKind k) { events.push_back("destroyed " + Name(k)); };
-    shell.Events().PreviewChanged = [this] { ++renders; };
+    shell.Events().DocumentCreated.Connect([this](TDocumentKind k) { events.push_back("created " + Name(k)); });
+    shell.Events().DocumentDestroyed.Connect([this](TDocumentKind k) { events.push_back("destroyed " + Name(k)); });
+    shell.Events().PreviewChanged.Connect([this] { ++renders; });
   }
   static std::string Name(TDocumentKind k) {
     return k == TDocumentKind::dkPreview ? "preview" : k == TDocumentKind::dkScheme ? "scheme" : "vocabulary";
@@ -143,7 +143,7 @@ TEST(ShellView, BatchExportWritesEveryEnabledKindUnderItsAutoName) {
   f.settings.SetExportFormat(efWmf, false);
   f.settings.SetExportFormat(efEmf, false);
   std::vector<std::string> exported;
-  f.shell.Events().Exported = [&](const std::string& name) { exported.push_back(name); };
+  f.shell.Events().Exported.Connect([&](const std::string& name) { exported.push_back(name); });
   f.shell.BatchRunning = true;
   f.shell.ExportPosition = 12;
   f.shell.ExportResultNumber = 7;
@@ -182,7 +182,7 @@ TEST(ShellView, ExportNamesTheTypesetCluesThatDoNotFit) {
     MakeEveryUsedClueTooLong(f);
     f.appearance.SetTextLayout(c.layout);
     std::vector<std::string> batchWarnings;
-    f.shell.Events().BatchWarning = [&](const std::string& text) { batchWarnings.push_back(text); };
+    f.shell.Events().BatchWarning.Connect([&](const std::string& text) { batchWarnings.push_back(text); });
     f.ui.Log.clear();
     if (c.batch) {
       f.shell.BatchRunning = true;

@@ -51,11 +51,11 @@ TfmBatch::TfmBatch(TShell& shell, TShellUi& ui, QWidget* parent)
   setObjectName(QStringLiteral("fmBatch"));
   setWindowTitle(QStringLiteral("Batch"));
   CreatePages();
-  runner_.OnChanged = [this] { Refresh(); };
+  runner_.OnChanged.Connect([this] { Refresh(); });
   Refresh();
 }
 
-TfmBatch::~TfmBatch() { runner_.OnChanged = nullptr; }
+TfmBatch::~TfmBatch() = default;
 
 QAction* TfmBatch::Action(TCommandId id) const {
   const auto* at = std::find(kToolBarCommands.begin(), kToolBarCommands.end(), id);

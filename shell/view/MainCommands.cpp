@@ -95,8 +95,8 @@ void TfmMain::CreateToolBar() {
 
 void TfmMain::BindCommandStates() {
   TCommandStates& states = shell_->Commands();
-  states.OnChanged = [this](TCommandId id) { UpdateAction(id); };
-  states.OnMenusChanged = [this] { UpdateSubmenus(); };
+  states.OnChanged.Connect([this](TCommandId id) { UpdateAction(id); });
+  states.OnMenusChanged.Connect([this] { UpdateSubmenus(); });
   for (const TCommandInfo& info : AllCommands()) UpdateAction(info.Id);
   UpdateSubmenus();
 }

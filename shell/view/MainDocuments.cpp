@@ -50,17 +50,17 @@ QMdiSubWindow* TfmMain::SubWindow(TDocumentKind kind) const {
 
 void TfmMain::FollowShell() {
   TShellEvents& events = shell_->Events();
-  events.DocumentCreated = [this](TDocumentKind kind) { CreateDocumentWindow(kind); };
-  events.DocumentDestroyed = [this](TDocumentKind kind) { DestroyDocumentWindow(kind); };
-  events.ShowDocument = [this](TDocumentKind kind) { ShowDocumentWindow(kind); };
-  events.VocabularyChanged = [this] { RefreshVocabulary(); };
-  events.SchemeChanged = [this] { RefreshScheme(); };
-  events.PreviewChanged = [this] { RefreshPreview(); };
-  events.TitleChanged = [this] { setWindowTitle(FromCp1251(shell_->MainWindowTitle())); };
-  events.Quit = [this] {
+  events.DocumentCreated.Connect([this](TDocumentKind kind) { CreateDocumentWindow(kind); });
+  events.DocumentDestroyed.Connect([this](TDocumentKind kind) { DestroyDocumentWindow(kind); });
+  events.ShowDocument.Connect([this](TDocumentKind kind) { ShowDocumentWindow(kind); });
+  events.VocabularyChanged.Connect([this] { RefreshVocabulary(); });
+  events.SchemeChanged.Connect([this] { RefreshScheme(); });
+  events.PreviewChanged.Connect([this] { RefreshPreview(); });
+  events.TitleChanged.Connect([this] { setWindowTitle(FromCp1251(shell_->MainWindowTitle())); });
+  events.Quit.Connect([this] {
     quitting_ = true;
     close();
-  };
+  });
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) { SubWindowActivated(window); });
 }
 

@@ -192,11 +192,7 @@ TEST_F(MainWindowTest, TheArrowButtonRendersThePreviewOnEachOfItsThreeClicks) {
   Build();
   Activate(TDocumentKind::dkPreview);
   int renders = 0;
-  auto shown = shell().Events().PreviewChanged;
-  shell().Events().PreviewChanged = [&] {
-    ++renders;
-    shown();
-  };
+  const int counting = shell().Events().PreviewChanged.Connect([&] { ++renders; });
   main.Action(C::FormatAction)->trigger();
   EXPECT_TRUE(main.FormatWindow().isVisible());
   EXPECT_EQ(main.dockWidgetArea(&main.FormatWindow()), Qt::LeftDockWidgetArea);
@@ -205,6 +201,7 @@ TEST_F(MainWindowTest, TheArrowButtonRendersThePreviewOnEachOfItsThreeClicks) {
   for (int i = 0; i < 3; ++i) QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(4, arrows->height() / 2));
   EXPECT_EQ(renders, 3);
   EXPECT_EQ(main.Appearance().Values().ArrowStyle, asOutline);
+  shell().Events().PreviewChanged.Disconnect(counting);
 }
 
 TEST_F(MainWindowTest, TheDockedFormatWindowLeavesThePreviewInsideTheWorkArea) {
