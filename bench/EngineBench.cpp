@@ -1,14 +1,18 @@
 // Build runs with the built-in vocabulary: the default 9 x 9 project, a
-// 12 x 12, a 15 x 11 and a 20 x 20 one, in both fill modes. Each build is
-// a fresh grid preparation and one StepIt; a build that reaches the yield
-// budget is stopped and counts as not complete. Counters per build:
-// places laid out, filling passes, complete (1/0) and yield points.
+// 12 x 12, a 15 x 11 and a 20 x 20 one, in both fill modes, over the word
+// index and over the letter tree (the same builds, so the times compare
+// the lookups and candidate walks). Each build is a fresh grid preparation
+// and one StepIt; a build that reaches the yield budget is stopped and
+// counts as not complete. Counters per build: places laid out, filling
+// passes, complete (1/0) and yield points; steps/s is yield points per
+// second.
 
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "Engine.h"
 #include "HeadlessHost.h"
@@ -25,10 +29,10 @@ struct TPrepared {
   std::unique_ptr<TVocabulary> vocabulary;
 };
 
-// One prepared built-in vocabulary per grid size and quota choice.
-TPrepared& Prepared(int cols, int rows, int mayUse) {
-  static std::map<std::tuple<int, int, int>, std::unique_ptr<TPrepared>> cache;
-  auto& slot = cache[{cols, rows, mayUse}];
+// One prepared built-in vocabulary per grid size, quota choice and index.
+TPrepared& Prepared(int cols, int rows, int mayUse, TIndexKind kind) {
+  static std::map<std::tuple<int, int, int, TIndexKind>, std::unique_ptr<TPrepared>> cache;
+  auto& slot = cache[{cols, rows, mayUse, kind}];
   if (slot) return *slot;
   slot = std::make_unique<TPrepared>();
   slot->settings.SetGridCols(cols);
@@ -39,6 +43,7 @@ TPrepared& Prepared(int cols, int rows, int mayUse) {
   }
   TSilentUserInterface ui;
   slot->vocabulary = std::make_unique<TVocabulary>(slot->counter, slot->settings, ui);
+  slot->vocabulary->SetIndexKind(kind);
   TSilentPreparationProgress progress;
   slot->vocabulary->PrepareVocabulary(slot->settings, progress);
   return *slot;
@@ -49,9 +54,10 @@ void BM_Build(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(1));
   const int fillMode = static_cast<int>(state.range(2));
   const int mayUse = static_cast<int>(state.range(3));
-  TPrepared& p = Prepared(cols, rows, mayUse);
+  const auto kind = state.range(4) ? TIndexKind::ikLetterTree : TIndexKind::ikWordIndex;
+  TPrepared& p = Prepared(cols, rows, mayUse, kind);
   const TVocabulary& v = *p.vocabulary;
-  const TPreparedVocabulary prepared{&v.List(), &v.Words(), &v.WordCountByLength(), v.Tree()};
+  const TPreparedVocabulary prepared{&v.List(), &v.Words(), &v.WordCountByLength(), v.Tree(), v.Index()};
   double places = 0, passes = 0, complete = 0, yields = 0;
   for (auto _ : state) {
     TEngine engine;
@@ -72,22 +78,77 @@ void BM_Build(benchmark::State& state) {
   state.counters["passes"] = benchmark::Counter(passes, perBuild);
   state.counters["complete"] = benchmark::Counter(complete, perBuild);
   state.counters["yields"] = benchmark::Counter(yields, perBuild);
+  state.counters["steps/s"] = benchmark::Counter(yields, benchmark::Counter::kIsRate);
+  state.SetLabel(kind == TIndexKind::ikLetterTree ? "letter tree" : "word index");
 }
 
-// cols, rows, fill mode (0 fast, 1 quality), MayUse2 = MayUse3 (0: the start values)
+// cols, rows, fill mode (0 fast, 1 quality), MayUse2 = MayUse3 (0: the
+// start values), index (0 word index, 1 letter tree)
+void BuildArgs(benchmark::internal::Benchmark* b) {
+  const std::vector<std::vector<std::int64_t>> builds = {
+      {9, 9, 0, 0},   {9, 9, 1, 0},   {12, 12, 0, 0}, {12, 12, 1, 0},    {15, 11, 0, 0},
+      {15, 11, 1, 0}, {20, 20, 0, 0}, {20, 20, 1, 0}, {20, 20, 0, 1000}, {20, 20, 1, 1000},
+  };
+  for (const auto& args : builds)
+    for (std::int64_t kind : {0, 1}) {
+      auto withKind = args;
+      withKind.push_back(kind);
+      b->Args(withKind);
+    }
+}
 BENCHMARK(BM_Build)
-    ->ArgNames({"cols", "rows", "quality", "mayuse"})
-    ->Args({9, 9, 0, 0})
-    ->Args({9, 9, 1, 0})
-    ->Args({12, 12, 0, 0})
-    ->Args({12, 12, 1, 0})
-    ->Args({15, 11, 0, 0})
-    ->Args({15, 11, 1, 0})
-    ->Args({20, 20, 0, 0})
-    ->Args({20, 20, 1, 0})
-    ->Args({20, 20, 0, 1000})
-    ->Args({20, 20, 1, 1000})
+    ->ArgNames({"cols", "rows", "quality", "mayuse", "tree"})
+    ->Apply(BuildArgs)
     ->Unit(benchmark::kMillisecond);
+
+// The filling alone: the layout of a complete build stays, and each
+// iteration fills it again from scratch, as FillWords does (a step is one
+// NextCandidate: a lookup or the next candidate of a place's walk).
+void BM_Fill(benchmark::State& state) {
+  const int cols = static_cast<int>(state.range(0));
+  const int rows = static_cast<int>(state.range(1));
+  const int fillMode = static_cast<int>(state.range(2));
+  const auto kind = state.range(3) ? TIndexKind::ikLetterTree : TIndexKind::ikWordIndex;
+  TPrepared& p = Prepared(cols, rows, 0, kind);
+  const TVocabulary& v = *p.vocabulary;
+  const TPreparedVocabulary prepared{&v.List(), &v.Words(), &v.WordCountByLength(), v.Tree(), v.Index()};
+  TEngine engine;
+  engine.TakeOptions(p.settings, v.Pack());
+  engine.Init(p.settings, prepared);
+  long long count = 0;
+  THeadlessHost host({}, nullptr, [&](const TEngine&) {
+    if (++count >= kYieldBudget) engine.Stop();
+  });
+  if (engine.StepIt(fillMode, host) != TBuildOutcome::boComplete) {
+    state.SkipWithError("the build does not complete");
+    return;
+  }
+  TGridModel& m = engine.Model();
+  engine.SetRunning(true);
+  double steps = 0;
+  for (auto _ : state) {
+    engine.UnfillTo(0);
+    m.FillPos = 1;
+    while (m.FillPos > 0 && m.FillPos <= m.PlaceCount) {
+      TCell& a = m.Anchor(m.FillPos);
+      engine.BuildPattern(a);
+      ++steps;
+      if (engine.NextCandidate(a)) {
+        m.FillPos++;
+        continue;
+      }
+      engine.UnfillTo(a.BackLink);
+    }
+    if (m.FillPos <= m.PlaceCount) state.SkipWithError("the layout no longer fills");
+  }
+  state.counters["steps"] = benchmark::Counter(steps, benchmark::Counter::kAvgIterations);
+  state.counters["steps/s"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
+  state.SetLabel(kind == TIndexKind::ikLetterTree ? "letter tree" : "word index");
+}
+BENCHMARK(BM_Fill)
+    ->ArgNames({"cols", "rows", "quality", "tree"})
+    ->ArgsProduct({{12}, {12}, {0, 1}, {0, 1}})
+    ->ArgsProduct({{15}, {11}, {0, 1}, {0, 1}});
 
 }  // namespace
 }  // namespace wl
