@@ -4,7 +4,7 @@
 //   1. the settings and the word list: the vocabulary the settings name,
 //      then, for a project file, what the file holds;
 //   2. the prepared vocabulary: normalised words, word records and the
-//      letter tree the engine looks words up in;
+//      word index the engine looks words up in;
 //   3. the prepared grid and its build, whose outcome is the one answer to
 //      "is there a finished scanword";
 //   4. the rendering of that result in an output kind at a cell size;
@@ -105,7 +105,8 @@ public:
 private:
   TProjectSettings& settings_;
   const TAppearanceSettings& appearance_;
-  // Counts the pattern branches of every letter tree of this project.
+  // Counts the pattern branches of every letter tree of this project (the
+  // index kind that only the comparison with the word index chooses).
   TBranchCounter branchCounter_;
   std::unique_ptr<TVocabulary> vocabulary_;
   std::unique_ptr<TEngine> engine_;

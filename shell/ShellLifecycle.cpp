@@ -29,6 +29,7 @@ void TShell::OpenProjectWindows() {
 
   // 1. The settings' vocabulary, then what the project file holds.
   vocabulary_ = std::make_unique<TVocabularyDocument>(project_->LoadVocabulary(ui_));
+  vocabulary_->Vocabulary.SetIndexKind(IndexKind);
   creationOrder_.push_back(TDocumentKind::dkVocabulary);
   if (events_.DocumentCreated) events_.DocumentCreated(TDocumentKind::dkVocabulary);
 

@@ -201,6 +201,31 @@ TEST(ShellLifecycle, BuildRightAfterNewPreparesTheVocabularyFirst) {
   EXPECT_EQ(used, model.PlaceCount);
 }
 
+// A vocabulary whose index would pass the memory guard: the build stops
+// with the guard's message before the engine runs, the word list takes
+// input again, and the next build prepares anew.
+TEST(ShellLifecycle, BuildWithAVocabularyTooLargeToIndexReportsItAndBuildsNothing) {
+  TShellFixture f;
+  f.NewProject();
+  TVocabulary& vocabulary = f.shell.Vocabulary()->Vocabulary;
+  vocabulary.SetPhysicalMemorySource([] { return std::uint64_t{8}; });
+  f.ui.Errors.clear();
+  EXPECT_FALSE(f.shell.Execute(C::RunAction));
+  ASSERT_EQ(f.ui.Errors.size(), 1u);
+  EXPECT_NE(f.ui.Errors[0].find("word index"), std::string::npos) << f.ui.Errors[0];
+  EXPECT_EQ(vocabulary.Index(), nullptr);
+  EXPECT_TRUE(vocabulary.VocChanged());
+  EXPECT_TRUE(f.shell.Vocabulary()->ListEnabled);
+  EXPECT_FALSE(f.shell.Building());
+  EXPECT_TRUE(f.Enabled(C::RunAction));
+  ASSERT_NE(f.shell.Scheme(), nullptr);
+  EXPECT_EQ(f.shell.Scheme()->Engine.Model().Index, nullptr);
+
+  vocabulary.SetPhysicalMemorySource([] { return std::uint64_t{1} << 33; });
+  EXPECT_TRUE(f.Build());
+  EXPECT_NE(vocabulary.Index(), nullptr);
+}
+
 TEST(ShellLifecycle, StopResetsTheProjectAndSaysTheBuildWasStopped) {
   TShellFixture f;
   f.NewProject();
