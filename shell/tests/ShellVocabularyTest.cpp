@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
+#include "BuiltinVocabulary.h"
 #include "ShellFixture.h"
 #include "Text1251.h"
 
@@ -242,6 +246,27 @@ TEST(ShellVocabulary, HandTogglesAreRefusedForUsedEntries) {
   f.shell.ToggleCheck(free);
   EXPECT_NE(f.List()[free].Checked, before);
   EXPECT_FALSE(f.VocChanged());
+}
+
+// A vocabulary saved by a Linux editor: UTF-8 with a byte-order mark.
+TEST(ShellVocabulary, ANewProjectOnAUtf8FileNamesTheLeftOutLineOnceAndBuilds) {
+  TShellFixture f;
+  const std::size_t builtinLines = SplitLines(BuiltinVocabularyText()).size();
+  const auto file = f.dir / "utf8.txt";
+  std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF" << Cp1251ToUtf8(BuiltinVocabularyText())
+                                        << "māori язык\r\n";
+  f.settings.SetVocabularyKind(1);
+  f.settings.SetVocabularyFile(StoredPath(file));
+  f.NewProject();
+  EXPECT_EQ(f.shell.Vocabulary()->Vocabulary.List().Count(), builtinLines);
+  int warnings = 0;
+  for (const auto& line : f.ui.Log) warnings += line.rfind("warn: ", 0) == 0;
+  EXPECT_EQ(warnings, 1);
+  EXPECT_TRUE(f.ui.Asked("warn: The vocabulary file \"" + StoredPath(file) + "\""));
+  const std::string named = "line " + std::to_string(builtinLines + 1) + ": U+0101";
+  EXPECT_TRUE(std::any_of(f.ui.Log.begin(), f.ui.Log.end(),
+                          [&](const std::string& line) { return line.find(named) != std::string::npos; }));
+  EXPECT_TRUE(f.Build());
 }
 
 }  // namespace
