@@ -11,6 +11,7 @@
 #include <array>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 
 #include "Commands.h"
@@ -36,7 +37,11 @@ struct TBuildOptions {
   int Results = 1;
   // Export of every result; none without a folder.
   std::string ExportDir;  // as typed (UTF-8)
-  std::array<bool, 4> Formats{true, true, true, true};
+  TExportFormats Formats{true, true, true, true, false, false, false};
+  TExportVariants Variants;
+  TPdfPage Page = pgA4;
+  int Margin = kDefaultPdfMargin;
+  TKeyLayout KeyLayout = klOwnPage;
   int CellSize = kNominalCellSize;
   bool ClassicWrap = false;  // riddles wrapped as the desktop program's first versions did
 };
@@ -75,6 +80,10 @@ void RunBuild(const TBuildOptions& options) {
     settings.SetExportDir(exportDir);
     for (TOutputKind kind : kOutputKinds)
       settings.SetExportFormat(static_cast<TExportFormat>(kind - 1), options.Formats[kind - 1]);
+    settings.SetExportVariants(options.Variants);
+    settings.SetPdfPage(options.Page);
+    settings.SetPdfMargin(options.Margin);
+    settings.SetKeyLayout(options.KeyLayout);
     shell.BatchCellSize = options.CellSize;
   }
 
@@ -145,8 +154,37 @@ void RegisterBuild(CLI::App& app) {
               throw CLI::ValidationError("--formats", unknown.empty() ? "no format named" : "unknown format " + unknown);
             options->Formats = *formats;
           },
-          "Kinds to export, of bmp,wmf,emf,csc")
+          "Kinds to export, of bmp,wmf,emf,csc,pdf,svg,ipuz")
       ->default_str("bmp,wmf,emf,csc")
+      ->needs(exportDir);
+  command
+      ->add_option_function<std::string>(
+          "--variant",
+          [options](const std::string& list) {
+            std::string unknown;
+            const auto variants = ParseExportVariants(Utf8ToCp1251(list), &unknown);
+            if (!variants || !(variants->Puzzle || variants->Key))
+              throw CLI::ValidationError("--variant", unknown.empty() ? "no variant named" : "unknown variant " + unknown);
+            options->Variants = *variants;
+          },
+          "Pictures to export, of puzzle,key (both: the key's file named with -key)")
+      ->default_str("key")
+      ->needs(exportDir);
+  const std::map<std::string, TPdfPage> pages{{"A4", pgA4}, {"A5", pgA5}, {"Letter", pgLetter}, {"Picture", pgPicture}};
+  command->add_option("--page", options->Page, "PDF page size: A4, A5, Letter, or Picture (the picture's own size)")
+      ->transform(CLI::CheckedTransformer(pages, CLI::ignore_case))
+      ->default_str("A4")
+      ->needs(exportDir);
+  command->add_option("--margin", options->Margin, "PDF page margins in millimetres")
+      ->check(CLI::Range(0, kMaxPdfMargin))
+      ->capture_default_str()
+      ->needs(exportDir);
+  const std::map<std::string, TKeyLayout> layouts{{"page", klOwnPage}, {"below", klBelow}};
+  command
+      ->add_option("--key-layout", options->KeyLayout,
+                   "Where a PDF of puzzle and key puts the key: page (a page of its own) or below (smaller, under the puzzle)")
+      ->transform(CLI::CheckedTransformer(layouts, CLI::ignore_case))
+      ->default_str("page")
       ->needs(exportDir);
   command->add_option("--cell-size", options->CellSize, "Cell size of the exported pictures in pixels")
       ->check(CLI::Range(10, 200))

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <climits>
 
+#include "RoundedOutline.h"
 #include "Text1251.h"
 
 namespace wl {
@@ -24,7 +25,6 @@ enum : std::uint32_t {
   EMR_CREATEBRUSHINDIRECT = 39,
   EMR_DELETEOBJECT = 40,
   EMR_RECTANGLE = 43,
-  EMR_ROUNDRECT = 44,
   EMR_LINETO = 54,
   EMR_EXTTEXTOUTW = 84,
   EMR_EXTCREATEFONTINDIRECTW = 82,
@@ -246,13 +246,11 @@ void TEmfSurface::Rectangle(const TRect& r) {
 }
 
 void TEmfSurface::RoundRect(const TRect& r, int w, int h) {
+  // A polygon, not EMR_ROUNDRECT, whose corner size readers take in
+  // different ways.
   RealizePen();
   RealizeBrush();
-  const std::size_t start = BeginRecord(EMR_ROUNDRECT);
-  WriteRect(r);
-  out_.I32(w);
-  out_.I32(h);
-  EndRecord(start);
+  WritePolygon(RoundedOutline(r, w, h));
 }
 
 void TEmfSurface::LineTo(TPoint p) {
@@ -269,6 +267,10 @@ void TEmfSurface::LineTo(TPoint p) {
 void TEmfSurface::Polygon(const TTriangle& points) {
   RealizePen();
   RealizeBrush();
+  WritePolygon(points);
+}
+
+void TEmfSurface::WritePolygon(std::span<const TPoint> points) {
   TRect bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN};  // inclusive
   for (const TPoint& p : points) {
     bounds.Left = std::min(bounds.Left, p.X);

@@ -5,6 +5,7 @@
 // character, so viewers lay it out as the shared measurement did.
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "ByteWriter.h"
@@ -47,6 +48,7 @@ private:
   void RealizeText();
   void WriteRect(const TRect& r);
   void WritePoint(TPoint p);
+  void WritePolygon(std::span<const TPoint> points);
 
   TByteWriter out_;
   int records_ = 0;

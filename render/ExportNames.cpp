@@ -27,6 +27,9 @@ const char* KindExtension(TOutputKind kind) {
     case okWmf: return "wmf";
     case okEmf: return "emf";
     case okCsc: return "csc";
+    case okPdf: return "pdf";
+    case okSvg: return "svg";
+    case okIpuz: return "ipuz";
   }
   return "";
 }
@@ -37,8 +40,18 @@ const char* KindFilterName(TOutputKind kind) {
     case okWmf: return "Windows Metafile";
     case okEmf: return "Enhanced Metafile";
     case okCsc: return "CorelDraw Script";
+    case okPdf: return "PDF Document";
+    case okSvg: return "SVG Drawing";
+    case okIpuz: return "ipuz Puzzle";
   }
   return "";
+}
+
+std::string ExportFilter() {
+  std::string filter;
+  for (TOutputKind kind : kOutputKinds)
+    filter += (filter.empty() ? "" : "|") + std::string(KindFilterName(kind)) + "|*." + KindExtension(kind);
+  return filter;
 }
 
 std::optional<TOutputKind> OutputKindOf(std::string_view kindText) {
@@ -47,11 +60,14 @@ std::optional<TOutputKind> OutputKindOf(std::string_view kindText) {
   if (upper == ".EMF") return okEmf;
   if (upper == ".CSC") return okCsc;
   if (upper == ".WMF") return okWmf;
+  if (upper == ".PDF") return okPdf;
+  if (upper == ".SVG") return okSvg;
+  if (upper == ".IPUZ") return okIpuz;
   return std::nullopt;
 }
 
-std::optional<std::array<bool, 4>> ParseExportFormats(std::string_view list, std::string* unknown) {
-  std::array<bool, 4> formats{};
+std::optional<TExportFormats> ParseExportFormats(std::string_view list, std::string* unknown) {
+  TExportFormats formats{};
   bool any = false;
   for (const std::string& item : Split(list, ',')) {
     const std::string name = Trim(item);
@@ -69,16 +85,40 @@ std::optional<std::array<bool, 4>> ParseExportFormats(std::string_view list, std
   return formats;
 }
 
+std::optional<TExportVariants> ParseExportVariants(std::string_view list, std::string* unknown) {
+  TExportVariants variants{false, false};
+  for (const std::string& item : Split(list, ',')) {
+    const std::string name = Trim(item);
+    if (SameTextLatin(name, "puzzle")) {
+      variants.Puzzle = true;
+    } else if (SameTextLatin(name, "key")) {
+      variants.Key = true;
+    } else {
+      if (unknown) *unknown = name;
+      return std::nullopt;
+    }
+  }
+  return variants;
+}
+
 std::string AutoExportFileText(std::string_view exportDir, int cols, int rows, int position, int result,
-                               TOutputKind kind) {
+                               TOutputKind kind, std::string_view suffix) {
   char name[96];
-  std::snprintf(name, sizeof name, "%dx%dp%.3dv%.3d.%s", cols, rows, position, result, KindExtension(kind));
-  return std::string(exportDir) + "\\" + name;
+  std::snprintf(name, sizeof name, "%dx%dp%.3dv%.3d", cols, rows, position, result);
+  return std::string(exportDir) + "\\" + name + std::string(suffix) + "." + KindExtension(kind);
 }
 
 std::filesystem::path AutoExportPath(std::string_view exportDir, int cols, int rows, int position, int result,
-                                     TOutputKind kind) {
-  return FsPath(AutoExportFileText(exportDir, cols, rows, position, result, kind));
+                                     TOutputKind kind, std::string_view suffix) {
+  return FsPath(AutoExportFileText(exportDir, cols, rows, position, result, kind, suffix));
+}
+
+std::string WithSuffix(std::string_view fileName, std::string_view suffix) {
+  const std::size_t dot = fileName.find_last_of('.');
+  const std::size_t slash = fileName.find_last_of("/\\");
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash) || dot == slash + 1)
+    return std::string(fileName) + std::string(suffix);
+  return std::string(fileName.substr(0, dot)) + std::string(suffix) + std::string(fileName.substr(dot));
 }
 
 }  // namespace wl

@@ -1,6 +1,6 @@
 #pragma once
-// The four output kinds of a rendering and the file names a batch run
-// exports them under.
+// The output kinds of a rendering and the file names a batch run exports
+// them under.
 
 #include <array>
 #include <filesystem>
@@ -8,16 +8,24 @@
 #include <string>
 #include <string_view>
 
+#include "ProjectSettings.h"
+
 namespace wl {
 
-// In the order of the export dialog's filter, from 1.
-enum TOutputKind { okBmp = 1, okWmf = 2, okEmf = 3, okCsc = 4 };
-inline constexpr TOutputKind kOutputKinds[] = {okBmp, okWmf, okEmf, okCsc};
+// In the order of the export dialog's filter, from 1: the seed's four,
+// then the print kinds (vector pictures with real text) and the ipuz
+// exchange file. Kind k is the project's export format k - 1.
+enum TOutputKind { okBmp = 1, okWmf = 2, okEmf = 3, okCsc = 4, okPdf = 5, okSvg = 6, okIpuz = 7 };
+inline constexpr TOutputKind kOutputKinds[] = {okBmp, okWmf, okEmf, okCsc, okPdf, okSvg, okIpuz};
+static_assert(std::size(kOutputKinds) == kExportFormatCount);
 
-// "bmp", "wmf", "emf", "csc".
+// "bmp", "wmf", "emf", "csc", "pdf", "svg", "ipuz".
 const char* KindExtension(TOutputKind kind);
-// "Windows Bitmap", "Windows Metafile", "Enhanced Metafile", "CorelDraw Script".
+// "Windows Bitmap", "Windows Metafile", "Enhanced Metafile", "CorelDraw Script",
+// "PDF Document", "SVG Drawing", "ipuz Puzzle".
 const char* KindFilterName(TOutputKind kind);
+// The export dialog's filter: "Windows Bitmap|*.bmp|...", every kind in order.
+std::string ExportFilter();
 // The kind of an output kind text (".bmp", ...; letter case does not
 // matter); none for any other text.
 std::optional<TOutputKind> OutputKindOf(std::string_view kindText);
@@ -25,14 +33,25 @@ std::optional<TOutputKind> OutputKindOf(std::string_view kindText);
 // The kinds named in a comma-separated list such as "bmp,wmf,emf,csc"
 // (letter case and blanks around a name do not matter), by kind - 1. None
 // for an empty list or an unknown name, which *unknown then holds.
-std::optional<std::array<bool, 4>> ParseExportFormats(std::string_view list, std::string* unknown = nullptr);
+std::optional<TExportFormats> ParseExportFormats(std::string_view list, std::string* unknown = nullptr);
+
+// The variants named in a list such as "puzzle,key", the same way.
+std::optional<TExportVariants> ParseExportVariants(std::string_view list, std::string* unknown = nullptr);
+
+// What a file of a variant adds to its name: "-key" for the key when the
+// puzzle is written too, nothing otherwise.
+inline constexpr const char* kKeySuffix = "-key";
 
 // The batch's name of an exported result, as the Windows-style text
-// "DIR\COLSxROWSpPPPvRRR.ext": positions and results padded to three digits.
+// "DIR\COLSxROWSpPPPvRRR.ext": positions and results padded to three
+// digits; suffix (a variant's) stands before the extension.
 std::string AutoExportFileText(std::string_view exportDir, int cols, int rows, int position, int result,
-                               TOutputKind kind);
+                               TOutputKind kind, std::string_view suffix = {});
 // The same as a path of this system.
 std::filesystem::path AutoExportPath(std::string_view exportDir, int cols, int rows, int position, int result,
-                                     TOutputKind kind);
+                                     TOutputKind kind, std::string_view suffix = {});
+// A chosen file name with suffix put before its extension ("a.pdf" ->
+// "a-key.pdf"); at the end when the name has none.
+std::string WithSuffix(std::string_view fileName, std::string_view suffix);
 
 }  // namespace wl

@@ -33,10 +33,10 @@ void DrawAnswerCells(TSurface& surface, const TRenderInput& input, const TCellGe
       surface.SetBrushStyle(bsSolid);
       surface.SetBrushColor(look.AnswerBrush);
       DrawCell(surface, g.CellOutline(x, y), g, look.CellStyle);
-      if (script) ScriptAnswerCell(*script, look, x, y, cell.Letter);
+      if (script) ScriptAnswerCell(*script, look, x, y, cell.Letter, input.ShowLetters);
       surface.SetBrushStyle(bsClear);
       surface.SetPenStyle(psClear);
-      DrawTextBox(std::string_view(&cell.Letter, 1), g.CellTextBox(x, y), surface);
+      if (input.ShowLetters) DrawTextBox(std::string_view(&cell.Letter, 1), g.CellTextBox(x, y), surface);
     }
   }
 }

@@ -28,6 +28,9 @@ struct TRenderInput {
   const TGridModel& Grid;
   const TAppearance& Look;
   TEntryTextOf EntryText;
+  // The key shows the letters (the seed's picture); the puzzle leaves the
+  // letter cells empty for the solver.
+  bool ShowLetters = true;
 };
 
 // The riddle of an entry: the text after its first blank, trimmed, or the

@@ -124,11 +124,12 @@ int CornerRadius(const TAppearance& look) { return look.CellStyle == csRounded ?
 
 }  // namespace
 
-void ScriptAnswerCell(TScriptWriter& script, const TAppearance& look, int x, int y, char letter) {
+void ScriptAnswerCell(TScriptWriter& script, const TAppearance& look, int x, int y, char letter, bool showLetter) {
   const int u = kScriptCell, gap = kScriptGap, m = kScriptInset;
   script.ScriptRectangle((y - 1) * u, (x - 1) * u, y * u - gap, x * u - gap, CornerRadius(look));
   script.ScriptOutlineColor(look.AnswerPen);
   script.ScriptFillColor(look.AnswerBrush);
+  if (!showLetter) return;
   script.ScriptText((y - 1) * u + m, (x - 1) * u + m, y * u - m - gap, x * u - m - gap, std::string(1, letter));
   script.ScriptFont(look.AnswerFont, ScriptAnswerSize(look.AnswerSize));
   script.ScriptFillColor(look.AnswerColor);

@@ -60,7 +60,9 @@ private:
 };
 
 // The objects of one cell or arrow, as a rendering writes them.
-void ScriptAnswerCell(TScriptWriter& script, const TAppearance& look, int x, int y, char letter);
+// Without showLetter (the puzzle) the cell has no text object.
+void ScriptAnswerCell(TScriptWriter& script, const TAppearance& look, int x, int y, char letter,
+                      bool showLetter = true);
 void ScriptArrow(TScriptWriter& script, const TAppearance& look, const TCell& anchor);
 // The riddle's text (its lines broken by carriage returns when typeset) in
 // the riddle font at riddleSize, points at the nominal cell size.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "RoundedOutline.h"
+
 namespace wl {
 namespace {
 
@@ -23,7 +25,6 @@ enum : std::uint16_t {
   META_MOVETO = 0x0214,
   META_LINETO = 0x0213,
   META_RECTANGLE = 0x041B,
-  META_ROUNDRECT = 0x061C,
   META_POLYGON = 0x0324,
   META_EXTTEXTOUT = 0x0A32,
 };
@@ -210,9 +211,10 @@ void TWmfSurface::Rectangle(const TRect& r) {
 }
 
 void TWmfSurface::RoundRect(const TRect& r, int w, int h) {
+  // A polygon, not META_ROUNDRECT, which not every reader rounds.
   RealizePen();
   RealizeBrush();
-  Record(META_ROUNDRECT, {h, w, r.Bottom, r.Right, r.Top, r.Left});
+  WritePolygon(RoundedOutline(r, w, h));
 }
 
 void TWmfSurface::LineTo(TPoint p) {
@@ -225,6 +227,10 @@ void TWmfSurface::LineTo(TPoint p) {
 void TWmfSurface::Polygon(const TTriangle& points) {
   RealizePen();
   RealizeBrush();
+  WritePolygon(points);
+}
+
+void TWmfSurface::WritePolygon(std::span<const TPoint> points) {
   const std::size_t start = BeginRecord(META_POLYGON);
   out_.I16(static_cast<int>(points.size()));
   for (const TPoint& p : points) {

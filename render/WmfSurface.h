@@ -5,6 +5,7 @@
 // advance of every character.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ private:
   // A record of 16-bit parameters.
   void Record(std::uint16_t function, std::initializer_list<int> params);
   void RecordColor(std::uint16_t function, TColor color);
+  void WritePolygon(std::span<const TPoint> points);
   // The object table: a new object takes the lowest free index.
   int AddObject();
   void RemoveObject(int index);

@@ -69,8 +69,7 @@ TBuildOutcome TProject::Build(TBuildHost& host) {
 
 // ---- 4. Rendering -------------------------------------------------------------------
 
-std::optional<TPicture> TProject::Render(TOutputKind kind, int a, int corelVersion) const {
-  if (!engine_ || !engine_->Model().Exists()) return std::nullopt;
+TRenderInput TProject::RenderInput() const {
   if (!measure_) {
     EnsureGuiApplication();
     measure_ = std::make_unique<TQtTextMeasure>();
@@ -78,9 +77,28 @@ std::optional<TPicture> TProject::Render(TOutputKind kind, int a, int corelVersi
   static const TWordList kNoWords;
   const TGridModel& grid = engine_->Model();
   const TWordList& words = vocabulary_ ? vocabulary_->List() : kNoWords;
-  const TRenderInput input{grid, appearance_.Values(), WordListEntryText(grid, words)};
-  const TScriptHeader header{settings_.ProjectName(), corelVersion};
-  return RenderPicture(input, header, *measure_, a, kind);
+  return TRenderInput{grid, appearance_.Values(), WordListEntryText(grid, words)};
+}
+
+TScriptHeader TProject::HeaderOf(int corelVersion, const TPageSetup& page) const {
+  return TScriptHeader{settings_.ProjectName(), corelVersion, settings_.AuthorName(), page};
+}
+
+TPageSetup TProject::PageSetup() const {
+  return TPageSetup{settings_.PdfPage(), settings_.PdfMargin(), settings_.KeyLayout()};
+}
+
+std::optional<TPicture> TProject::Render(TOutputKind kind, int a, int corelVersion) const {
+  if (!engine_ || !engine_->Model().Exists()) return std::nullopt;
+  const TRenderInput input = RenderInput();  // makes the measurement first
+  return RenderPicture(input, HeaderOf(corelVersion, PageSetup()), *measure_, a, kind);
+}
+
+std::vector<TVariantFile> TProject::RenderVariants(TOutputKind kind, int a, int corelVersion,
+                                                   TExportVariants variants, const TPageSetup& page) const {
+  if (!engine_ || !engine_->Model().Exists()) return {};
+  const TRenderInput input = RenderInput();  // makes the measurement first
+  return wl::RenderVariants(input, HeaderOf(corelVersion, page), *measure_, a, kind, variants);
 }
 
 // ---- 5. Export ------------------------------------------------------------------------
@@ -93,13 +111,15 @@ void TProject::AutoExport(const TAutoExportTarget& target, int corelVersion,
                           const std::function<void(const TPicture&, const std::string&)>& written) const {
   for (TOutputKind kind : kOutputKinds) {
     if (!settings_.ExportFormat(static_cast<TExportFormat>(kind - 1))) continue;
-    const std::string file =
-        AutoExportFileText(target.ExportDir, settings_.GridCols(), settings_.GridRows(), target.Position,
-                           target.Result, kind);
-    const std::optional<TPicture> picture = Render(kind, target.CellSize, corelVersion);
-    if (!picture) return;  // no grid: nothing to export
-    Export(*picture, FsPath(file));
-    if (written) written(*picture, file);
+    const std::vector<TVariantFile> files =
+        RenderVariants(kind, target.CellSize, corelVersion, settings_.ExportVariants(), PageSetup());
+    if (files.empty()) return;  // no grid: nothing to export
+    for (const TVariantFile& variant : files) {
+      const std::string file = AutoExportFileText(target.ExportDir, settings_.GridCols(), settings_.GridRows(),
+                                                  target.Position, target.Result, kind, variant.Suffix);
+      Export(variant.Picture, FsPath(file));
+      if (written) written(variant.Picture, file);
+    }
   }
 }
 

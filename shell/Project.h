@@ -89,20 +89,32 @@ public:
 
   // ---- 4. Rendering ----------------------------------------------------------------
   // The grid drawn in kind at cell size a (the script names corelVersion);
-  // none while there is no grid.
+  // none while there is no grid. A PDF takes the settings' page.
   std::optional<TPicture> Render(TOutputKind kind, int a, int corelVersion) const;
+  // The files of kind for the variants (RenderVariants), a PDF on page;
+  // none while there is no grid.
+  std::vector<TVariantFile> RenderVariants(TOutputKind kind, int a, int corelVersion, TExportVariants variants,
+                                           const TPageSetup& page) const;
+  // The settings' PDF page.
+  TPageSetup PageSetup() const;
 
   // ---- 5. Export ---------------------------------------------------------------------
   // Writes a rendering to its file. Throws TFileError.
   void Export(const TPicture& picture, const std::filesystem::path& file) const;
   // Renders each kind the settings' ExportFormats enable, in the order bmp,
-  // wmf, emf, csc, and exports it under its auto-export name; written gets
+  // wmf, emf, csc, pdf, svg, ipuz, in the settings' variants (the key's
+  // file with kKeySuffix when both are made), and exports it under its
+  // auto-export name; written gets
   // each rendering and its file name once the file is written. A file that cannot be
   // written ends it with TFileError (the kinds after it are not written).
   void AutoExport(const TAutoExportTarget& target, int corelVersion,
                   const std::function<void(const TPicture&, const std::string&)>& written) const;
 
 private:
+  // What a rendering reads; the grid exists.
+  TRenderInput RenderInput() const;
+  TScriptHeader HeaderOf(int corelVersion, const TPageSetup& page) const;
+
   TProjectSettings& settings_;
   const TAppearanceSettings& appearance_;
   // Counts the pattern branches of every letter tree of this project (the

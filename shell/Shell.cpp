@@ -12,8 +12,7 @@ TShell::TShell(TProjectSettings& settings, TAppearanceSettings& appearance, TShe
     : settings_(settings), appearance_(appearance), ui_(ui), progress_(progress) {
   cdrVersion_ = settings_.ExportCDRVersion();
   settings_.OnCDRVersionChanged = [this](int version) { cdrVersion_ = version; };
-  exportDialog_.Filter =
-      "Windows Bitmap|*.bmp|Windows Metafile|*.wmf|Enhanced Metafile|*.emf|CorelDraw Script|*.csc";
+  exportDialog_.Filter = ExportFilter();
   exportDialog_.FilterIndex = 3;
   exportDialog_.DefaultExt = "emf";
   exportDialog_.FolderMustExist = true;

@@ -115,7 +115,7 @@ public:
   // The CorelDraw version dialog's field, mirroring ExportCDRVersion.
   int CDRVersion() const { return cdrVersion_; }
   void SetCDRVersion(int version) { cdrVersion_ = version; }
-  // The export dialog's filter index (1..4), kept between uses.
+  // The export dialog's filter index (1..7), kept between uses.
   int ExportFilterIndex() const { return exportDialog_.FilterIndex; }
 
 private:

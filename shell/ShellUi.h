@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "PrintDocuments.h"
+#include "ProjectSettings.h"
 #include "UserInterface.h"
 
 namespace wl {
@@ -24,6 +26,12 @@ struct TFileDialog {
   bool FolderMustExist = false;  // a name in a folder that does not exist is refused
 };
 
+// What an export makes besides its kind: the variants, and the PDF's pages.
+struct TExportChoice {
+  TExportVariants Variants;
+  TPageSetup Page;
+};
+
 class TShellUi : public TUserInterface {
 public:
   // Open and save dialogs; false when cancelled.
@@ -39,6 +47,13 @@ public:
   virtual void ShowSource(const std::vector<std::string>& lines) = 0;
   // The CorelDraw version dialog; version holds the field's value.
   virtual void ChooseCDRVersion(int& version) = 0;
+  // The export's variants (and, for a PDF, its pages) once its file is
+  // chosen; choice holds the project's settings on entry. Keeping them as
+  // they are is the answer of a user interface that asks nothing.
+  virtual void ChooseExportOptions(bool pdf, TExportChoice& choice) {
+    (void)pdf;
+    (void)choice;
+  }
   // Shows the picture of an image word beside the vocabulary window; false
   // (and nothing shown) when the file cannot be loaded.
   virtual bool ShowWordPicture(const std::string& path, const std::string& word) = 0;

@@ -15,6 +15,8 @@ constexpr int kMinZoomOutCellSize = 30;
 
 std::string KindText(TOutputKind kind) { return std::string(".") + KindExtension(kind); }
 
+bool IsSeedKind(TOutputKind kind) { return kind <= okCsc; }
+
 }  // namespace
 
 std::string TShell::OutputKind() const { return outputKind_ ? KindText(*outputKind_) : std::string(); }
@@ -111,7 +113,8 @@ void TShell::Export() {
   exportDialog_.FileName.clear();
   exportDialog_.Title = "Save as";
   if (!ui_.ChooseSaveFile(exportDialog_)) return;
-  const auto kind = static_cast<TOutputKind>(std::clamp(exportDialog_.FilterIndex, 1, 4));
+  const auto kind = static_cast<TOutputKind>(
+      std::clamp(exportDialog_.FilterIndex, 1, static_cast<int>(std::size(kOutputKinds))));
   exportDialog_.DefaultExt = KindExtension(kind);
   if (outputKind_ != kind) {
     if (preview_) DestroyDocument(TDocumentKind::dkPreview);
@@ -121,9 +124,17 @@ void TShell::Export() {
     ui_.ChooseCDRVersion(cdrVersion_);
     if (preview_) RenderPreview();  // the script names the version just chosen
   }
+  TExportChoice choice{settings_.ExportVariants(), project_->PageSetup()};
+  ui_.ChooseExportOptions(kind == okPdf, choice);
   if (!preview_) ViewCommand();
-  // The file gets the picture exactly as shown, at the preview's zoom.
-  project_->Export(preview_->Picture, FsPath(exportDialog_.FileName));
+  if (IsSeedKind(kind) && choice.Variants == TExportVariants()) {
+    // The file gets the picture exactly as shown, at the preview's zoom.
+    project_->Export(preview_->Picture, FsPath(exportDialog_.FileName));
+  } else {
+    // Each variant drawn afresh at the preview's zoom.
+    for (const TVariantFile& file : project_->RenderVariants(kind, cellSize_, cdrVersion_, choice.Variants, choice.Page))
+      project_->Export(file.Picture, FsPath(WithSuffix(exportDialog_.FileName, file.Suffix)));
+  }
   WarnUnfittedClues(preview_->Picture.UnfittedRiddles);
 }
 

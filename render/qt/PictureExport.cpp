@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "EmfSurface.h"
+#include "Ipuz.h"
 #include "RasterSurface.h"
 #include "Text1251.h"
 #include "WmfSurface.h"
@@ -51,8 +52,41 @@ TPicture RenderPicture(const TRenderInput& input, const TScriptHeader& header, c
       if (kind == okCsc) picture.Script = script.Lines();
       break;
     }
+    case okPdf:
+      picture.Document = PdfBytes({&input, 1}, measure, a, header.Page, {header.ProjectName, header.AuthorName});
+      break;
+    case okSvg:
+      picture.Document = SvgBytes(input, measure, a, {header.ProjectName, header.AuthorName});
+      break;
+    case okIpuz:
+      picture.Document = IpuzBytes(input, {header.ProjectName, header.AuthorName});
+      break;
   }
   return picture;
+}
+
+std::vector<TVariantFile> RenderVariants(const TRenderInput& input, const TScriptHeader& header,
+                                         const TTextMeasure& measure, int a, TOutputKind kind,
+                                         TExportVariants variants) {
+  TRenderInput puzzle = input, key = input;
+  puzzle.ShowLetters = false;
+  key.ShowLetters = true;
+  const bool both = variants.Puzzle && variants.Key;
+  std::vector<TVariantFile> files;
+  if (kind == okIpuz || (!variants.Puzzle && kind != okPdf)) {
+    files.push_back({"", RenderPicture(key, header, measure, a, kind)});
+  } else if (kind == okPdf && both) {
+    TPicture pdf;
+    pdf.Kind = okPdf;
+    pdf.Size = PictureSizeOf(input.Grid, a);
+    const TRenderInput pages[] = {puzzle, key};
+    pdf.Document = PdfBytes(pages, measure, a, header.Page, {header.ProjectName, header.AuthorName});
+    files.push_back({"", std::move(pdf)});
+  } else {
+    if (variants.Puzzle) files.push_back({"", RenderPicture(puzzle, header, measure, a, kind)});
+    if (variants.Key) files.push_back({both ? kKeySuffix : "", RenderPicture(key, header, measure, a, kind)});
+  }
+  return files;
 }
 
 std::optional<TPicture> RenderPicture(const TRenderInput& input, const TScriptHeader& header,
@@ -68,6 +102,9 @@ std::string PictureFileBytes(const TPicture& picture) {
     case okWmf:
     case okEmf: return picture.Metafile;
     case okCsc: return JoinLines(picture.Script);
+    case okPdf:
+    case okSvg:
+    case okIpuz: return picture.Document;
   }
   return {};
 }
@@ -86,10 +123,12 @@ std::vector<std::filesystem::path> ExportResult(const TRenderInput& input, const
   std::vector<std::filesystem::path> written;
   for (TOutputKind kind : kOutputKinds) {
     if (!target.Formats[kind - 1]) continue;
-    const std::filesystem::path path =
-        AutoExportPath(target.ExportDir, target.Cols, target.Rows, target.Position, target.Result, kind);
-    SavePicture(RenderPicture(input, header, measure, target.CellSize, kind), path);
-    written.push_back(path);
+    for (const TVariantFile& file : RenderVariants(input, header, measure, target.CellSize, kind, target.Variants)) {
+      const std::filesystem::path path = AutoExportPath(target.ExportDir, target.Cols, target.Rows, target.Position,
+                                                        target.Result, kind, file.Suffix);
+      SavePicture(file.Picture, path);
+      written.push_back(path);
+    }
   }
   return written;
 }

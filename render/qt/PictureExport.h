@@ -1,7 +1,7 @@
 #pragma once
-// Renderings of the four output kinds and their files: a bitmap, a
-// Windows metafile, an enhanced metafile, or a CorelDraw script (drawn
-// onto an enhanced metafile at the same time).
+// Renderings of the output kinds and their files: a bitmap, a Windows
+// metafile, an enhanced metafile, a CorelDraw script (drawn onto an
+// enhanced metafile at the same time), a PDF, an SVG, or an ipuz file.
 
 #include <QImage>
 
@@ -14,14 +14,19 @@
 
 #include "CellGeometry.h"
 #include "ExportNames.h"
+#include "PrintDocuments.h"
 #include "Renderer.h"
 
 namespace wl {
 
-// What a script's header names.
+// What the files name besides the picture: the script's header (the
+// project, the CorelDraw version), the documents' title and author (the
+// project and its author), and the PDF's pages.
 struct TScriptHeader {
   std::string ProjectName = "Project1";
   int CorelVersion = kDefaultCorelVersion;
+  std::string AuthorName;
+  TPageSetup Page;
 };
 
 struct TPicture {
@@ -32,6 +37,7 @@ struct TPicture {
   std::vector<std::string> Script;  // okCsc
   // Typeset riddles that do not fit their cells even at the smallest size.
   std::vector<std::string> UnfittedRiddles;
+  std::string Document;             // okPdf, okSvg, okIpuz: the file's bytes
 };
 
 // The rendering of a kind at cell size a; the grid must exist. A failure
@@ -49,10 +55,25 @@ std::string PictureFileBytes(const TPicture& picture);
 // the name. Throws TFileError.
 void SavePicture(const TPicture& picture, const std::filesystem::path& path);
 
+// One file of an export: the name's suffix and the picture.
+struct TVariantFile {
+  std::string Suffix;
+  TPicture Picture;
+};
+
+// The files of a kind for the chosen variants of input's grid: the puzzle
+// under the plain name, the key under it too when alone, else with
+// kKeySuffix. A PDF of both holds both (TPageSetup::KeyLayout); an ipuz
+// file holds both always, so it is one file.
+std::vector<TVariantFile> RenderVariants(const TRenderInput& input, const TScriptHeader& header,
+                                         const TTextMeasure& measure, int a, TOutputKind kind,
+                                         TExportVariants variants);
+
 // Where and how a batch's result is exported.
 struct TAutoExport {
   std::string ExportDir;                        // Windows-1251, may use backslashes
-  std::array<bool, 4> Formats{true, true, true, true};  // by TOutputKind - 1
+  TExportFormats Formats{true, true, true, true, false, false, false};  // by TOutputKind - 1
+  TExportVariants Variants;
   int Cols = 0;
   int Rows = 0;
   int Position = 1;  // of the project in the batch list, from 1
@@ -60,8 +81,8 @@ struct TAutoExport {
   int CellSize = kNominalCellSize;
 };
 
-// Renders and saves each enabled kind in the order bmp, wmf, emf, csc
-// under its auto-export name and returns the names written. A folder that
+// Renders and saves each enabled kind in the order bmp, wmf, emf, csc,
+// pdf, svg, ipuz, each in the chosen variants, under its auto-export name and returns the names written. A folder that
 // is missing, or a file that cannot be written, throws TFileError; the
 // kinds after it are not written.
 std::vector<std::filesystem::path> ExportResult(const TRenderInput& input, const TScriptHeader& header,

@@ -41,17 +41,18 @@ TEST(ExportNames, OutputKindTexts) {
 }
 
 TEST(ExportNames, FormatLists) {
-  using F = std::array<bool, 4>;
+  using F = TExportFormats;
   struct Row {
     const char* list;
     std::optional<F> formats;
     const char* unknown;
   };
   const Row rows[] = {
-      {"bmp,wmf,emf,csc", F{true, true, true, true}, ""},
-      {"csc", F{false, false, false, true}, ""},
-      {" EMF , bmp", F{true, false, true, false}, ""},
-      {"emf,emf", F{false, false, true, false}, ""},
+      {"bmp,wmf,emf,csc", F{true, true, true, true, false, false, false}, ""},
+      {"csc", F{false, false, false, true, false, false, false}, ""},
+      {" EMF , bmp", F{true, false, true, false, false, false, false}, ""},
+      {"emf,emf", F{false, false, true, false, false, false, false}, ""},
+      {"pdf,SVG,ipuz", F{false, false, false, false, true, true, true}, ""},
       {"bmp,png", std::nullopt, "png"},
       {"bmp,", std::nullopt, ""},
       {"", std::nullopt, ""},
@@ -66,12 +67,35 @@ TEST(ExportNames, FormatLists) {
 }
 
 TEST(ExportNames, KindsInTheDialogsOrder) {
-  const char* extensions[] = {"bmp", "wmf", "emf", "csc"};
-  const char* filters[] = {"Windows Bitmap", "Windows Metafile", "Enhanced Metafile", "CorelDraw Script"};
+  const char* extensions[] = {"bmp", "wmf", "emf", "csc", "pdf", "svg", "ipuz"};
+  const char* filters[] = {"Windows Bitmap",   "Windows Metafile", "Enhanced Metafile", "CorelDraw Script",
+                           "PDF Document",     "SVG Drawing",      "ipuz Puzzle"};
+  static_assert(std::size(extensions) == std::size(kOutputKinds));
   for (TOutputKind kind : kOutputKinds) {
     EXPECT_STREQ(KindExtension(kind), extensions[kind - 1]);
     EXPECT_STREQ(KindFilterName(kind), filters[kind - 1]);
+    EXPECT_EQ(OutputKindOf(std::string(".") + extensions[kind - 1]), kind);
   }
+  // The seed's four come first, as they always stood.
+  EXPECT_TRUE(ExportFilter().starts_with(
+      "Windows Bitmap|*.bmp|Windows Metafile|*.wmf|Enhanced Metafile|*.emf|CorelDraw Script|*.csc|"));
+  EXPECT_TRUE(ExportFilter().ends_with("|ipuz Puzzle|*.ipuz"));
+}
+
+TEST(ExportNames, VariantsAndTheirFileNames) {
+  struct Row {
+    const char* list;
+    std::optional<TExportVariants> variants;
+  };
+  const Row rows[] = {{"puzzle,key", TExportVariants{true, true}},
+                      {"KEY", TExportVariants{false, true}},
+                      {" puzzle ", TExportVariants{true, false}},
+                      {"puzzle,answer", std::nullopt}};
+  for (const Row& row : rows) EXPECT_EQ(ParseExportVariants(row.list), row.variants) << row.list;
+  EXPECT_EQ(AutoExportFileText("c:\\temp", 15, 11, 3, 2, okPdf, kKeySuffix), "c:\\temp\\15x11p003v002-key.pdf");
+  EXPECT_EQ(WithSuffix("/tmp/a.b/puzzle.svg", "-key"), "/tmp/a.b/puzzle-key.svg");
+  EXPECT_EQ(WithSuffix("/tmp/a.b/puzzle", "-key"), "/tmp/a.b/puzzle-key");
+  EXPECT_EQ(WithSuffix("c:\\x\\p.ipuz", ""), "c:\\x\\p.ipuz");
 }
 
 }  // namespace

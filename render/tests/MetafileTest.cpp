@@ -8,6 +8,7 @@
 
 #include "EmfSurface.h"
 #include "MetafileReader.h"
+#include "RoundedOutline.h"
 #include "PuzzleFixture.h"
 #include "RecordingSurface.h"
 #include "Text1251.h"
@@ -129,21 +130,24 @@ TEST_F(Emf, TextIsClippedUtf16WithTheMeasuredAdvances) {
 }
 
 TEST_F(Emf, ShapesKeepTheirGeometry) {
-  int polygons = 0, roundRects = 0;
+  // Arrowheads are triangles; rounded cells are polygons too, which every
+  // reader draws alike, never EMR_ROUNDRECT.
+  int triangles = 0, roundedCells = 0;
   for (const auto& r : records) {
-    if (r.Type == EMR_POLYGON) {
-      ++polygons;
-      EXPECT_EQ(file.U32(r.Offset + 24), 3u);
+    EXPECT_NE(r.Type, EMR_ROUNDRECT);
+    if (r.Type != EMR_POLYGON) continue;
+    const std::uint32_t points = file.U32(r.Offset + 24);
+    if (points == 3) {
+      ++triangles;
+      continue;
     }
-    if (r.Type == EMR_ROUNDRECT) {
-      ++roundRects;
-      EXPECT_EQ(file.I32(r.Offset + 16) - file.I32(r.Offset + 8), 68);  // right - left
-      EXPECT_EQ(file.I32(r.Offset + 24), 34);                            // corner ellipse
-      EXPECT_EQ(file.I32(r.Offset + 28), 34);
-    }
+    ++roundedCells;
+    EXPECT_EQ(points, RoundedOutline({0, 0, 68, 68}, 34, 34).size());
+    EXPECT_EQ(file.I32(r.Offset + 16) - file.I32(r.Offset + 8), 67);  // bounds, inclusive: right - left
+    EXPECT_EQ(file.I32(r.Offset + 20) - file.I32(r.Offset + 12), 67);
   }
-  EXPECT_EQ(polygons, 5);
-  EXPECT_EQ(roundRects, 13 + 5);
+  EXPECT_EQ(triangles, 5);
+  EXPECT_EQ(roundedCells, 13 + 5);
   // The background: a rectangle outlined in its own colour, so that it
   // covers the picture exactly and nothing beyond it.
   const auto background = std::find_if(records.begin(), records.end(), [](auto& r) { return r.Type == EMR_RECTANGLE; });
@@ -237,12 +241,10 @@ TEST_F(Wmf, TextIsWindows1251WithTheCyrillicCharacterSet) {
         EXPECT_EQ(file.Str(text, 1), "\xDF");  // Я
       }
     }
-    if (r.Function == META_ROUNDRECT) {
-      EXPECT_EQ(file.I16(r.Param(0)), 34);
-      EXPECT_EQ(file.I16(r.Param(1)), 34);
-    }
+    EXPECT_NE(r.Function, META_ROUNDRECT);
     if (r.Function == META_POLYGON) {
-      EXPECT_EQ(file.I16(r.Param(0)), 3);
+      const int points = file.I16(r.Param(0));
+      EXPECT_TRUE(points == 3 || points == static_cast<int>(RoundedOutline({0, 0, 68, 68}, 34, 34).size())) << points;
     }
   }
   EXPECT_EQ(heights, (std::set<int>{-21, -12}));

@@ -29,7 +29,7 @@ protected:
   TQtTextMeasure measure;
   fixture::TPuzzle puzzle = fixture::SmallPuzzle();
   TAppearance look;
-  TScriptHeader header{"Project1", 10};
+  TScriptHeader header{"Project1", 10, {}, {}};
   QTemporaryDir temp;
 };
 

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -26,10 +27,11 @@ bool WriteBytes(const QString& path, const std::string& bytes) {
 }
 
 // Runs a tool; an empty text when it worked, else what went wrong.
-std::string Run(const QString& program, const QStringList& args) {
+// msecs: how long it may take before it counts as hanging (-1: no limit).
+std::string Run(const QString& program, const QStringList& args, int msecs = 60000) {
   QProcess process;
   process.start(program, args);
-  if (!process.waitForFinished(60000)) return program.toStdString() + " did not finish";
+  if (!process.waitForFinished(msecs)) return program.toStdString() + " did not finish";
   if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
     return program.toStdString() + " failed: " + process.readAllStandardError().left(500).toStdString();
   return {};
@@ -76,6 +78,66 @@ TReadResult ReadEmf(const std::string& bytes, QSize size) {
   QImage png(out);
   if (png.isNull()) return {std::nullopt, "rsvg-convert wrote no image"};
   return {OnWhite(png, size), {}};
+}
+
+TReadResult ReadWithLibreOffice(const std::string& bytes, const char* extension, QSize size) {
+  const QString soffice = Tool("soffice");
+  if (soffice.isEmpty()) return {std::nullopt, "soffice is not installed (Debian package libreoffice-draw-nogui)"};
+  QTemporaryDir dir;
+  const QString in = dir.filePath(QString("picture.") + extension), out = dir.filePath("picture.png");
+  if (!WriteBytes(in, bytes)) return {std::nullopt, "cannot write a temporary file"};
+  const QString profile = QUrl::fromLocalFile(dir.filePath("profile")).toString();
+  const std::string error = Run(soffice, {"-env:UserInstallation=" + profile, "--headless", "--norestore",
+                                          "--convert-to", "png", "--outdir", dir.path(), in},
+                                 -1);  // its first start sets up the profile, which takes long on a busy machine
+  if (!error.empty()) return {std::nullopt, error};
+  QImage png(out);
+  if (png.isNull()) return {std::nullopt, "soffice wrote no image"};
+  // Draw sets the picture at its own size in the middle of a page.
+  if (png.width() < size.width() || png.height() < size.height()) return {OnWhite(png, size), {}};
+  const QRect picture(QPoint((png.width() - size.width()) / 2, (png.height() - size.height()) / 2), size);
+  return {OnWhite(png.copy(picture), size), {}};
+}
+
+TReadResult ReadPdf(const std::string& bytes, int resolution) {
+  const QString pdftoppm = Tool("pdftoppm");
+  if (pdftoppm.isEmpty()) return {std::nullopt, "pdftoppm is not installed (Debian package poppler-utils)"};
+  QTemporaryDir dir;
+  const QString in = dir.filePath("picture.pdf"), out = dir.filePath("page");
+  if (!WriteBytes(in, bytes)) return {std::nullopt, "cannot write a temporary file"};
+  const std::string error =
+      Run(pdftoppm, {"-r", QString::number(resolution), "-png", "-singlefile", "-f", "1", "-l", "1", in, out});
+  if (!error.empty()) return {std::nullopt, error};
+  QImage png(out + ".png");
+  if (png.isNull()) return {std::nullopt, "pdftoppm wrote no image"};
+  return {OnWhite(png, png.size()), {}};
+}
+
+TReadResult ReadSvg(const std::string& bytes, QSize size) {
+  const QString rsvg = Tool("rsvg-convert");
+  if (rsvg.isEmpty()) return {std::nullopt, "rsvg-convert is not installed (Debian package librsvg2-bin)"};
+  QTemporaryDir dir;
+  const QString in = dir.filePath("picture.svg"), out = dir.filePath("picture.png");
+  if (!WriteBytes(in, bytes)) return {std::nullopt, "cannot write a temporary file"};
+  const std::string error = Run(rsvg, {"-w", QString::number(size.width()), "-h", QString::number(size.height()),
+                                       "-b", "white", "-o", out, in});
+  if (!error.empty()) return {std::nullopt, error};
+  QImage png(out);
+  if (png.isNull()) return {std::nullopt, "rsvg-convert wrote no image"};
+  return {OnWhite(png, size), {}};
+}
+
+TToolOutput RunOnFile(const char* tool, const QStringList& argsBeforeFile, const std::string& bytes,
+                      const char* extension, const char* package) {
+  const QString program = Tool(tool);
+  if (program.isEmpty()) return {{}, std::string(tool) + " is not installed (Debian package " + package + ")"};
+  QTemporaryDir dir;
+  const QString in = dir.filePath(QString("file.") + extension);
+  if (!WriteBytes(in, bytes)) return {{}, "cannot write a temporary file"};
+  QProcess process;
+  process.start(program, QStringList(argsBeforeFile) << in);
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {{}, std::string(tool) + " failed"};
+  return {process.readAllStandardOutput().toStdString(), {}};
 }
 
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 // Reading exported pictures back as images, each through a reader that
 // is not ours: Qt's BMP decoder, libwmf (wmf2gd) for WMF, emf2svg with
-// librsvg for EMF. A CorelDraw script is read by a small interpreter of
-// its rectangle, curve and text commands.
+// librsvg for EMF, LibreOffice (headless) for both metafiles, poppler
+// (pdftoppm) for PDF and librsvg for SVG. A CorelDraw script is read by a
+// small interpreter of its rectangle, curve and text commands.
 
 #include <QImage>
 #include <QRect>
@@ -25,6 +26,22 @@ TReadResult ReadBmp(const std::string& bytes);
 // Both scaled to size, composed on white.
 TReadResult ReadWmf(const std::string& bytes, QSize size);
 TReadResult ReadEmf(const std::string& bytes, QSize size);
+// LibreOffice's drawing of a metafile ("wmf" or "emf"), scaled to size.
+// It runs with a profile of its own, so it neither needs nor touches the
+// user's.
+TReadResult ReadWithLibreOffice(const std::string& bytes, const char* extension, QSize size);
+// The first page of a PDF at resolution dots per inch, and an SVG scaled
+// to size.
+TReadResult ReadPdf(const std::string& bytes, int resolution);
+TReadResult ReadSvg(const std::string& bytes, QSize size);
+// What a tool prints on its standard output for a file of bytes (named
+// with extension), or why it could not run.
+struct TToolOutput {
+  std::string Output;
+  std::string Missing;
+};
+TToolOutput RunOnFile(const char* tool, const QStringList& argsBeforeFile, const std::string& bytes,
+                      const char* extension, const char* package);
 
 struct TScriptText {
   QRect Frame;  // pixels at the nominal cell size

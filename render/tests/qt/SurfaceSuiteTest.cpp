@@ -18,7 +18,7 @@ namespace {
 
 using namespace wl::testing;
 
-enum TBackEnd { beRaster, beWmf, beEmf, beScript };
+enum TBackEnd { beRaster, beWmf, beEmf, beScript, beWmfOffice, beEmfOffice, bePdf, beSvg };
 
 struct TSuiteCase {
   const char* Name;
@@ -53,6 +53,24 @@ protected:
       case beEmf:
         read = ReadEmf(RenderPicture(input, {}, measure, kA, okEmf).Metafile, size);
         break;
+      case beWmfOffice:
+        read = ReadWithLibreOffice(RenderPicture(input, {}, measure, kA, okWmf).Metafile, "wmf", size);
+        break;
+      case beEmfOffice:
+        read = ReadWithLibreOffice(RenderPicture(input, {}, measure, kA, okEmf).Metafile, "emf", size);
+        break;
+      case bePdf: {
+        // A page of the picture's own size without margins, read at the
+        // picture's resolution, is the picture pixel for pixel.
+        TScriptHeader header;
+        header.Page = TPageSetup{pgPicture, 0, klOwnPage};
+        read = ReadPdf(RenderPicture(input, header, measure, kA, okPdf).Document, 96);
+        if (read.Image && read.Image->size() != size) *read.Image = read.Image->scaled(size);
+        break;
+      }
+      case beSvg:
+        read = ReadSvg(RenderPicture(input, {}, measure, kA, okSvg).Document, size);
+        break;
       case beScript: {
         const TScriptPicture script = ReadScript(RenderPicture(input, {}, measure, kA, okCsc).Script, size);
         read.Image = script.Image;
@@ -77,6 +95,7 @@ protected:
   bool IsScript() const { return GetParam().BackEnd == beScript; }
   // libwmf draws text in its own fonts' encoding, which has no Cyrillic.
   bool ShowsGlyphs() const { return !IsScript() && !(GetParam().BackEnd == beWmf && !GetParam().Latin); }
+  bool IsWmfInLibWmf() const { return GetParam().BackEnd == beWmf; }
 
   // Cells drawn with an outline: shown letters and the clue cells of
   // filled places.
@@ -251,10 +270,57 @@ TEST_P(SurfaceSuite, TheLinesAgreeWithOurBitmap) {
   EXPECT_GE(matched(image, reference), 0.97);
 }
 
+// Rounded cells: the corners of the reader's picture against our bitmap's.
+// Each corner's quarter ellipse must stand where ours does (no square
+// corner, no circle), the whole outline of every cell compared.
+TEST_P(SurfaceSuite, RoundedCornersAgreeWithOurBitmap) {
+  SKIP_WITHOUT_READER();
+  if (IsScript()) GTEST_SKIP() << "CorelDraw rounds the corners itself from the rectangle's radius";
+  ASSERT_EQ(look.CellStyle, csRounded);
+  // Text in white: only the outlines are ink (the letters tests compare text).
+  look.AnswerColor = clWhite;
+  look.RiddleColor = clWhite;
+  Render();
+  SKIP_WITHOUT_READER();
+  const TCellGeometry g = CellGeometryOf(kA);
+  auto matched = [&](const QImage& from, const QImage& in, const QRect& region) {
+    int ink = 0, found = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+      for (int x = region.left(); x <= region.right(); ++x) {
+        if (!IsInk(from.pixel(x, y))) continue;
+        ++ink;
+        if (InkNear(in, {x, y}, 2)) ++found;
+      }
+    return ink == 0 ? 1.0 : static_cast<double>(found) / ink;
+  };
+  for (const TCellPos& c : OutlinedCells()) {
+    SCOPED_TRACE(::testing::Message() << "cell " << c.X << "," << c.Y);
+    const TRect o = g.CellOutline(c.X, c.Y);
+    // The square's corner point lies outside a rounded outline (where no
+    // arrow crosses it).
+    for (const QPoint corner : {QPoint(o.Left, o.Top), QPoint(o.Right - 1, o.Top), QPoint(o.Left, o.Bottom - 1),
+                                QPoint(o.Right - 1, o.Bottom - 1)}) {
+      if (InkNear(reference, corner, 2)) continue;
+      EXPECT_FALSE(InkNear(image, corner, 1)) << "square corner at " << corner.x() << "," << corner.y();
+    }
+    const int r = g.R / 2 + 2;
+    const QRect corners[] = {QRect(o.Left, o.Top, r, r), QRect(o.Right - r, o.Top, r, r),
+                             QRect(o.Left, o.Bottom - r, r, r), QRect(o.Right - r, o.Bottom - r, r, r)};
+    for (const QRect& corner : corners) {
+      EXPECT_GE(matched(reference, image, corner), 0.9) << "our corner at " << corner.x() << "," << corner.y();
+      EXPECT_GE(matched(image, reference, corner), 0.9) << "their corner at " << corner.x() << "," << corner.y();
+    }
+  }
+}
+
 const TSuiteCase kCases[] = {
-    {"RasterCyrillic", beRaster, false}, {"RasterLatin", beRaster, true}, {"WmfCyrillic", beWmf, false},
-    {"WmfLatin", beWmf, true},           {"EmfCyrillic", beEmf, false},   {"EmfLatin", beEmf, true},
-    {"ScriptCyrillic", beScript, false},
+    {"RasterCyrillic", beRaster, false},       {"RasterLatin", beRaster, true},
+    {"WmfCyrillic", beWmf, false},             {"WmfLatin", beWmf, true},
+    {"EmfCyrillic", beEmf, false},             {"EmfLatin", beEmf, true},
+    {"ScriptCyrillic", beScript, false},       {"WmfOfficeCyrillic", beWmfOffice, false},
+    {"EmfOfficeCyrillic", beEmfOffice, false}, {"PdfCyrillic", bePdf, false},
+    {"PdfLatin", bePdf, true},                 {"SvgCyrillic", beSvg, false},
+    {"SvgLatin", beSvg, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, SurfaceSuite, ::testing::ValuesIn(kCases),

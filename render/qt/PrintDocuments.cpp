@@ -1,0 +1,154 @@
+#include "PrintDocuments.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cassert>
+#include <exception>
+
+#include "CellGeometry.h"
+#include "QtTextMeasure.h"
+#include "VectorSurface.h"
+
+namespace wl {
+namespace {
+
+constexpr int kPdfResolution = 1200;  // dots per inch of the page's coordinates
+constexpr double kPointsPerPixel = 72.0 / 96.0;
+
+// Draws what it can: a failure while drawing still completes the page.
+void DrawPicture(QPainter& painter, const TRenderInput& input, const TTextMeasure& measure, int a) {
+  TVectorSurface surface(measure, painter);
+  try {
+    DrawPreview(surface, input, a);
+  } catch (const std::exception&) {
+  }
+}
+
+QSizeF PictureSize(const TRenderInput& input, int a) {
+  const TPictureSize size = PictureSizeOf(input.Grid, a);
+  return QSizeF(size.Width, size.Height);
+}
+
+// One page's content in picture pixels, and where each picture goes on it.
+struct TPageContent {
+  QSizeF Size;
+  struct TPlaced {
+    const TRenderInput* Input;
+    QPointF At;
+    double Scale;
+  };
+  std::vector<TPlaced> Pictures;
+};
+
+std::vector<TPageContent> PagesOf(std::span<const TRenderInput> pictures, int a, TKeyLayout layout) {
+  std::vector<TPageContent> pages;
+  if (pictures.size() == 2 && layout == klBelow) {
+    const QSizeF puzzle = PictureSize(pictures[0], a), key = PictureSize(pictures[1], a) * kKeyBelowScale;
+    const double gap = a / 2.0;
+    TPageContent page;
+    page.Size = QSizeF(std::max(puzzle.width(), key.width()), puzzle.height() + gap + key.height());
+    page.Pictures.push_back({&pictures[0], QPointF((page.Size.width() - puzzle.width()) / 2, 0), 1.0});
+    page.Pictures.push_back(
+        {&pictures[1], QPointF((page.Size.width() - key.width()) / 2, puzzle.height() + gap), kKeyBelowScale});
+    pages.push_back(page);
+    return pages;
+  }
+  for (const TRenderInput& input : pictures) pages.push_back({PictureSize(input, a), {{&input, QPointF(0, 0), 1.0}}});
+  return pages;
+}
+
+QPageSize PageSizeOf(TPdfPage page, QSizeF content) {
+  switch (page) {
+    case pgA4: return QPageSize(QPageSize::A4);
+    case pgA5: return QPageSize(QPageSize::A5);
+    case pgLetter: return QPageSize(QPageSize::Letter);
+    case pgPicture: break;
+  }
+  return QPageSize(content * kPointsPerPixel, QPageSize::Point, QString(), QPageSize::ExactMatch);
+}
+
+// The page layout of a content: a picture page is the content plus its
+// margins; a paper size turns to landscape where that shows it larger.
+QPageLayout LayoutOf(const TPageSetup& setup, QSizeF content) {
+  const QMarginsF margins(setup.MarginMm, setup.MarginMm, setup.MarginMm, setup.MarginMm);
+  if (setup.Page == pgPicture) {
+    const double mmPerPixel = 25.4 / 96.0;
+    const QSizeF mm(content.width() * mmPerPixel + 2 * setup.MarginMm, content.height() * mmPerPixel + 2 * setup.MarginMm);
+    return QPageLayout(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
+                       margins, QPageLayout::Millimeter);
+  }
+  QPageLayout portrait(PageSizeOf(setup.Page, content), QPageLayout::Portrait, margins, QPageLayout::Millimeter);
+  QPageLayout landscape(PageSizeOf(setup.Page, content), QPageLayout::Landscape, margins, QPageLayout::Millimeter);
+  auto scale = [&](const QPageLayout& l) {
+    const QRectF r = l.paintRect(QPageLayout::Millimeter);
+    return std::min(r.width() / content.width(), r.height() / content.height());
+  };
+  return scale(landscape) > scale(portrait) ? landscape : portrait;
+}
+
+}  // namespace
+
+std::string PdfBytes(std::span<const TRenderInput> pictures, const TTextMeasure& measure, int a,
+                     const TPageSetup& setup, const TDocumentInfo& info) {
+  assert(!pictures.empty());
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const std::vector<TPageContent> pages = PagesOf(pictures, a, setup.KeyLayout);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kPdfResolution);
+    writer.setTitle(QtText(info.Title));
+    writer.setCreator(QStringLiteral("Wordloom"));
+    writer.setPageLayout(LayoutOf(setup, pages.front().Size));
+    QPainter painter;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      const TPageContent& page = pages[i];
+      if (i > 0) {
+        writer.setPageLayout(LayoutOf(setup, page.Size));
+        writer.newPage();
+      }
+      if (i == 0) painter.begin(&writer);
+      // The painter's origin is the top left corner inside the margins.
+      const QRectF area(QPointF(0, 0), QSizeF(writer.pageLayout().paintRectPixels(kPdfResolution).size()));
+      const double scale =
+          std::min(area.width() / page.Size.width(), area.height() / page.Size.height());
+      const QPointF origin((area.width() - page.Size.width() * scale) / 2,
+                           (area.height() - page.Size.height() * scale) / 2);
+      for (const TPageContent::TPlaced& placed : page.Pictures) {
+        painter.save();
+        painter.translate(origin + placed.At * scale);
+        painter.scale(scale * placed.Scale, scale * placed.Scale);
+        DrawPicture(painter, *placed.Input, measure, a);
+        painter.restore();
+      }
+    }
+    painter.end();
+  }
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::string SvgBytes(const TRenderInput& picture, const TTextMeasure& measure, int a, const TDocumentInfo& info) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const TPictureSize size = PictureSizeOf(picture.Grid, a);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setSize(QSize(size.Width, size.Height));
+  generator.setViewBox(QRect(0, 0, size.Width, size.Height));
+  generator.setResolution(96);
+  generator.setTitle(QtText(info.Title));
+  generator.setDescription(QStringLiteral("Wordloom scanword"));
+  QPainter painter(&generator);
+  DrawPicture(painter, picture, measure, a);
+  painter.end();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+}  // namespace wl
