@@ -41,6 +41,7 @@ TFileDialog BatchFileDialog(const char* title) {
   dialog.Title = title;
   dialog.Filter = kBatchFilter;
   dialog.DefaultExt = "wlb";
+  dialog.FolderMustExist = true;  // Save: a batch file goes into a folder that exists
   return dialog;
 }
 
