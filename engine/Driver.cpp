@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "Engine.h"
+#include "Magazine.h"
 #include "Messages.h"
 
 namespace wl {
@@ -17,6 +18,7 @@ double SteadyDays() {
 }  // namespace
 
 TEngine::TEngine() : clock_(SteadyDays) {}
+TEngine::~TEngine() = default;
 
 TBuildOutcome TEngine::StepIt(int wordsFill, TBuildHost& host) {
   TGridModel& m = model_;
@@ -27,7 +29,10 @@ TBuildOutcome TEngine::StepIt(int wordsFill, TBuildHost& host) {
   host_ = &host;
   host.RunStarted(*this);
 
-  SearchRun();
+  if (wordsFill == kMagazineFill)
+    MagazineRun();
+  else
+    SearchRun();
 
   const bool stopped = !running_;
   // A stopped run never counts as complete, even when it was stopped while
@@ -47,6 +52,12 @@ TBuildOutcome TEngine::StepIt(int wordsFill, TBuildHost& host) {
 }
 
 std::string TEngine::ProgressText() const {
+  // A magazine run counts the places of its current pattern and its fills.
+  if (model_.FillMode == kMagazineFill && magazine_) {
+    if (!magazineFailure_.empty()) return magazineFailure_;
+    if (running_ || model_.PlaceCount <= 0)
+      return BuildProgressText(Now() - model_.StartTime, magazine_->Places(), magazine_->Attempts());
+  }
   return BuildProgressText(Now() - model_.StartTime, model_.PlaceCount, model_.StepCount);
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,14 @@
 namespace wl {
 
 class TEngine;
+namespace magazine {
+class TMagazineBuilder;
+}
+
+// The fill mode of a build run: the seed's fast (0) and quality (1)
+// modes, and magazine mode, which lays out and fills the whole grid at
+// once (engine/magazine/Magazine.h).
+inline constexpr int kMagazineFill = 2;
 
 // The vocabulary as it was last prepared, which grid preparation reads.
 // Everything here must outlive the engine's use of it (the index and the
@@ -68,6 +77,7 @@ public:
   using TClock = std::function<double()>;
 
   TEngine();
+  ~TEngine();
 
   TGridModel& Model() { return model_; }
   const TGridModel& Model() const { return model_; }
@@ -134,8 +144,17 @@ public:
   // Quality mode: where to cut back for letters touching without a word.
   int BadJoinTarget(int d);
 
+  // ---- Magazine mode -------------------------------------------------------
+  // The search of a magazine build run: a new pattern and its fill, then
+  // the result in the grid model as a complete run leaves it; on failure
+  // or stop the grid stays as preparation left it.
+  void MagazineRun();
+  // Why the last magazine run could not complete, as a message, or empty.
+  const std::string& MagazineFailure() const { return magazineFailure_; }
+
   // ---- Build driver --------------------------------------------------------
-  // One build run with fill mode wordsFill (0 fast, 1 quality).
+  // One build run with fill mode wordsFill (0 fast, 1 quality,
+  // kMagazineFill).
   TBuildOutcome StepIt(int wordsFill, TBuildHost& host);
   // Asks the running build to stop at its next yield point.
   void Stop() { running_ = false; }
@@ -171,7 +190,17 @@ private:
   // A cell became free: the scan for free cells must not start after it.
   void NoteFreed(const TCell& cell);
 
+  // Magazine mode: grid back to the prepared state, before another result.
+  void ClearMagazineGrid();
+
   TGridModel model_;
+  std::unique_ptr<magazine::TMagazineBuilder> magazine_;
+  // Magazine runs since preparation, and the word flags and quotas that
+  // preparation left, to which each further result returns.
+  unsigned magazineRuns_ = 0;
+  std::vector<TWordFlag> preparedFlags_;
+  std::int32_t preparedWordsLeft_[26] = {};
+  std::string magazineFailure_;
   // Settings taken over at creation (the scheme window's size fields).
   int cols_ = 0;
   int rows_ = 0;

@@ -2,6 +2,7 @@
 // fills every table of a fresh engine state and works out the order in
 // which the layout visits the cells.
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -149,6 +150,12 @@ void TEngine::Init(const TProjectSettings& settings, const TPreparedVocabulary& 
   firstOrderPos_.assign(m.Cells.size(), n + 1);
   for (int j = n; j >= 1; --j) firstOrderPos_[CellIndex(m.CellOrder[j].X, m.CellOrder[j].Y)] = j;
   freedFrom_ = 1;
+
+  // Magazine mode starts its results afresh from this state.
+  magazineRuns_ = 0;
+  magazineFailure_.clear();
+  preparedFlags_ = m.WordFlags;
+  std::copy(std::begin(m.WordsLeft), std::end(m.WordsLeft), std::begin(preparedWordsLeft_));
 
   m.CurX = m.CellOrder[1].X;
   m.CurY = m.CellOrder[1].Y;

@@ -32,6 +32,11 @@ const TMessageTable& DefaultMessages() {
       "The clue \"%s\" does not fit its cell even at the smallest font size.",
       "Paused. Make batch goes on with result %s of %s.",
       "Paused. No result is left to make.",
+      "No layout keeps to the limits (longest word %s, crossings %s): %s rules stay broken. Raise the longest "
+      "word, the crossings or the quantity of words of sizes 2 and 3.",
+      "The vocabulary has too few words to fill this grid (words of %s letters ran short). Use a larger "
+      "vocabulary or a smaller grid.",
+      "The layout keeps running out of %s-letter words: raise the quantity of words of size %s.",
   };
   return table;
 }

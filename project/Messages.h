@@ -10,7 +10,7 @@ namespace wl {
 
 // The program's eleven texts keep their indices; texts added later follow
 // them.
-constexpr int kMessageCount = 16;
+constexpr int kMessageCount = 19;
 using TMessageTable = std::array<std::string, kMessageCount>;
 
 enum TMessageIndex {
@@ -30,6 +30,9 @@ enum TMessageIndex {
   msgClueDoesNotFit = 13,  // a typeset riddle cut in an exported picture
   msgBatchPaused = 14,     // the Batch window: the result a paused run makes next
   msgBatchPausedDone = 15,
+  msgMagazineNoLayout = 16,
+  msgMagazineFewWords = 17,
+  msgQuotaUsedUp = 18,
 };
 
 const TMessageTable& DefaultMessages();

@@ -1,0 +1,147 @@
+#include "Magazine.h"
+
+#include <algorithm>
+
+namespace wl::magazine {
+namespace {
+
+constexpr int kPatterns = 6;        // new patterns before giving up
+constexpr int kPatternTries = 3;    // local searches for one valid pattern
+constexpr int kRelayouts = 8;       // local relayouts of one pattern
+constexpr int kRestarts = 3;        // fills of one pattern
+constexpr long long kFillBudget = 4000;  // words tried per fill, times the places
+
+unsigned SeedOf(const TGridModel& m, unsigned runNumber) {
+  std::uint32_t h = 2166136261u;
+  for (const std::int32_t v : {m.XMax, m.YMax, m.MaxWordLen, m.MaxCross, static_cast<std::int32_t>(runNumber)}) {
+    h ^= static_cast<std::uint32_t>(v);
+    h *= 16777619u;
+  }
+  return h;
+}
+
+}  // namespace
+
+TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TWordRecord>& words,
+                                         const TWordIndex* index, unsigned runNumber, const TYield& yield) {
+  model_ = &model;
+  words_ = &words;
+  trouble_ = TMagazineTrouble::mtNone;
+  troubleValue_ = 0;
+  places_ = 0;
+  attempts_ = 0;
+  index_ = index;
+  if (index_ == nullptr || index_->LengthCount() < std::min(model.MaxWordLen, TWordIndex::kMaxLength)) {
+    ownIndex_.Build(words, std::min(model.MaxWordLen, TWordIndex::kMaxLength));
+    index_ = &ownIndex_;
+  }
+
+  std::vector<bool> allowed(words.size(), false);
+  for (std::size_t w = 0; w < words.size() && w < model.WordFlags.size(); ++w)
+    allowed[w] = !model.WordFlags[w].Used && model.WordFlags[w].Shape == 0;
+  const int n = model.N();
+  fill_.Prepare(*index_, words, allowed, 2 * n);
+
+  limits_ = TLayoutLimits{};
+  limits_.MaxLen = std::min(model.MaxWordLen, 31);
+  limits_.MaxCross = model.MaxCross;
+  for (int len = 2; len < 32; ++len)
+    limits_.Quota[len] = len <= 25 ? std::min(model.WordsLeft[len], fill_.Available(len)) : 0;
+  weights_ = TLayoutWeights{};
+
+  std::vector<bool> blocked(static_cast<std::size_t>(n), false);
+  for (int y = 1; y <= model.YMax; ++y)
+    for (int x = 1; x <= model.XMax; ++x)
+      blocked[static_cast<std::size_t>((y - 1) * model.XMax + (x - 1))] = model.Cell(x, y).Kind == ckBlocked;
+
+  std::mt19937 random(SeedOf(model, runNumber));
+  int worstLength = 0;
+  for (int pattern = 0; pattern < kPatterns; ++pattern) {
+    layout_.Reset(model.XMax, model.YMax, blocked);
+    if (!MakePattern(random, yield)) return yield() ? TMagazineOutcome::moFailed : TMagazineOutcome::moStopped;
+    for (int relayout = 0; relayout <= kRelayouts; ++relayout) {
+      for (int restart = 0; restart < kRestarts; ++restart) {
+        attempts_++;
+        fill_.Load(layout_);
+        const TFillOutcome outcome =
+            fill_.Run(random, kFillBudget + 40LL * static_cast<long long>(layout_.Slots().size()), yield);
+        if (outcome == TFillOutcome::foStopped) return TMagazineOutcome::moStopped;
+        if (outcome == TFillOutcome::foComplete) {
+          WriteModel(model);
+          return TMagazineOutcome::moComplete;
+        }
+      }
+      const auto& dead = fill_.DeadEnds();
+      const auto worst = std::max_element(dead.begin(), dead.begin() + static_cast<long>(layout_.Slots().size()));
+      if (worst != dead.begin() + static_cast<long>(layout_.Slots().size()))
+        worstLength = layout_.Slots()[static_cast<std::size_t>(worst - dead.begin())].Len;
+      if (!yield()) return TMagazineOutcome::moStopped;
+      if (!Relayout(random)) break;
+    }
+    // Another pattern, with fewer crossings to satisfy.
+    weights_.Crossing += 2;
+  }
+  trouble_ = TMagazineTrouble::mtWords;
+  troubleValue_ = worstLength;
+  return TMagazineOutcome::moFailed;
+}
+
+bool TMagazineBuilder::MakePattern(std::mt19937& random, const TYield& yield) {
+  const int moves = 30 * static_cast<int>(layout_.Usable().size());
+  int leastBroken = -1;
+  for (int attempt = 0; attempt < kPatternTries; ++attempt) {
+    layout_.Seed(limits_, random);
+    layout_.Improve(limits_, weights_, random, moves);
+    places_ = static_cast<int>(layout_.Slots().size());
+    if (layout_.Broken() == 0) return true;
+    if (leastBroken < 0 || layout_.Broken() < leastBroken) leastBroken = layout_.Broken();
+    if (!yield()) return false;
+  }
+  trouble_ = TMagazineTrouble::mtLayout;
+  troubleValue_ = leastBroken;
+  return false;
+}
+
+bool TMagazineBuilder::Relayout(std::mt19937& random) {
+  const auto& slots = layout_.Slots();
+  if (slots.empty()) return false;
+  const auto& dead = fill_.DeadEnds();
+  std::size_t worst = 0;
+  for (std::size_t s = 1; s < slots.size(); ++s)
+    if (dead[s] > dead[worst]) worst = s;
+  if (dead[worst] == 0) worst = random() % slots.size();
+  const TSlot slot = slots[worst];
+
+  // The region: the slot's cells and two cells around each.
+  std::vector<int> region;
+  std::vector<bool> taken(static_cast<std::size_t>(layout_.Stride()) * static_cast<std::size_t>(layout_.Rows() + 2), false);
+  for (int k = 0; k < slot.Len; ++k) {
+    const int cell = slot.Start + k * slot.Step;
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx) {
+        const int x = layout_.X(cell) + dx, y = layout_.Y(cell) + dy;
+        if (x < 1 || y < 1 || x > layout_.Cols() || y > layout_.Rows()) continue;
+        const int at = layout_.Index(x, y);
+        if (layout_.Kind(at) == lkBlocked || taken[static_cast<std::size_t>(at)]) continue;
+        taken[static_cast<std::size_t>(at)] = true;
+        region.push_back(at);
+      }
+  }
+  std::vector<std::uint8_t> saved;
+  saved.reserve(taken.size());
+  for (std::size_t i = 0; i < taken.size(); ++i) saved.push_back(layout_.Kind(static_cast<int>(i)));
+
+  // A clue cell inside the slot splits it; the local search mends the rest.
+  const int split = slot.Start + (1 + static_cast<int>(random() % static_cast<unsigned>(std::max(1, slot.Len - 2)))) * slot.Step;
+  layout_.SetKind(split, lkClue);
+  layout_.Improve(limits_, weights_, random, 40 * static_cast<int>(region.size()), region);
+  if (layout_.Broken() == 0) {
+    places_ = static_cast<int>(layout_.Slots().size());
+    return true;
+  }
+  for (std::size_t i = 0; i < saved.size(); ++i) layout_.SetKind(static_cast<int>(i), saved[i]);
+  layout_.Evaluate(limits_, weights_);
+  return false;
+}
+
+}  // namespace wl::magazine

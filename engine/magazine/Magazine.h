@@ -1,0 +1,103 @@
+#pragma once
+// Magazine mode: a construction for large scanwords (20 x 20 to 40 x 40)
+// with long answers and double clue cells, beside the fast and quality
+// modes. It lays out the whole grid first and fills it afterwards, then
+// writes the result into the engine's grid model exactly as the other
+// modes leave a complete grid, so everything after a build works alike.
+//
+// Terms:
+//   pattern      which usable cells hold letters and which hold clues
+//                (TLayout). The places follow from it: every maximal run of
+//                two or more letters, across or down, is one place, so no
+//                letters touch without forming a word.
+//   slot         a place of the pattern (TSlot), before it has a number.
+//   heading      the clue cell of a slot: the cell before its first letter
+//                when that is a clue cell, else (at the grid's edge or a
+//                left-out cell) the first of the other six clue positions
+//                whose clue cell heads fewer than two slots. A clue cell
+//                heading two slots is a double clue cell.
+//   broken rule  a letter in no place, a run longer than MaxWordLen, a
+//                place with more than MaxCross crossings, a place without a
+//                clue cell, a clue cell heading nothing, more places of a
+//                length than its quota. A pattern with none is valid.
+//   cost         kBroken per broken rule plus soft weights: clue cells,
+//                places, two- and three-letter places, crossings. The
+//                local search flips cells between letter and clue to lower
+//                it (annealing, with a bias to cells of broken rules).
+//   seed         the starting pattern: clue cells on a slanted lattice
+//                whose period keeps runs within MaxWordLen and MaxCross.
+//   domain       a slot's candidates: a bitset over the word index's ranks
+//                of its length, the free words ANDed with the letter sets
+//                of the letters its filled crossings fix (TFill).
+//   conflict set the filled slots that emptied a slot's domain or its
+//                crossings' domains; a slot out of words jumps back to the
+//                latest of them (conflict-directed backjumping).
+//   restart      a new fill of the same pattern with a new random order of
+//                values, after a budget of tried words.
+//   relayout     after several restarts, the region around the slot that
+//                ran out of words most often gets a clue cell in that slot
+//                and a local search of its own; after several relayouts,
+//                a new pattern with crossings weighed more.
+//   run number   the count of magazine builds since grid preparation; with
+//                the grid's size and limits it seeds the random numbers, so
+//                the same project gives the same puzzle and every further
+//                result differs.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "GridModel.h"
+#include "MagazineFill.h"
+#include "MagazineLayout.h"
+#include "WordIndex.h"
+#include "WordRecord.h"
+
+namespace wl::magazine {
+
+enum class TMagazineOutcome { moComplete, moFailed, moStopped };
+
+// Why a build failed, for the progress text.
+enum class TMagazineTrouble { mtNone, mtLayout, mtWords };
+
+class TMagazineBuilder {
+public:
+  // yield: a yield point of the build; false once Stop was requested.
+  using TYield = std::function<bool()>;
+
+  // The model as grid preparation left it; words: the vocabulary records;
+  // index: the word index over them, or null to build one here.
+  TMagazineOutcome Build(TGridModel& model, const std::vector<TWordRecord>& words, const TWordIndex* index,
+                         unsigned runNumber, const TYield& yield);
+
+  // Figures for the progress text while it runs.
+  int Places() const { return places_; }
+  int Attempts() const { return attempts_; }
+  TMagazineTrouble Trouble() const { return trouble_; }
+  // With mtWords: the length whose words ran short; mtLayout: the broken
+  // rules of the best pattern found.
+  int TroubleValue() const { return troubleValue_; }
+
+private:
+  bool MakePattern(std::mt19937& random, const TYield& yield);
+  bool Relayout(std::mt19937& random);
+  void WriteModel(TGridModel& model);
+
+  TGridModel* model_ = nullptr;
+  TWordIndex ownIndex_;
+  const TWordIndex* index_ = nullptr;
+  const std::vector<TWordRecord>* words_ = nullptr;
+  TLayout layout_;
+  TLayoutLimits limits_;
+  TLayoutWeights weights_;
+  TFill fill_;
+  int places_ = 0;
+  int attempts_ = 0;
+  TMagazineTrouble trouble_ = TMagazineTrouble::mtNone;
+  int troubleValue_ = 0;
+};
+
+}  // namespace wl::magazine

@@ -1,0 +1,347 @@
+#include "MagazineFill.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace wl::magazine {
+namespace {
+
+constexpr int kMaxLen = 32;
+constexpr long long kYieldEvery = 256;
+
+// The first set bit of blocks at from..limit-1, or -1.
+int NextSetBit(const TWordIndex::TBlock* blocks, int from, int limit) {
+  if (from >= limit) return -1;
+  int b = from / 64;
+  TWordIndex::TBlock word = blocks[b] & (~TWordIndex::TBlock{0} << (from % 64));
+  const int lastBlock = (limit - 1) / 64;
+  while (true) {
+    if (word != 0) {
+      const int bit = b * 64 + std::countr_zero(word);
+      return bit < limit ? bit : -1;
+    }
+    if (++b > lastBlock) return -1;
+    word = blocks[b];
+  }
+}
+
+bool TestBit(const TWordIndex::TBlock* blocks, int bit) { return (blocks[bit / 64] >> (bit % 64)) & 1u; }
+
+}  // namespace
+
+void TFill::Prepare(const TWordIndex& index, const std::vector<TWordRecord>& words, const std::vector<bool>& allowed,
+                    int maxPlaces) {
+  index_ = &index;
+  words_ = &words;
+  const int lengths = std::min(index.LengthCount(), kMaxLen - 1);
+  freeAt_.assign(static_cast<std::size_t>(kMaxLen) + 1, 0);
+  std::size_t total = 0;
+  int widest = 1;
+  for (int q = 0; q < kMaxLen; ++q) {
+    freeAt_[static_cast<std::size_t>(q)] = total;
+    if (q >= 1 && q <= lengths) {
+      total += static_cast<std::size_t>(Blocks(q));
+      widest = std::max(widest, Blocks(q));
+    }
+  }
+  freeAt_[kMaxLen] = total;
+  free_.assign(total, 0);
+  sameText_.assign(kMaxLen, {});
+  allowedRank_.assign(kMaxLen, {});
+  for (int q = 1; q <= lengths; ++q) {
+    const auto ranks = index.WordsOfLength(q);
+    const int n = static_cast<int>(ranks.size());
+    allowedRank_[q].assign(static_cast<std::size_t>(n), false);
+    for (int r = 0; r < n; ++r) {
+      const std::size_t w = ranks[static_cast<std::size_t>(r)];
+      allowedRank_[q][static_cast<std::size_t>(r)] = w < allowed.size() && allowed[w];
+    }
+    // Entries with the same word form a ring, so that placing one takes
+    // them all.
+    std::vector<int> byText(static_cast<std::size_t>(n));
+    for (int r = 0; r < n; ++r) byText[static_cast<std::size_t>(r)] = r;
+    auto text = [&](int r) { return words[ranks[static_cast<std::size_t>(r)]].Word(); };
+    std::stable_sort(byText.begin(), byText.end(), [&](int a, int b) { return text(a) < text(b); });
+    std::vector<int>& ring = sameText_[q];
+    ring.assign(static_cast<std::size_t>(n), 0);
+    for (int i = 0; i < n;) {
+      int j = i;
+      while (j + 1 < n && text(byText[static_cast<std::size_t>(j + 1)]) == text(byText[static_cast<std::size_t>(i)])) ++j;
+      for (int k = i; k <= j; ++k)
+        ring[static_cast<std::size_t>(byText[static_cast<std::size_t>(k)])] = byText[static_cast<std::size_t>(k < j ? k + 1 : i)];
+      i = j + 1;
+    }
+  }
+
+  const std::size_t places = static_cast<std::size_t>(std::max(1, maxPlaces));
+  len_.assign(places, 0);
+  cells_.assign(places * kMaxLen, 0);
+  cross_.assign(places * kMaxLen, TCross{});
+  assigned_.assign(places, -1);
+  depthOf_.assign(places, -1);
+  size_.assign(places, 0);
+  cursor_.assign(places, 0);
+  first_.assign(places, 0);
+  tried_.assign(places, 0);
+  domainAt_.assign(places, 0);
+  for (std::size_t s = 0; s < places; ++s) domainAt_[s] = s * static_cast<std::size_t>(widest);
+  domains_.assign(places * static_cast<std::size_t>(widest), 0);
+  conflictBlocks_ = (places + 63) / 64;
+  conflicts_.assign(places * conflictBlocks_, 0);
+  deadEnds_.assign(places, 0);
+  order_.assign(places, -1);
+  scratch_.assign(static_cast<std::size_t>(widest), 0);
+}
+
+int TFill::Available(int q) const {
+  if (q < 1 || q >= kMaxLen || allowedRank_[static_cast<std::size_t>(q)].empty()) return 0;
+  const auto& a = allowedRank_[static_cast<std::size_t>(q)];
+  return static_cast<int>(std::count(a.begin(), a.end(), true));
+}
+
+void TFill::Load(const TLayout& layout) {
+  const auto& slots = layout.Slots();
+  slots_ = static_cast<int>(std::min(slots.size(), len_.size()));
+  letters_.assign(static_cast<std::size_t>(layout.Stride()) * static_cast<std::size_t>(layout.Rows() + 2), 0);
+  letterCount_.assign(letters_.size(), 0);
+  for (int s = 0; s < slots_; ++s) {
+    const TSlot& slot = slots[static_cast<std::size_t>(s)];
+    len_[static_cast<std::size_t>(s)] = slot.Len;
+    for (int k = 0; k < slot.Len && k < kMaxLen; ++k) {
+      const int cell = slot.Start + k * slot.Step;
+      cells_[static_cast<std::size_t>(s) * kMaxLen + k] = cell;
+      const int other = slot.Across ? layout.DownSlot(cell) : layout.AcrossSlot(cell);
+      TCross& c = cross_[static_cast<std::size_t>(s) * kMaxLen + k];
+      c.Other = other;
+      c.OtherPos = other >= 0 ? (cell - slots[static_cast<std::size_t>(other)].Start) / slots[static_cast<std::size_t>(other)].Step : 0;
+    }
+    assigned_[static_cast<std::size_t>(s)] = -1;
+    depthOf_[static_cast<std::size_t>(s)] = -1;
+    deadEnds_[static_cast<std::size_t>(s)] = 0;
+  }
+  for (int q = 1; q < kMaxLen; ++q) {
+    const auto& a = allowedRank_[static_cast<std::size_t>(q)];
+    TBlock* f = free_.data() + freeAt_[static_cast<std::size_t>(q)];
+    std::fill(f, free_.data() + freeAt_[static_cast<std::size_t>(q) + 1], TBlock{0});
+    for (std::size_t r = 0; r < a.size(); ++r)
+      if (a[r]) f[r / 64] |= TBlock{1} << (r % 64);
+  }
+}
+
+int TFill::Candidates(int slot, TBlock* out) {
+  const int q = len_[static_cast<std::size_t>(slot)];
+  if (q >= kMaxLen || q > index_->LengthCount()) return 0;
+  const int blocks = Blocks(q);
+  const TBlock* f = free_.data() + freeAt_[static_cast<std::size_t>(q)];
+  std::memcpy(out, f, static_cast<std::size_t>(blocks) * sizeof(TBlock));
+  for (int k = 0; k < q; ++k) {
+    const char letter = letters_[static_cast<std::size_t>(cells_[static_cast<std::size_t>(slot) * kMaxLen + k])];
+    if (letter == 0) continue;
+    const auto set = index_->LetterSet(q, k + 1, static_cast<unsigned char>(letter));
+    if (set.empty()) return 0;
+    for (int b = 0; b < blocks; ++b) out[b] &= set[static_cast<std::size_t>(b)];
+  }
+  int count = 0;
+  for (int b = 0; b < blocks; ++b) count += std::popcount(out[b]);
+  return count;
+}
+
+int TFill::CountCandidates(int slot) { return Candidates(slot, scratch_.data()); }
+
+void TFill::SetTaken(int q, int rank, bool taken) {
+  TBlock* f = free_.data() + freeAt_[static_cast<std::size_t>(q)];
+  const auto& ring = sameText_[static_cast<std::size_t>(q)];
+  const auto& allowed = allowedRank_[static_cast<std::size_t>(q)];
+  int r = rank;
+  do {
+    if (taken)
+      f[r / 64] &= ~(TBlock{1} << (r % 64));
+    else if (allowed[static_cast<std::size_t>(r)])
+      f[r / 64] |= TBlock{1} << (r % 64);
+    r = ring[static_cast<std::size_t>(r)];
+  } while (r != rank);
+}
+
+void TFill::Assign(int slot, int rank) {
+  const int q = len_[static_cast<std::size_t>(slot)];
+  assigned_[static_cast<std::size_t>(slot)] = rank;
+  const TWordRecord& word = (*words_)[index_->WordAt(q, rank)];
+  for (int k = 0; k < q; ++k) {
+    const auto cell = static_cast<std::size_t>(cells_[static_cast<std::size_t>(slot) * kMaxLen + k]);
+    letters_[cell] = word.Chars[k];
+    letterCount_[cell]++;
+  }
+  SetTaken(q, rank, true);
+}
+
+void TFill::Unassign(int slot) {
+  const int rank = assigned_[static_cast<std::size_t>(slot)];
+  if (rank < 0) return;
+  const int q = len_[static_cast<std::size_t>(slot)];
+  for (int k = 0; k < q; ++k) {
+    const auto cell = static_cast<std::size_t>(cells_[static_cast<std::size_t>(slot) * kMaxLen + k]);
+    if (--letterCount_[cell] == 0) letters_[cell] = 0;
+  }
+  SetTaken(q, rank, false);
+  assigned_[static_cast<std::size_t>(slot)] = -1;
+}
+
+void TFill::AddCrossingsTo(int slot, int target) {
+  TBlock* conflicts = Conflicts(target);
+  for (int k = 0; k < len_[static_cast<std::size_t>(slot)]; ++k) {
+    const int other = cross_[static_cast<std::size_t>(slot) * kMaxLen + k].Other;
+    if (other < 0 || other == target || assigned_[static_cast<std::size_t>(other)] < 0) continue;
+    conflicts[other / 64] |= TBlock{1} << (other % 64);
+  }
+}
+
+int TFill::NextRank(int slot) {
+  const auto s = static_cast<std::size_t>(slot);
+  const int q = len_[s];
+  const int n = static_cast<int>(index_->WordsOfLength(q).size());
+  const TBlock* domain = Domain(slot);
+  const TBlock* f = free_.data() + freeAt_[static_cast<std::size_t>(q)];
+  while (cursor_[s] < n) {
+    const int at = first_[s] + cursor_[s];
+    int rank;
+    if (at < n) {
+      rank = NextSetBit(domain, at, n);
+      if (rank < 0) {
+        cursor_[s] = n - first_[s];
+        continue;
+      }
+      cursor_[s] = rank - first_[s] + 1;
+    } else {
+      rank = NextSetBit(domain, at - n, first_[s]);
+      if (rank < 0) {
+        cursor_[s] = n;
+        continue;
+      }
+      cursor_[s] = rank + n - first_[s] + 1;
+    }
+    if (TestBit(f, rank)) return rank;
+  }
+  return -1;
+}
+
+TFillOutcome TFill::Run(std::mt19937& random, long long nodeBudget, const std::function<bool()>& yield) {
+  nodes_ = 0;
+  deepest_ = 0;
+  for (int s = 0; s < slots_; ++s) {
+    size_[static_cast<std::size_t>(s)] = CountCandidates(s);
+    if (size_[static_cast<std::size_t>(s)] == 0) {
+      deadEnds_[static_cast<std::size_t>(s)]++;
+      return TFillOutcome::foFailed;
+    }
+  }
+  // The empty place with the fewest candidates; ties go to the one with
+  // more crossings, then at random.
+  auto select = [&]() {
+    int best = -1, bestSize = 0, bestCross = 0;
+    unsigned bestTie = 0;
+    for (int s = 0; s < slots_; ++s) {
+      if (assigned_[static_cast<std::size_t>(s)] >= 0) continue;
+      const int size = size_[static_cast<std::size_t>(s)];
+      int crossings = 0;
+      for (int k = 0; k < len_[static_cast<std::size_t>(s)]; ++k)
+        if (cross_[static_cast<std::size_t>(s) * kMaxLen + k].Other >= 0) ++crossings;
+      const unsigned tie = random() & 0xFFu;
+      if (best < 0 || size < bestSize || (size == bestSize && (crossings > bestCross || (crossings == bestCross && tie > bestTie)))) {
+        best = s;
+        bestSize = size;
+        bestCross = crossings;
+        bestTie = tie;
+      }
+    }
+    return best;
+  };
+  auto recountCrossings = [&](int slot) {
+    for (int k = 0; k < len_[static_cast<std::size_t>(slot)]; ++k) {
+      const int other = cross_[static_cast<std::size_t>(slot) * kMaxLen + k].Other;
+      if (other >= 0 && assigned_[static_cast<std::size_t>(other)] < 0)
+        size_[static_cast<std::size_t>(other)] = CountCandidates(other);
+    }
+  };
+  int depth = 0;
+  auto enter = [&](int slot) {
+    const auto s = static_cast<std::size_t>(slot);
+    depthOf_[s] = depth;
+    order_[static_cast<std::size_t>(depth)] = slot;
+    std::fill(Conflicts(slot), Conflicts(slot) + conflictBlocks_, TBlock{0});
+    size_[s] = Candidates(slot, Domain(slot));
+    const int n = static_cast<int>(index_->WordsOfLength(len_[s]).size());
+    first_[s] = n > 0 ? static_cast<int>(random() % static_cast<unsigned>(n)) : 0;
+    cursor_[s] = 0;
+  };
+
+  int p = select();
+  if (p < 0) return TFillOutcome::foComplete;
+  enter(p);
+  while (true) {
+    const int rank = NextRank(p);
+    if (rank >= 0) {
+      if (++nodes_ % kYieldEvery == 0 && !yield()) return TFillOutcome::foStopped;
+      if (nodes_ > nodeBudget) return TFillOutcome::foFailed;
+      Assign(p, rank);
+      bool ok = true;
+      for (int k = 0; k < len_[static_cast<std::size_t>(p)] && ok; ++k) {
+        const int other = cross_[static_cast<std::size_t>(p) * kMaxLen + k].Other;
+        if (other < 0 || assigned_[static_cast<std::size_t>(other)] >= 0) continue;
+        size_[static_cast<std::size_t>(other)] = CountCandidates(other);
+        if (size_[static_cast<std::size_t>(other)] == 0) {
+          ok = false;
+          AddCrossingsTo(other, p);
+        }
+      }
+      if (ok) {
+        ++depth;
+        deepest_ = std::max(deepest_, depth);
+        p = select();
+        if (p < 0) return TFillOutcome::foComplete;
+        enter(p);
+        continue;
+      }
+      Unassign(p);
+      recountCrossings(p);
+      continue;
+    }
+
+    // p ran out of words: back to the latest place among its conflicts and
+    // the filled crossings that narrowed it.
+    deadEnds_[static_cast<std::size_t>(p)]++;
+    AddCrossingsTo(p, p);
+    TBlock* conflicts = Conflicts(p);
+    int target = -1;
+    for (std::size_t b = 0; b < conflictBlocks_; ++b)
+      for (TBlock word = conflicts[b]; word != 0; word &= word - 1) {
+        const int s = static_cast<int>(b * 64) + std::countr_zero(word);
+        if (assigned_[static_cast<std::size_t>(s)] >= 0 &&
+            (target < 0 || depthOf_[static_cast<std::size_t>(s)] > depthOf_[static_cast<std::size_t>(target)]))
+          target = s;
+      }
+    // Nothing filled narrowed it (another place holds the word it needs):
+    // step back one place.
+    if (target < 0 && depth > 0) target = order_[static_cast<std::size_t>(depth - 1)];
+    if (target < 0) return TFillOutcome::foFailed;
+    TBlock* into = Conflicts(target);
+    for (std::size_t b = 0; b < conflictBlocks_; ++b) into[b] |= conflicts[b];
+    into[target / 64] &= ~(TBlock{1} << (target % 64));
+
+    const int targetDepth = depthOf_[static_cast<std::size_t>(target)];
+    depthOf_[static_cast<std::size_t>(p)] = -1;
+    for (int d = depth - 1; d > targetDepth; --d) {
+      const int s = order_[static_cast<std::size_t>(d)];
+      Unassign(s);
+      depthOf_[static_cast<std::size_t>(s)] = -1;
+      recountCrossings(s);
+    }
+    Unassign(target);
+    recountCrossings(target);
+    size_[static_cast<std::size_t>(p)] = CountCandidates(p);
+    depth = targetDepth;
+    p = target;
+  }
+}
+
+}  // namespace wl::magazine

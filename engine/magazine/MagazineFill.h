@@ -1,0 +1,98 @@
+#pragma once
+// The magazine fill: the places of a layout as a constraint problem. Each
+// place's domain is a bitset over the words of its length (the word
+// index's ranks): the free words AND the index's letter sets of the
+// letters its filled crossings fix. The search fills the place with the
+// fewest candidates first, checks forward that every crossing place keeps
+// a candidate, and when a place runs out of words jumps back to the latest
+// place in its conflict set (the filled crossings that emptied it).
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "MagazineLayout.h"
+#include "WordIndex.h"
+#include "WordRecord.h"
+
+namespace wl::magazine {
+
+enum class TFillOutcome { foComplete, foFailed, foStopped };
+
+class TFill {
+public:
+  using TBlock = TWordIndex::TBlock;
+
+  // The words that may be placed: allowed[w] for vocabulary entry w.
+  // Sizes the per-length tables once per build.
+  void Prepare(const TWordIndex& index, const std::vector<TWordRecord>& words, const std::vector<bool>& allowed,
+               int maxPlaces);
+  // Takes the places of an evaluated layout; every place empty.
+  void Load(const TLayout& layout);
+  // Searches until the grid is full, nodeBudget words were tried, or yield
+  // returns false (stop). yield is called every few hundred steps.
+  TFillOutcome Run(std::mt19937& random, long long nodeBudget, const std::function<bool()>& yield);
+
+  // After a complete run: the vocabulary entry in place s (layout order).
+  int WordOf(int slot) const { return assigned_[static_cast<std::size_t>(slot)] < 0 ? -1 : index_->WordAt(len_[slot], assigned_[static_cast<std::size_t>(slot)]); }
+  // How often each place ran out of words in the last run.
+  const std::vector<int>& DeadEnds() const { return deadEnds_; }
+  long long Nodes() const { return nodes_; }
+  // Places filled at the deepest point of the last run.
+  int Deepest() const { return deepest_; }
+  // Words of length q that may be placed at all.
+  int Available(int q) const;
+
+private:
+  struct TCross {
+    int Other = -1;     // the crossing place, -1 for none
+    int OtherPos = 0;   // the cell's position in it
+  };
+  TBlock* Domain(int slot) { return domains_.data() + domainAt_[static_cast<std::size_t>(slot)]; }
+  TBlock* Conflicts(int slot) { return conflicts_.data() + static_cast<std::size_t>(slot) * conflictBlocks_; }
+  int Blocks(int q) const { return index_->BlockCount(q); }
+  // The candidates of s from the free words and its crossings' letters
+  // into out; their number.
+  int Candidates(int slot, TBlock* out);
+  int CountCandidates(int slot);
+  void Assign(int slot, int rank);
+  void Unassign(int slot);
+  void SetTaken(int q, int rank, bool taken);
+  // Adds s's filled crossings to the conflict set of t.
+  void AddCrossingsTo(int slot, int target);
+  int NextRank(int slot);
+
+  const TWordIndex* index_ = nullptr;
+  const std::vector<TWordRecord>* words_ = nullptr;
+  // Per length: free[q] (allowed and not placed), from free_ at freeAt_[q];
+  // sameText_[q][rank] links the ranks of one text in a ring.
+  std::vector<TBlock> free_;
+  std::vector<std::size_t> freeAt_;
+  std::vector<std::vector<int>> sameText_;
+  std::vector<std::vector<bool>> allowedRank_;
+
+  // Per place.
+  int slots_ = 0;
+  std::vector<int> len_;
+  std::vector<int> cells_;        // slots_ x 32: the cells of each place
+  std::vector<TCross> cross_;     // slots_ x 32
+  std::vector<int> assigned_;     // rank, -1 empty
+  std::vector<int> depthOf_;      // -1 empty
+  std::vector<int> size_;         // candidate count when last counted
+  std::vector<int> cursor_, first_, tried_;
+  std::vector<std::size_t> domainAt_;
+  std::vector<TBlock> domains_;
+  std::size_t conflictBlocks_ = 0;
+  std::vector<TBlock> conflicts_;
+  std::vector<int> deadEnds_;
+  std::vector<int> order_;        // places by depth
+  std::vector<TBlock> scratch_;
+  // Per cell of the layout: the letter, 0 for none.
+  std::vector<char> letters_;
+  std::vector<int> letterCount_;  // filled places through the cell
+  long long nodes_ = 0;
+  int deepest_ = 0;
+};
+
+}  // namespace wl::magazine

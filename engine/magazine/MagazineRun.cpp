@@ -1,0 +1,58 @@
+// The engine's side of a magazine build run: the state a run starts from,
+// the builder's yield points, and what a failed run says.
+
+#include <algorithm>
+
+#include "Engine.h"
+#include "Magazine.h"
+#include "Messages.h"
+
+namespace wl {
+
+void TEngine::ClearMagazineGrid() {
+  TGridModel& m = model_;
+  for (int x = 1; x <= m.XMax; ++x)
+    for (int y = 1; y <= m.YMax; ++y) {
+      TCell& c = m.Cell(x, y);
+      if (c.Kind == ckBlocked) continue;
+      TCell fresh;
+      fresh.Kind = ckEmpty;
+      fresh.Dist = c.Dist;
+      fresh.CellX = c.CellX;
+      fresh.CellY = c.CellY;
+      fresh.OrderIdx = c.OrderIdx;
+      c = fresh;
+    }
+  std::fill(m.Places.begin(), m.Places.end(), TCellPos{});
+  if (m.WordFlags.size() == preparedFlags_.size()) std::copy(preparedFlags_.begin(), preparedFlags_.end(), m.WordFlags.begin());
+  std::copy(std::begin(preparedWordsLeft_), std::end(preparedWordsLeft_), std::begin(m.WordsLeft));
+  m.PlaceCount = 0;
+  m.FillPos = 1;
+  m.Complete = false;
+}
+
+void TEngine::MagazineRun() {
+  TGridModel& m = model_;
+  if (!magazine_) magazine_ = std::make_unique<magazine::TMagazineBuilder>();
+  magazineFailure_.clear();
+  // Every result is a new puzzle: the previous one lets go of its words.
+  if (m.PlaceCount != 0 || m.Complete) ClearMagazineGrid();
+  static const std::vector<TWordRecord> kNoWords;
+  const std::vector<TWordRecord>& words = words_ ? *words_ : kNoWords;
+  const magazine::TMagazineOutcome outcome =
+      magazine_->Build(m, words, nullptr, magazineRuns_++, [this] {
+        Yield();
+        return running_;
+      });
+  if (outcome == magazine::TMagazineOutcome::moComplete) return;
+  ClearMagazineGrid();
+  if (outcome == magazine::TMagazineOutcome::moStopped) return;
+  const int value = magazine_->TroubleValue();
+  if (magazine_->Trouble() == magazine::TMagazineTrouble::mtLayout)
+    magazineFailure_ = FormatMessage(Message(msgMagazineNoLayout),
+                                     {std::to_string(m.MaxWordLen), std::to_string(m.MaxCross), std::to_string(value)});
+  else
+    magazineFailure_ = FormatMessage(Message(msgMagazineFewWords), {std::to_string(value)});
+}
+
+}  // namespace wl
