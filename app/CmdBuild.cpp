@@ -34,6 +34,7 @@ struct TBuildOptions {
   int MayUse2 = 0;
   int MayUse3 = 0;
   bool Quality = false;
+  bool Magazine = false;
   int Results = 1;
   // Export of every result; none without a folder.
   std::string ExportDir;  // as typed (UTF-8)
@@ -52,6 +53,7 @@ TProjectSettings SettingsFrom(const TBuildOptions& options) {
   settings.SetMayUse2(options.MayUse2);
   settings.SetMayUse3(options.MayUse3);
   settings.SetWordsFill(options.Quality ? 1 : 0);
+  settings.SetMagazine(options.Magazine);
   return settings;
 }
 
@@ -139,6 +141,7 @@ void RegisterBuild(CLI::App& app) {
       ->check(CLI::Range(1, 1000))
       ->capture_default_str();
   command->add_flag("--quality", options->Quality, "Quality fill mode (every place)");
+  command->add_flag("--magazine", options->Magazine, "Magazine fill mode (large grids, long words, double clue cells)");
   command->add_option("--results", options->Results, "Successive results to make, as repeated Builds do")
       ->check(CLI::Range(1, 1000))
       ->capture_default_str();
@@ -195,7 +198,7 @@ void RegisterBuild(CLI::App& app) {
                     "them (hyphenated, shrunk to fit)")
       ->needs(exportDir);
   for (const char* name : {"--vocab", "--rows", "--cols", "--max-length", "--econom", "--max-cross", "--may2", "--may3",
-                           "--quality"})
+                           "--quality", "--magazine"})
     file->excludes(command->get_option(name));
   command->callback([options] { RunBuild(*options); });
 }

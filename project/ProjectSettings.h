@@ -97,6 +97,12 @@ public:
   // 0 fast, 1 quality; a value above 1 becomes 1.
   int WordsFill() const { return wordsFill_; }
   void SetWordsFill(int value) { wordsFill_ = value > 1 ? 1 : value; }
+  // Magazine mode, the third fill mode: it takes the place of WordsFill,
+  // which keeps its value for the seed's modes (and older programs).
+  bool Magazine() const { return magazine_; }
+  void SetMagazine(bool value) { magazine_ = value; }
+  // The engine's fill mode: WordsFill, or 2 in magazine mode.
+  int FillMode() const { return magazine_ ? 2 : wordsFill_; }
   // 0 fast, 1 econom (packed index); a value above 1 becomes 1.
   int MemoryMode() const { return memoryMode_; }
   void SetMemoryMode(int value) { memoryMode_ = value > 1 ? 1 : value; }
@@ -164,6 +170,7 @@ private:
   int mayUse3_ = 50;
   std::array<TReplacePair, 3> replacePairs_;
   int wordsFill_ = 0;
+  bool magazine_ = false;
   int memoryMode_ = 0;
   std::string imagesCount_ = "0";
   std::string imagesInterval_ = "5";

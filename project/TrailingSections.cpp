@@ -107,12 +107,22 @@ void ReadKeyLayout(const std::string* value, TProjectSettings& s) {
   s.SetKeyLayout(value && SameTextLatin(Trim(*value), "below") ? klBelow : StartValues().KeyLayout());
 }
 
+std::optional<std::string> WriteFillMode(const TProjectSettings& s) {
+  if (s.Magazine() == StartValues().Magazine()) return std::nullopt;
+  return s.Magazine() ? "magazine" : "seed";
+}
+
+void ReadFillMode(const std::string* value, TProjectSettings& s) {
+  s.SetMagazine(value ? SameTextLatin(Trim(*value), "magazine") : StartValues().Magazine());
+}
+
 constexpr TTrailingSection kSections[] = {
     {"[Export.Kinds]", WriteKinds, ReadKinds},
     {"[Export.Variant]", WriteVariant, ReadVariant},
     {"[Export.Page]", WritePage, ReadPage},
     {"[Export.Margin]", WriteMargin, ReadMargin},
     {"[Export.KeyLayout]", WriteKeyLayout, ReadKeyLayout},
+    {"[Options.FillMode]", WriteFillMode, ReadFillMode},
 };
 
 }  // namespace

@@ -63,7 +63,7 @@ TEngine& TProject::PrepareGrid() {
 TBuildOutcome TProject::Build(TBuildHost& host) {
   assert(engine_ && "the grid is prepared before it is built");
   lastBuild_.reset();  // a run that ends with an error has no outcome
-  lastBuild_ = engine_->StepIt(settings_.WordsFill(), host);
+  lastBuild_ = engine_->StepIt(settings_.FillMode(), host);
   return *lastBuild_;
 }
 

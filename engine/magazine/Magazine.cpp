@@ -45,8 +45,10 @@ TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TW
   limits_ = TLayoutLimits{};
   limits_.MaxLen = std::min(model.MaxWordLen, 31);
   limits_.MaxCross = model.MaxCross;
-  for (int len = 2; len < 32; ++len)
-    limits_.Quota[len] = len <= 25 ? std::min(model.WordsLeft[len], fill_.Available(len)) : 0;
+  for (int len = 2; len < 32; ++len) {
+    limits_.Available[len] = fill_.Available(len);
+    limits_.Quota[len] = len <= 25 ? std::min(model.WordsLeft[len], limits_.Available[len]) : 0;
+  }
   weights_ = TLayoutWeights{};
 
   std::vector<bool> blocked(static_cast<std::size_t>(n), false);
@@ -87,18 +89,14 @@ TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TW
 }
 
 bool TMagazineBuilder::MakePattern(std::mt19937& random, const TYield& yield) {
-  const int moves = 30 * static_cast<int>(layout_.Usable().size());
-  int leastBroken = -1;
   for (int attempt = 0; attempt < kPatternTries; ++attempt) {
-    layout_.Seed(limits_, random);
-    layout_.Improve(limits_, weights_, random, moves);
+    const bool valid = layout_.Generate(limits_, weights_, random, 2);
     places_ = static_cast<int>(layout_.Slots().size());
-    if (layout_.Broken() == 0) return true;
-    if (leastBroken < 0 || layout_.Broken() < leastBroken) leastBroken = layout_.Broken();
+    if (valid) return true;
     if (!yield()) return false;
   }
   trouble_ = TMagazineTrouble::mtLayout;
-  troubleValue_ = leastBroken;
+  troubleValue_ = layout_.Broken();
   return false;
 }
 

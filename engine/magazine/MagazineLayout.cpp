@@ -192,9 +192,26 @@ double TLayout::Evaluate(const TLayoutLimits& limits, const TLayoutWeights& weig
       for (int k = 0; k <= slot.Len; ++k) trouble_.push_back(slot.Start + k * slot.Step);
     }
   }
-  return TLayoutWeights::kBroken * broken_ + weights.ClueCell * clueCells_ +
+  double scarcity = 0;
+  for (int len = 2; len < 32; ++len)
+    if (limits.Available[len] > 0 && count[len] > 0) {
+      const double share = static_cast<double>(count[len]) / limits.Available[len];
+      scarcity += share * share;
+    }
+  return TLayoutWeights::kBroken * broken_ + weights.Scarcity * scarcity + weights.ClueCell * clueCells_ +
          weights.Place * static_cast<double>(slots_.size()) + weights.TwoLetters * count[2] +
          weights.ThreeLetters * count[3] + weights.Crossing * crossingCells;
+}
+
+bool TLayout::Generate(const TLayoutLimits& limits, const TLayoutWeights& weights, std::mt19937& random, int tries) {
+  const int moves = 30 * static_cast<int>(usable_.size());
+  for (int attempt = 0; attempt < tries; ++attempt) {
+    // Every other attempt goes on from where the last one stopped.
+    if (attempt % 2 == 0) Seed(limits, random);
+    Improve(limits, weights, random, moves);
+    if (broken_ == 0) return true;
+  }
+  return false;
 }
 
 double TLayout::Improve(const TLayoutLimits& limits, const TLayoutWeights& weights, std::mt19937& random, int moves,

@@ -26,7 +26,8 @@ struct TSlot {
 struct TLayoutLimits {
   int MaxLen = 9;
   int MaxCross = 5;
-  int Quota[32] = {};  // places each length may have at most
+  int Quota[32] = {};      // places each length may have at most
+  int Available[32] = {};  // words each length has (0: as many as wanted)
 };
 
 // What the local search minimises besides the rules: the rules weigh
@@ -38,6 +39,9 @@ struct TLayoutWeights {
   double TwoLetters = 40; // each place of two letters
   double ThreeLetters = 10;
   double Crossing = 0.5;  // each crossing cell: a constraint for the fill
+  // Places of a length as a share of its words, squared: lengths with few
+  // words are used sparingly, so that the fill finds words for them.
+  double Scarcity = 10000;
 };
 
 class TLayout {
@@ -75,6 +79,11 @@ public:
   // A starting pattern: clue cells on a slanted lattice whose period keeps
   // the runs within the limits, shifted at random.
   void Seed(const TLayoutLimits& limits, std::mt19937& random);
+
+  // A valid pattern: seeds and local searches until one has no broken
+  // rule, at most tries times; false when none was found (the pattern left
+  // is the last one searched).
+  bool Generate(const TLayoutLimits& limits, const TLayoutWeights& weights, std::mt19937& random, int tries);
 
   // Local search: flips cells between letter and clue, preferring cells
   // involved in a broken rule, keeping the best pattern found. Only cells

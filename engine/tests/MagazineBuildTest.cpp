@@ -1,37 +1,103 @@
-// Magazine builds over the built-in vocabulary: every complete one passes
-// the checker, holds double clue cells, and a further result differs.
+// Magazine builds: every complete one passes the checker and has double
+// clue cells; the same project gives the same puzzle, a further result a
+// different one; a stop and a vocabulary too small end the run cleanly.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <iostream>
-
 #include "EngineFixture.h"
 #include "GridCheck.h"
-#include "GridText.h"
+#include "Messages.h"
 
 namespace wl::test {
 namespace {
 
-TEST(MagazineBuild, Explore) {
-  for (int size : {15, 20, 30}) {
-    TEngineFixture f;
-    f.Settings.SetGridRows(size);
-    f.Settings.SetGridCols(size);
-    f.Settings.SetMaxWordLength(12);
-    f.Settings.SetMayUse2(1000);
-    f.Settings.SetMayUse3(1000);
-    f.PrepareBuiltin();
-    const auto t0 = std::chrono::steady_clock::now();
-    const TBuildOutcome outcome = f.Build(0, kMagazineFill);
-    const auto t1 = std::chrono::steady_clock::now();
-    std::cout << size << ": outcome " << int(outcome) << " " << f.Engine.ProgressText() << " ms "
-              << std::chrono::duration<double, std::milli>(t1 - t0).count() << "\n";
-    if (outcome == TBuildOutcome::boComplete) {
-      for (const auto& p : f.Check(true)) std::cout << "  " << p << "\n";
-      std::cout << GridText(f.M(), f.Entries()) << "\n";
-    }
+struct TMagazineCase {
+  int cols, rows;
+  int maxLen, maxCross;
+  int holes;
+  bool pack;
+};
+
+void Configure(TEngineFixture& f, const TMagazineCase& c) {
+  f.Settings.SetGridCols(c.cols);
+  f.Settings.SetGridRows(c.rows);
+  f.Settings.SetMaxWordLength(c.maxLen);
+  f.Settings.SetMaxIntersections(c.maxCross);
+  std::mt19937 random(static_cast<unsigned>(c.cols * 41 + c.rows));
+  for (int i = 0; i < c.holes; ++i)
+    f.Settings.SetCellMark(static_cast<int>(random() % c.rows), static_cast<int>(random() % c.cols), kExcludedMark);
+}
+
+int DoubleClueCells(const TGridModel& m) {
+  int count = 0;
+  for (int x = 1; x <= m.XMax; ++x)
+    for (int y = 1; y <= m.YMax; ++y) count += m.Cell(x, y).Kind == ckClue && m.Cell(x, y).Place2 > 0;
+  return count;
+}
+
+std::string Letters(const TGridModel& m) {
+  std::string letters;
+  for (const TCell& c : m.Cells) letters += c.Kind == ckLetter ? c.Letter : '#';
+  return letters;
+}
+
+class MagazineBuild : public ::testing::TestWithParam<TMagazineCase> {};
+
+TEST_P(MagazineBuild, CompleteCheckedAndDifferentEachResult) {
+  TEngineFixture f;
+  Configure(f, GetParam());
+  f.PrepareBuiltin(GetParam().pack);
+  std::string previous;
+  for (int result = 0; result < 2; ++result) {
+    SCOPED_TRACE(::testing::Message() << "result " << result + 1);
+    ASSERT_EQ(f.Build(0, kMagazineFill), TBuildOutcome::boComplete) << f.Engine.ProgressText();
+    for (const std::string& problem : f.Check(true)) ADD_FAILURE() << problem;
+    EXPECT_GT(DoubleClueCells(f.M()), 0);
+    EXPECT_NE(Letters(f.M()), previous);
+    previous = Letters(f.M());
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MagazineBuild,
+                         ::testing::Values(TMagazineCase{15, 11, 9, 5, 0, false}, TMagazineCase{20, 20, 9, 5, 0, false},
+                                           TMagazineCase{30, 30, 12, 5, 0, true}, TMagazineCase{25, 17, 9, 5, 30, false},
+                                           TMagazineCase{20, 20, 12, 9, 0, false}, TMagazineCase{40, 40, 9, 5, 0, false}));
+
+TEST(MagazineBuildRuns, TheSameProjectGivesTheSamePuzzle) {
+  std::string letters[2];
+  for (std::string& l : letters) {
+    TEngineFixture f;
+    Configure(f, {20, 20, 9, 5, 0, false});
+    f.PrepareBuiltin();
+    ASSERT_EQ(f.Build(0, kMagazineFill), TBuildOutcome::boComplete);
+    l = Letters(f.M());
+  }
+  EXPECT_EQ(letters[0], letters[1]);
+}
+
+TEST(MagazineBuildRuns, AStoppedRunLeavesThePreparedGrid) {
+  TEngineFixture f;
+  Configure(f, {30, 30, 9, 5, 0, false});
+  f.PrepareBuiltin();
+  EXPECT_EQ(f.Build(1, kMagazineFill), TBuildOutcome::boStopped);
+  EXPECT_EQ(f.M().PlaceCount, 0);
+  for (const TCell& c : f.M().Cells) EXPECT_TRUE(c.Kind == ckEmpty || c.Kind == ckBlocked);
+  for (const std::string& problem : f.Check(false)) ADD_FAILURE() << problem;
+}
+
+TEST(MagazineBuildRuns, AVocabularyTooSmallFailsAndSaysWhy) {
+  TEngineFixture f;
+  Configure(f, {20, 20, 9, 5, 0, false});
+  f.SetEntries(RandomVocabulary(3, "\xC0\xC1\xC2\xC5\xCE", {5, 10, 10, 10}));
+  f.Prepare();
+  EXPECT_EQ(f.Build(0, kMagazineFill), TBuildOutcome::boFailed);
+  EXPECT_EQ(f.M().PlaceCount, 0);
+  const std::string text = f.Engine.ProgressText();
+  const std::string fewWords = Message(msgMagazineFewWords);
+  const std::string noLayout = Message(msgMagazineNoLayout);
+  EXPECT_TRUE(text.starts_with(fewWords.substr(0, fewWords.find('%'))) ||
+              text.starts_with(noLayout.substr(0, noLayout.find('%'))))
+      << text;
 }
 
 }  // namespace

@@ -2,39 +2,84 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <iostream>
+#include <cstdlib>
 
 namespace wl::magazine {
 namespace {
 
-TEST(MagazineLayout, Explore) {
-  for (int size : {15, 20, 30, 40}) {
-    TLayout layout;
-    layout.Reset(size, size, std::vector<bool>(static_cast<std::size_t>(size * size), false));
-    TLayoutLimits limits;
-    for (int len = 2; len < 32; ++len) limits.Quota[len] = 1000;
-    limits.Quota[2] = 20;
-    limits.Quota[3] = 50;
-    std::mt19937 random(1);
-    const auto t0 = std::chrono::steady_clock::now();
-    layout.Seed(limits, random);
-    const double cost = layout.Improve(limits, TLayoutWeights{}, random, 200 * size * size);
-    const auto t1 = std::chrono::steady_clock::now();
-    int n2 = 0, letters = 0;
-    for (const TSlot& s : layout.Slots()) {
-      if (s.Len == 2) ++n2;
-      letters += s.Len;
-    }
-    std::cout << size << ": cost " << cost << " broken " << layout.Broken() << " clues " << layout.ClueCells()
-              << " (" << 100.0 * layout.ClueCells() / (size * size) << "%) places " << layout.Slots().size()
-              << " avg " << double(letters) / layout.Slots().size() << " two " << n2 << " ms "
-              << std::chrono::duration<double, std::milli>(t1 - t0).count() << "\n";
-    for (int y = 1; y <= size; ++y) {
-      for (int x = 1; x <= size; ++x) std::cout << (layout.Kind(layout.Index(x, y)) == lkClue ? '#' : '.');
-      std::cout << "\n";
+struct TLayoutCase {
+  int cols, rows;
+  int maxLen, maxCross;
+  int holes;  // left-out cells, at random
+};
+
+class MagazineLayout : public ::testing::TestWithParam<TLayoutCase> {};
+
+// A valid pattern keeps every rule: each letter in a place, places of 2 to
+// MaxLen letters with at most MaxCross crossings, each headed by a clue
+// cell at one of the seven positions, each clue cell heading one or two.
+TEST_P(MagazineLayout, TheSearchEndsWithAValidPattern) {
+  const TLayoutCase c = GetParam();
+  std::mt19937 random(static_cast<unsigned>(c.cols * 100 + c.rows));
+  std::vector<bool> blocked(static_cast<std::size_t>(c.cols * c.rows), false);
+  for (int i = 0; i < c.holes; ++i) blocked[random() % blocked.size()] = true;
+  TLayout layout;
+  layout.Reset(c.cols, c.rows, blocked);
+  TLayoutLimits limits;
+  limits.MaxLen = c.maxLen;
+  limits.MaxCross = c.maxCross;
+  for (int len = 2; len < 32; ++len) limits.Quota[len] = 1000;
+  limits.Quota[2] = 20;
+  ASSERT_TRUE(layout.Generate(limits, TLayoutWeights{}, random, 6));
+  ASSERT_EQ(layout.Broken(), 0);
+
+  std::vector<int> heads(static_cast<std::size_t>(layout.Stride() * (c.rows + 2)), 0);
+  int twoLetters = 0;
+  for (const TSlot& slot : layout.Slots()) {
+    EXPECT_GE(slot.Len, 2);
+    EXPECT_LE(slot.Len, c.maxLen);
+    EXPECT_LE(slot.Crossings, c.maxCross);
+    if (slot.Len == 2) ++twoLetters;
+    ASSERT_GE(slot.Clue, 0);
+    EXPECT_EQ(layout.Kind(slot.Clue), lkClue);
+    const int dx = layout.X(slot.Clue) - layout.X(slot.Start), dy = layout.Y(slot.Clue) - layout.Y(slot.Start);
+    EXPECT_TRUE(std::abs(dx) <= 1 && std::abs(dy) <= 1 && !(dx == 0 && dy == 0));
+    heads[static_cast<std::size_t>(slot.Clue)]++;
+    // The run is maximal: no letter before or after it.
+    EXPECT_NE(layout.Kind(slot.Start - slot.Step), lkLetter);
+    EXPECT_NE(layout.Kind(slot.Start + slot.Len * slot.Step), lkLetter);
+  }
+  EXPECT_LE(twoLetters, limits.Quota[2]);
+  for (int index : layout.Usable()) {
+    if (layout.Kind(index) == lkClue) {
+      EXPECT_GE(heads[static_cast<std::size_t>(index)], 1);
+      EXPECT_LE(heads[static_cast<std::size_t>(index)], 2);
+    } else {
+      EXPECT_TRUE(layout.AcrossSlot(index) >= 0 || layout.DownSlot(index) >= 0);
     }
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MagazineLayout,
+                         ::testing::Values(TLayoutCase{15, 11, 9, 5, 0}, TLayoutCase{20, 20, 9, 5, 0},
+                                           TLayoutCase{30, 30, 12, 5, 0}, TLayoutCase{40, 40, 9, 5, 0},
+                                           TLayoutCase{20, 20, 12, 9, 0}, TLayoutCase{20, 20, 6, 3, 0},
+                                           TLayoutCase{25, 17, 9, 5, 40}));
+
+// The soft weights decide the look: clue cells stay well under a third of
+// the grid and two-letter places rare.
+TEST(MagazineLayoutLook, FewClueCellsAndFewTwoLetterPlaces) {
+  TLayout layout;
+  layout.Reset(30, 30, std::vector<bool>(900, false));
+  TLayoutLimits limits;
+  for (int len = 2; len < 32; ++len) limits.Quota[len] = 1000;
+  std::mt19937 random(7);
+  ASSERT_TRUE(layout.Generate(limits, TLayoutWeights{}, random, 6));
+  ASSERT_EQ(layout.Broken(), 0);
+  int twoLetters = 0;
+  for (const TSlot& slot : layout.Slots()) twoLetters += slot.Len == 2;
+  EXPECT_LT(layout.ClueCells(), 900 * 30 / 100);
+  EXPECT_LT(twoLetters * 100, static_cast<int>(layout.Slots().size()) * 10);
 }
 
 }  // namespace

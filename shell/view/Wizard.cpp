@@ -312,8 +312,14 @@ QWidget* TfmWizard::MakeOptionsPage() {
   AddStepLabel(page, 4);
   auto* wordsFill = MakeChoice(
       "rgBadWords", QStringLiteral(" Words fill "),
-      {QStringLiteral("Fast (as needed)"), QStringLiteral("Quality (every place)")}, rgBadWords_,
-      [this](int id) { settings_.SetWordsFill(id); }, page);
+      {QStringLiteral("Fast (as needed)"), QStringLiteral("Quality (every place)"), QStringLiteral("Magazine")},
+      rgBadWords_,
+      [this](int id) {
+        // Magazine mode leaves WordsFill as it was, for the seed's modes.
+        settings_.SetMagazine(id == 2);
+        if (id < 2) settings_.SetWordsFill(id);
+      },
+      page);
   auto* memory = MakeChoice(
       "rgMem", QStringLiteral(" Memory usage "), {QStringLiteral("Fast"), QStringLiteral("Econom")}, rgMem_,
       [this](int id) { settings_.SetMemoryMode(id); }, page);
@@ -439,7 +445,7 @@ void TfmWizard::LoadControls() {
     for (auto* button : group->buttons()) button->setChecked(false);
     group->setExclusive(true);
   }
-  if (auto* button = rgBadWords_->button(settings_.WordsFill())) button->setChecked(true);
+  if (auto* button = rgBadWords_->button(settings_.Magazine() ? 2 : settings_.WordsFill())) button->setChecked(true);
   if (auto* button = rgMem_->button(settings_.MemoryMode())) button->setChecked(true);
   tbMIC_->setValue(settings_.MaxIntersections());
   tbMWL_->setValue(settings_.MaxWordLength());
