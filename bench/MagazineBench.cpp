@@ -122,7 +122,7 @@ void Run(const TList& list, int cols, int rows, int fillMode, int maxLength, int
   TSilentPreparationProgress progress;
   vocabulary.PrepareVocabulary(settings, progress);
   const TPreparedVocabulary prepared{&vocabulary.List(), &vocabulary.Words(), &vocabulary.WordCountByLength(),
-                                     vocabulary.Tree()};
+                                     vocabulary.Tree(), vocabulary.Index()};
   TFigures f;
   std::string why;
   // Magazine mode: successive results of one engine. The seed's modes: a

@@ -1,7 +1,7 @@
 # Runs "wordloom build --export" end to end. Arguments (-D):
 #   PROGRAM   the wordloom executable
 #   WORK      a scratch directory, emptied first
-#   MODE      kinds | results | missing | format | wrap
+#   MODE      kinds | results | missing | format | wrap | magazine
 cmake_minimum_required(VERSION 3.25)
 
 function(run_build)
@@ -70,6 +70,18 @@ elseif(MODE STREQUAL "format")
     message(FATAL_ERROR "exit status ${rc}, stderr: ${err}")
   endif()
   expect_files()
+elseif(MODE STREQUAL "magazine")
+  # A large magazine-mode grid in every kind; its grid text shows clue
+  # cells that head two places.
+  execute_process(COMMAND ${PROGRAM} build --rows 30 --cols 30 --magazine --export ${WORK}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "exit status ${rc}: ${err}")
+  endif()
+  expect_files(30x30p001v001.bmp 30x30p001v001.wmf 30x30p001v001.emf 30x30p001v001.csc)
+  if(NOT out MATCHES "[0-9]+(→|↓)[0-9]+(→|↓)")
+    message(FATAL_ERROR "no double clue cell in:\n${out}")
+  endif()
 elseif(MODE STREQUAL "wrap")
   # Typeset clues by default: the script gets the lines as the picture
   # sets them, broken by carriage returns; the classic wrap hands over the

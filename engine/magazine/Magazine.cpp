@@ -31,7 +31,9 @@ TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TW
   places_ = 0;
   attempts_ = 0;
   index_ = index;
-  if (index_ == nullptr || index_->LengthCount() < std::min(model.MaxWordLen, TWordIndex::kMaxLength)) {
+  // Without the vocabulary's index (a grid on the letter tree) the build
+  // indexes the words itself.
+  if (index_ == nullptr) {
     ownIndex_.Build(words, std::min(model.MaxWordLen, TWordIndex::kMaxLength));
     index_ = &ownIndex_;
   }

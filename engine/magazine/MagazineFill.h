@@ -36,6 +36,8 @@ public:
 
   // After a complete run: the vocabulary entry in place s (layout order).
   int WordOf(int slot) const { return assigned_[static_cast<std::size_t>(slot)] < 0 ? -1 : index_->WordAt(len_[slot], assigned_[static_cast<std::size_t>(slot)]); }
+  // Its rank among the words of its length.
+  int RankOf(int slot) const { return assigned_[static_cast<std::size_t>(slot)]; }
   // How often each place ran out of words in the last run.
   const std::vector<int>& DeadEnds() const { return deadEnds_; }
   long long Nodes() const { return nodes_; }

@@ -182,8 +182,12 @@ double TLayout::Evaluate(const TLayoutLimits& limits, const TLayoutWeights& weig
   }
 
   int count[32] = {};
-  for (const TSlot& slot : slots_)
+  for (const TSlot& slot : slots_) {
     if (slot.Len < 32) count[slot.Len]++;
+    // Two-letter places are worth a look even within their quota.
+    if (slot.Len == 2)
+      for (int k = -1; k <= slot.Len; ++k) trouble_.push_back(slot.Start + k * slot.Step);
+  }
   for (int len = 2; len < 32; ++len) {
     if (count[len] <= limits.Quota[len]) continue;
     broken_ += count[len] - limits.Quota[len];
@@ -236,7 +240,20 @@ double TLayout::Improve(const TLayoutLimits& limits, const TLayoutWeights& weigh
     }
     if (at < 0) at = cells[static_cast<std::size_t>(Below(random(), static_cast<int>(cells.size())))];
     if (Kind(at) == lkBlocked) continue;
-    SetKind(at, Kind(at) == lkClue ? lkLetter : lkClue);
+    // A clue cell moves to a neighbouring letter cell as often as a cell
+    // flips: that shortens one run and lengthens the next without adding
+    // a clue cell.
+    int other = -1;
+    if (Kind(at) == lkClue && Below(random(), 2) == 0) {
+      const int steps[4] = {1, -1, Stride(), -Stride()};
+      other = at + steps[Below(random(), 4)];
+      if (Kind(other) != lkLetter || (!inRegion.empty() && !inRegion[static_cast<std::size_t>(other)])) other = -1;
+    }
+    auto change = [&] {
+      SetKind(at, Kind(at) == lkClue ? lkLetter : lkClue);
+      if (other >= 0) SetKind(other, Kind(other) == lkClue ? lkLetter : lkClue);
+    };
+    change();
     const double next = Evaluate(limits, weights);
     // Annealing: a worse pattern is taken now and then, less often as the
     // search goes on.
@@ -245,7 +262,7 @@ double TLayout::Improve(const TLayoutLimits& limits, const TLayoutWeights& weigh
     if (next <= cost || chance < std::exp((cost - next) / temperature)) {
       cost = next;
     } else {
-      SetKind(at, Kind(at) == lkClue ? lkLetter : lkClue);
+      change();
     }
     if (cost < best) {
       best = cost;

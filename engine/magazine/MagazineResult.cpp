@@ -57,11 +57,20 @@ private:
   int round_ = 0;
 };
 
-// The candidates node of a placed word in the letter tree, and its child
-// index there, so that the anchor names the word as a filled place does.
-void RecordWord(const TGridModel& m, const std::vector<TWordRecord>& words, TCell& anchor, int w) {
+// The anchor names its word the way a filled place of the other modes
+// does: with the word index, its lookup slot (the anchor's own) and the
+// word's rank; with the letter tree, the node of its letters and the
+// word's child index there.
+void RecordWord(TGridModel& m, const std::vector<TWordRecord>& words, TCell& anchor, int w, int rank) {
   anchor.Cands = kNoNode;
   anchor.CandIdx = 0;
+  if (m.Index != nullptr) {
+    const auto slot = static_cast<TNodeRef>(&anchor - m.Cells.data());
+    if (!m.Index->Lookup(anchor.Pattern + 1, anchor.Len, m.Lookups[slot])) return;
+    anchor.Cands = slot;
+    anchor.CandIdx = rank;
+    return;
+  }
   if (m.Tree == nullptr) return;
   const TNodeRef node = m.PackedIndex ? m.Tree->FindPacked(anchor.Pattern + 1, anchor.Len, words)
                                       : m.Tree->Find(anchor.Pattern + 1, anchor.Len);
@@ -141,7 +150,7 @@ void TMagazineBuilder::WriteModel(TGridModel& m) {
       const int other = slot.Across ? c.VPlace : c.HPlace;
       if (other > 0 && other < n) a.CrossMask |= 1 << (slot.Len - 1 - k);
     }
-    RecordWord(m, *words_, a, w);
+    RecordWord(m, *words_, a, w, fill_.RankOf(s));
     a.Word = &m.WordTexts[static_cast<std::size_t>(w)];
     m.WordFlags[static_cast<std::size_t>(w)].Used = true;
     if (slot.Len <= 25) m.WordsLeft[slot.Len]--;

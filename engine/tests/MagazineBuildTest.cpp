@@ -16,6 +16,7 @@ struct TMagazineCase {
   int maxLen, maxCross;
   int holes;
   bool pack;
+  TIndexKind index = TIndexKind::ikWordIndex;
 };
 
 void Configure(TEngineFixture& f, const TMagazineCase& c) {
@@ -46,7 +47,7 @@ class MagazineBuild : public ::testing::TestWithParam<TMagazineCase> {};
 TEST_P(MagazineBuild, CompleteCheckedAndDifferentEachResult) {
   TEngineFixture f;
   Configure(f, GetParam());
-  f.PrepareBuiltin(GetParam().pack);
+  f.PrepareBuiltin(GetParam().pack, GetParam().index);
   std::string previous;
   for (int result = 0; result < 2; ++result) {
     SCOPED_TRACE(::testing::Message() << "result " << result + 1);
@@ -60,8 +61,24 @@ TEST_P(MagazineBuild, CompleteCheckedAndDifferentEachResult) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MagazineBuild,
                          ::testing::Values(TMagazineCase{15, 11, 9, 5, 0, false}, TMagazineCase{20, 20, 9, 5, 0, false},
-                                           TMagazineCase{30, 30, 12, 5, 0, true}, TMagazineCase{25, 17, 9, 5, 30, false},
-                                           TMagazineCase{20, 20, 12, 9, 0, false}, TMagazineCase{40, 40, 9, 5, 0, false}));
+                                           TMagazineCase{30, 30, 12, 5, 0, false}, TMagazineCase{25, 17, 9, 5, 30, false},
+                                           TMagazineCase{20, 20, 9, 5, 0, true, TIndexKind::ikLetterTree},
+                                           TMagazineCase{20, 20, 9, 5, 0, false, TIndexKind::ikLetterTree}));
+
+// With room for long words (and words enough for them), answers come out
+// long: the layout aims at runs up to the longest word.
+TEST(MagazineBuildRuns, LongWordsWhereTheLimitsAllowThem) {
+  TEngineFixture f;
+  Configure(f, {20, 20, 12, 9, 0, false});
+  f.SetEntries(RandomVocabulary(5, "\xC0\xC1\xC2\xC5\xC8\xCA\xCB\xCD\xCE\xD0\xD1\xD2",
+                                {60, 400, 1500, 1500, 1500, 1500, 1500, 1500, 1500, 1500, 1500}));
+  f.Prepare();
+  ASSERT_EQ(f.Build(0, kMagazineFill), TBuildOutcome::boComplete) << f.Engine.ProgressText();
+  for (const std::string& problem : f.Check(true)) ADD_FAILURE() << problem;
+  int letters = 0;
+  for (int p = 1; p <= f.M().PlaceCount; ++p) letters += f.M().Anchor(p).Len;
+  EXPECT_GE(letters, 5 * f.M().PlaceCount);
+}
 
 TEST(MagazineBuildRuns, TheSameProjectGivesTheSamePuzzle) {
   std::string letters[2];

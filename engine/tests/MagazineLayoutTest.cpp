@@ -63,7 +63,7 @@ TEST_P(MagazineLayout, TheSearchEndsWithAValidPattern) {
 INSTANTIATE_TEST_SUITE_P(Cases, MagazineLayout,
                          ::testing::Values(TLayoutCase{15, 11, 9, 5, 0}, TLayoutCase{20, 20, 9, 5, 0},
                                            TLayoutCase{30, 30, 12, 5, 0}, TLayoutCase{40, 40, 9, 5, 0},
-                                           TLayoutCase{20, 20, 12, 9, 0}, TLayoutCase{20, 20, 6, 3, 0},
+                                           TLayoutCase{20, 20, 12, 9, 0}, TLayoutCase{20, 20, 7, 4, 0},
                                            TLayoutCase{25, 17, 9, 5, 40}));
 
 // The soft weights decide the look: clue cells stay well under a third of

@@ -49,6 +49,7 @@ TProjectSettings Changed() {
   s.SetPdfPage(pgLetter);
   s.SetPdfMargin(15);
   s.SetKeyLayout(klBelow);
+  s.SetMagazine(true);
   return s;
 }
 
@@ -58,6 +59,7 @@ void ExpectSameTrailing(const TProjectSettings& a, const TProjectSettings& b) {
   EXPECT_EQ(a.PdfPage(), b.PdfPage());
   EXPECT_EQ(a.PdfMargin(), b.PdfMargin());
   EXPECT_EQ(a.KeyLayout(), b.KeyLayout());
+  EXPECT_EQ(a.Magazine(), b.Magazine());
 }
 
 TEST(TrailingSections, StartValuesWriteNothingAfterTheSeedSections) {
@@ -71,7 +73,8 @@ TEST(TrailingSections, ChangedSettingsFollowTheSeedSectionsAndReadBack) {
   const std::vector<std::string> lines = Written(saved);
   EXPECT_EQ(TrailingLines(lines),
             (std::vector<std::string>{"[Export.Kinds]", "pdf,ipuz", "[Export.Variant]", "puzzle,key", "[Export.Page]",
-                                      "Letter", "[Export.Margin]", "15", "[Export.KeyLayout]", "below"}));
+                                      "Letter", "[Export.Margin]", "15", "[Export.KeyLayout]", "below",
+                                      "[Options.FillMode]", "magazine"}));
   // The seed's four format flags stay as they were.
   EXPECT_NE(std::find(lines.begin(), lines.end(), "1111"), lines.end());
   ExpectSameTrailing(Read(lines), saved);
@@ -99,7 +102,8 @@ TEST(TrailingSections, ValuesTheReaderDoesNotKnowSetTheStartValues) {
     const char* value;
   };
   const Row rows[] = {{"[Export.Kinds]", "png,tiff"}, {"[Export.Variant]", "solution"}, {"[Export.Page]", "A3"},
-                      {"[Export.Margin]", "wide"},    {"[Export.KeyLayout]", "beside"}};
+                      {"[Export.Margin]", "wide"},    {"[Export.KeyLayout]", "beside"},
+                      {"[Options.FillMode]", "crossword"}};
   for (const Row& row : rows) {
     std::vector<std::string> lines = Written(TProjectSettings());
     lines.emplace_back(row.key);

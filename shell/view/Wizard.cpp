@@ -496,6 +496,7 @@ void TfmWizard::RestoreDefaults() {
   settings_.SetImagesCountText("10");
   settings_.SetImagesIntervalText("5");
   settings_.SetWordsFill(0);
+  settings_.SetMagazine(false);
   LoadControls();
 }
 

@@ -158,6 +158,26 @@ TEST_F(WizardTest, RestoreDefaultsResetsOnlyItsSixSettings) {
   EXPECT_EQ(Control<QSlider>("tbMIC")->value(), 5);
 }
 
+// The fill-mode choice has a third button; magazine mode keeps WordsFill
+// for the seed's modes, and a fill mode of those clears it.
+TEST_F(WizardTest, TheFillModeChoiceOffersMagazineMode) {
+  settings.SetWordsFill(1);
+  const auto buttons = Control<QWidget>("rgBadWords")->findChildren<QAbstractButton*>();
+  ASSERT_EQ(buttons.size(), 3);
+  EXPECT_EQ(buttons[2]->text(), QStringLiteral("Magazine"));
+  QTest::mouseClick(buttons[2], Qt::LeftButton);
+  EXPECT_TRUE(settings.Magazine());
+  EXPECT_EQ(settings.WordsFill(), 1);
+  EXPECT_EQ(settings.FillMode(), 2);
+  QTest::mouseClick(buttons[0], Qt::LeftButton);
+  EXPECT_FALSE(settings.Magazine());
+  EXPECT_EQ(settings.FillMode(), 0);
+  settings.SetMagazine(true);
+  QTest::mouseClick(Control<QPushButton>("btRestoreDefaults"), Qt::LeftButton);
+  EXPECT_FALSE(settings.Magazine());
+  EXPECT_TRUE(buttons[0]->isChecked());
+}
+
 TEST_F(WizardTest, ButtonsFollowThePages) {
   auto* back = Control<QPushButton>("btBack");
   auto* next = Control<QPushButton>("btNext");
