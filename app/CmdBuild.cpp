@@ -69,14 +69,16 @@ void RunBuild(const TBuildOptions& options) {
   TProjectSettings settings = options.ProjectFile.empty() ? SettingsFrom(options) : TProjectSettings(ProgramDirectory());
   TAppearanceSettings appearance(StartAppearance(options.ClassicWrap));
   TConsoleProgress progress;
+  // The whole command is one batch run: nothing asks, Export names its files.
+  TBatchContext batch;
   TShell shell(settings, appearance, ui, progress);
-  shell.BatchRunning = true;
+  shell.BeginBatch(batch);
   shell.IndexKind = options.Vocab.IndexKind();
   if (options.ProjectFile.empty()) {
     shell.Run(TCommandId::FileNew1);
     if (ui.ErrorCount() > 0) throw CLI::RuntimeError(1);  // the vocabulary file could not be read
   } else {
-    OpenProjectFile(shell, options.ProjectFile, ui);
+    OpenProjectFile(shell, batch, options.ProjectFile, ui);
   }
   if (!exportDir.empty()) {
     settings.SetExportDir(exportDir);
@@ -86,7 +88,7 @@ void RunBuild(const TBuildOptions& options) {
     settings.SetPdfPage(options.Page);
     settings.SetPdfMargin(options.Margin);
     settings.SetKeyLayout(options.KeyLayout);
-    shell.BatchCellSize = options.CellSize;
+    batch.CellSize = options.CellSize;
   }
 
   std::string shownProgress;
@@ -110,8 +112,8 @@ void RunBuild(const TBuildOptions& options) {
     if (options.Results > 1) std::cout << (result > 1 ? "\n" : "") << "Result " << result << '\n';
     std::cout << GridText(shell.Scheme()->Engine.Model(), shell.Vocabulary()->Vocabulary.List()) << std::flush;
     if (exportDir.empty()) continue;
-    shell.ExportPosition = 1;
-    shell.ExportResultNumber = result;
+    batch.Position = 1;
+    batch.Result = result;
     exported.clear();
     if (!shell.Execute(TCommandId::FileExport)) throw CLI::RuntimeError(1);
     for (const std::string& file : exported) std::cout << Cp1251ToUtf8(StoredPath(FsPath(file))) << "\n";

@@ -22,8 +22,9 @@ void PrintSource(const std::string& file) {
   TAppearanceSettings appearance;
   TConsoleUserInterface ui;
   TConsoleProgress progress;
+  TBatchContext batch;
   TShell shell(settings, appearance, ui, progress);
-  OpenProjectFile(shell, file, ui);
+  OpenProjectFile(shell, batch, file, ui);
   shell.Run(TCommandId::SourceAction);
   for (const std::string& line : ui.SourceLines) std::cout << Cp1251ToUtf8(line) << '\n';
 }

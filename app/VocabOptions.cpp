@@ -77,7 +77,7 @@ void PrepareVocabulary(TVocabulary& vocabulary, const TProjectSettings& settings
   }
 }
 
-void OpenProjectFile(TShell& shell, const std::string& fileUtf8, TConsoleUserInterface& ui) {
+void OpenProjectFile(TShell& shell, TBatchContext& batch, const std::string& fileUtf8, TConsoleUserInterface& ui) {
   const std::string file = Utf8ToCp1251(fileUtf8);
   // Open makes a new project under a name that does not exist; here the
   // file must be there, so its system error is shown instead.
@@ -87,8 +87,8 @@ void OpenProjectFile(TShell& shell, const std::string& fileUtf8, TConsoleUserInt
     ui.ShowError(e.what());
     throw CLI::RuntimeError(1);
   }
-  shell.BatchRunning = true;
-  shell.BatchFileName = file;
+  batch.FileName = file;
+  shell.BeginBatch(batch);
   try {
     shell.Run(TCommandId::FileOpen1);
   } catch (const std::exception& e) {

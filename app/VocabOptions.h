@@ -16,6 +16,7 @@ class App;
 
 namespace wl {
 class TShell;
+struct TBatchContext;
 }
 
 namespace wl::cli {
@@ -52,8 +53,9 @@ std::unique_ptr<TVocabulary> CreateVocabulary(const TProjectSettings& settings, 
 void PrepareVocabulary(TVocabulary& vocabulary, const TProjectSettings& settings, TPreparationProgress& progress);
 
 // Opens a project file through the shell's Open command, as a batch run
-// does (nothing asks). A file that cannot be read, or that stops with an
+// does (nothing asks); the shell stays in that batch run, with batch as its
+// context, until it ends. A file that cannot be read, or that stops with an
 // error, has been reported and CLI::RuntimeError(1) is thrown.
-void OpenProjectFile(TShell& shell, const std::string& fileUtf8, TConsoleUserInterface& ui);
+void OpenProjectFile(TShell& shell, TBatchContext& batch, const std::string& fileUtf8, TConsoleUserInterface& ui);
 
 }  // namespace wl::cli

@@ -86,8 +86,8 @@ void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::
                  const std::function<void(int, const TProjectOutcome&)>& onDone) {
   THeadlessShell headless(settings, ui, look);
   TShell& shell = headless.Shell;
-  shell.BatchExportDir = exportDir;
   TBatchRunner runner(shell);
+  runner.Batch().ExportDir = exportDir;
   for (const std::string& file : list.Files) runner.Add(file);
   assert(runner.Entries().size() == list.Files.size() && "the list was made by the same runner");
   // One entry is checked at a time, so that each project's outcome is its own.
@@ -103,7 +103,7 @@ void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::
   runner.OnChanged.Connect([&] {
     for (; seen < runner.Results().size(); ++seen) {
       outcome.Files.push_back(runner.Results()[seen]);
-      results.insert(shell.ExportResultNumber);
+      results.insert(runner.Batch().Result);
       if (!shell.Project() || !shell.Project()->HasResult()) incomplete = true;
     }
   });

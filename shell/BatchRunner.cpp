@@ -93,7 +93,7 @@ TBatchRunner::TNextResult TBatchRunner::PausedNext() const {
 void TBatchRunner::MakeBatch() {
   if (entries_.empty() || running_) return;
   running_ = true;
-  shell_.BatchRunning = true;
+  shell_.BeginBatch(batch_);
   Changed();
   try {
     // A paused run goes on with the project it left open, wherever the
@@ -107,12 +107,12 @@ void TBatchRunner::MakeBatch() {
     }
   } catch (...) {
     running_ = false;
-    shell_.BatchRunning = false;
+    shell_.EndBatch();
     Changed();
     throw;
   }
   running_ = false;
-  shell_.BatchRunning = false;
+  shell_.EndBatch();
   Changed();
 }
 
@@ -126,7 +126,7 @@ bool TBatchRunner::BuildEntry(int i) {
   Changed();
   int n = nextResult_;
   if (!paused_) {
-    shell_.BatchFileName = entries_[i].FileName;
+    batch_.FileName = entries_[i].FileName;
     shell_.Run(C::FileOpen1);
     n = 1;
   }
@@ -136,8 +136,8 @@ bool TBatchRunner::BuildEntry(int i) {
     if (paused_) shell_.Run(C::ResetAction);
     paused_ = false;
     shell_.Run(C::RunAction);
-    shell_.ExportPosition = i + 1;
-    shell_.ExportResultNumber = n;
+    batch_.Position = i + 1;
+    batch_.Result = n;
     shell_.Run(C::FileExport);
     shell_.Run(C::UnCheckSome);
     ++n;

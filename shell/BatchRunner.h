@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BatchContext.h"
 #include "Event.h"
 
 namespace wl {
@@ -59,6 +60,10 @@ public:
 
   // One batch run. An error ends it and is passed on after the clean-up.
   void MakeBatch();
+  // What the run gives the shell's commands; the caller may choose the
+  // exported pictures' folder and cell size in it.
+  TBatchContext& Batch() { return batch_; }
+  const TBatchContext& Batch() const { return batch_; }
 
   // The batch file: one project file name per line; check marks are not kept.
   void SaveBatchFile(const std::filesystem::path& path) const;
@@ -87,6 +92,7 @@ private:
   int pausedEntry_ = -1;  // the entry whose project is still open
   int nextResult_ = 1;
   int exportedConnection_ = 0;
+  TBatchContext batch_;
   bool running_ = false;
   std::vector<std::string> results_;
 };

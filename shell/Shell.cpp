@@ -52,7 +52,7 @@ void TShell::Run(TCommandId id) {
 
 void TShell::RunIfEnabled(TCommandId id) { Run(id); }
 
-bool TShell::ConfirmReset() { return BatchRunning || ui_.WarnOkCancel(Message(msgChangesReset)); }
+bool TShell::ConfirmReset() { return BatchRunning() || ui_.WarnOkCancel(Message(msgChangesReset)); }
 
 void TShell::RunCommand(TCommandId id) {
   using C = TCommandId;
@@ -62,7 +62,7 @@ void TShell::RunCommand(TCommandId id) {
     case C::FileSave1: return FileSave();
     case C::FileSaveAs1: return FileSaveAs();
     case C::FileClose1: return FileClose();
-    case C::FileExport: return BatchRunning ? BatchExport() : Export();
+    case C::FileExport: return BatchRunning() ? BatchExport() : Export();
     case C::FileExit1:
       if (CanQuit() && events_.Quit) events_.Quit();
       return;

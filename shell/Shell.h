@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Appearance.h"
+#include "BatchContext.h"
 #include "CommandSet.h"
 #include "Documents.h"
 #include "Event.h"
@@ -39,6 +40,7 @@ struct TShellEvents {
   TEvent<> Quit;                          // Exit may end the application
   TEvent<> TitleChanged;                  // MainWindowTitle() has changed
 };
+
 
 
 // The places (numbered from 1) whose words UnCheckSome unchecks: every
@@ -68,22 +70,16 @@ public:
   // The main window's title: the program's name, and the open project's
   // file name once it has one.
   std::string MainWindowTitle() const;
-  // While set, no command asks a question or shows a message.
-  bool BatchRunning = false;
-  // The project file Open takes during a batch run.
-  std::string BatchFileName;
+  // ---- Batch runs ------------------------------------------------------------
+  // From BeginBatch to EndBatch the commands run for a batch: none asks a
+  // question or shows a message, Open takes the context's file and Export
+  // writes under its auto-export names. The context outlives the run.
+  void BeginBatch(TBatchContext& context) { batch_ = &context; }
+  void EndBatch() { batch_ = nullptr; }
+  bool BatchRunning() const { return batch_ != nullptr; }
   // The index the projects' vocabularies build (the letter tree only to
   // compare with the word index).
   TIndexKind IndexKind = TIndexKind::ikWordIndex;
-  // The auto-export name's project position and result number.
-  int ExportPosition = 1;
-  int ExportResultNumber = 1;
-  // The cell size of the batch's exported pictures (the command line may
-  // choose another than the nominal one).
-  int BatchCellSize = kNominalCellSize;
-  // The folder of the batch's exported files when not empty (the command
-  // line's choice); otherwise each project's ExportDir.
-  std::string BatchExportDir;
   // Exit: closes the project; false when the application must stay.
   bool CanQuit();
 
@@ -188,6 +184,7 @@ private:
   std::vector<TDocumentKind> creationOrder_;
   TDocumentKind active_ = TDocumentKind::dkNone;
 
+  TBatchContext* batch_ = nullptr;  // set while a batch runs
   std::string fileName_;
   bool pendingRead_ = false;
   bool building_ = false;
@@ -200,6 +197,18 @@ private:
   int cdrVersion_ = 10;
   TFileDialog exportDialog_;
   int appearanceSubscription_ = 0;
+};
+
+// A batch run for as long as the scope lasts, ended also by an error.
+class TBatchScope {
+public:
+  TBatchScope(TShell& shell, TBatchContext& context) : shell_(shell) { shell_.BeginBatch(context); }
+  ~TBatchScope() { shell_.EndBatch(); }
+  TBatchScope(const TBatchScope&) = delete;
+  TBatchScope& operator=(const TBatchScope&) = delete;
+
+private:
+  TShell& shell_;
 };
 
 }  // namespace wl

@@ -113,7 +113,7 @@ void TShell::Build() {
     if (!project_->HasResult()) {
       RunIfEnabled(C::ResetAction);
       // A stopped run is no failure: it says so in a message of its own.
-      if (!BatchRunning) ui_.Inform(Message(stopChosen_ ? msgBuildStopped : msgCannotBuild));
+      if (!BatchRunning()) ui_.Inform(Message(stopChosen_ ? msgBuildStopped : msgCannotBuild));
     }
   }
 

@@ -38,7 +38,7 @@ void TShell::OpenProjectWindows() {
   std::exception_ptr readError;
   if (pendingRead_) {
     try {
-      project_->ReadFile(FsPath(fileName_), ui_, BatchRunning);
+      project_->ReadFile(FsPath(fileName_), ui_, BatchRunning());
     } catch (...) {
       readError = std::current_exception();
     }
@@ -90,8 +90,8 @@ void TShell::FileNew() {
 void TShell::FileOpen() {
   FileClose();
   if (ProjectOpen()) return;
-  std::string name = BatchFileName;
-  if (!BatchRunning) {
+  std::string name = batch_ ? batch_->FileName : std::string();
+  if (!BatchRunning()) {
     TFileDialog dialog;
     dialog.Title = "Open";
     dialog.Filter = kProjectFilter;
@@ -129,7 +129,7 @@ void TShell::FileSaveAs() {
 void TShell::FileClose() {
   using C = TCommandId;
   if (!ProjectOpen() || building_) return;
-  if (!BatchRunning) {
+  if (!BatchRunning()) {
     switch (ui_.AskYesNoCancel(Message(msgAskSave))) {
       case TAnswer::Yes: FileSave(); break;
       case TAnswer::No: break;

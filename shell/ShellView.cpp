@@ -140,8 +140,9 @@ void TShell::Export() {
 
 void TShell::BatchExport() {
   exportDialog_.FileName.clear();
-  const std::string& exportDir = BatchExportDir.empty() ? settings_.ExportDir() : BatchExportDir;
-  const TAutoExportTarget target{exportDir, ExportPosition, ExportResultNumber, BatchCellSize};
+  const TBatchContext& batch = *batch_;
+  const std::string& exportDir = batch.ExportDir.empty() ? settings_.ExportDir() : batch.ExportDir;
+  const TAutoExportTarget target{exportDir, batch.Position, batch.Result, batch.CellSize};
   bool exported = false;
   std::vector<std::string> unfitted;  // every kind draws the same riddles
   std::exception_ptr error;
@@ -172,7 +173,7 @@ void TShell::ShowExportedPreview() {
     if (active_ == TDocumentKind::dkPreview) ActivatePreview();  // as a new preview window would be
     SetActiveDocument(TDocumentKind::dkPreview);
   }
-  cellSize_ = BatchCellSize;
+  cellSize_ = batch_->CellSize;
   RenderPreview();
 }
 
@@ -181,10 +182,10 @@ void TShell::WarnUnfittedClues(const std::vector<std::string>& riddles) {
   std::string text;
   for (const std::string& riddle : riddles) {
     const std::string warning = FormatMessage(Message(msgClueDoesNotFit), {riddle});
-    if (BatchRunning && events_.BatchWarning) events_.BatchWarning(warning);
+    if (BatchRunning() && events_.BatchWarning) events_.BatchWarning(warning);
     text += (text.empty() ? "" : "\n") + warning;
   }
-  if (!BatchRunning) ui_.Warn(text);
+  if (!BatchRunning()) ui_.Warn(text);
 }
 
 }  // namespace wl

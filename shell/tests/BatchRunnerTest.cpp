@@ -24,9 +24,11 @@ struct TBatchFixture : TShellFixture {
     const std::string file = StoredPath(dir / name);
     ui.SaveNames.push_back(file);
     shell.Execute(TCommandId::FileSaveAs1);
-    shell.BatchRunning = true;  // close without the save question
-    shell.Run(TCommandId::FileClose1);
-    shell.BatchRunning = false;
+    {
+      TBatchContext batch;  // close without the save question
+      TBatchScope scope(shell, batch);
+      shell.Run(TCommandId::FileClose1);
+    }
     return file;
   }
   std::vector<bool> Checks() const {
@@ -52,7 +54,7 @@ TEST(BatchRunner, NoneBuildsEveryResultOfEveryProject) {
                                       "5x5p002v001.bmp", "5x5p002v001.emf", "5x5p002v002.bmp", "5x5p002v002.emf",
                                       "5x5p003v001.bmp", "5x5p003v001.emf", "5x5p003v002.bmp", "5x5p003v002.emf"}));
   for (const auto& r : f.runner.Results()) EXPECT_TRUE(std::filesystem::exists(FsPath(r))) << r;
-  EXPECT_FALSE(f.shell.BatchRunning);
+  EXPECT_FALSE(f.shell.BatchRunning());
   EXPECT_FALSE(f.runner.Running());
   EXPECT_TRUE(f.ui.Log.empty() || !f.ui.Asked("ask"));
 }
@@ -219,7 +221,7 @@ TEST(BatchRunner, AnErrorEndsTheRunAndClearsTheFlag) {
     if (lines[i] == "[Export.Dir]") lines[i + 1] = StoredPath(f.dir / "missing");
   WriteTextLines(FsPath(f.runner.Entries()[0].FileName), lines);
   EXPECT_THROW(f.runner.MakeBatch(), TFileError);
-  EXPECT_FALSE(f.shell.BatchRunning);
+  EXPECT_FALSE(f.shell.BatchRunning());
   EXPECT_FALSE(f.runner.Running());
   EXPECT_EQ(f.Checks(), (std::vector<bool>{true}));
   EXPECT_TRUE(f.runner.Results().empty()) << "a file that could not be written is listed";

@@ -77,7 +77,8 @@ TEST(ShellLifecycle, CloseAsksOnlyWhenAProjectIsOpenAndNotDuringABatch) {
   f.shell.Execute(C::FileClose1);
   EXPECT_TRUE(f.ui.Log.empty());
   f.NewProject();
-  f.shell.BatchRunning = true;
+  TBatchContext batch;
+  TBatchScope scope(f.shell, batch);
   f.ui.Log.clear();
   f.shell.Run(C::FileClose1);
   EXPECT_TRUE(f.ui.Log.empty());

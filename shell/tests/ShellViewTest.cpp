@@ -144,9 +144,10 @@ TEST(ShellView, BatchExportWritesEveryEnabledKindUnderItsAutoName) {
   f.settings.SetExportFormat(efEmf, false);
   std::vector<std::string> exported;
   f.shell.Events().Exported.Connect([&](const std::string& name) { exported.push_back(name); });
-  f.shell.BatchRunning = true;
-  f.shell.ExportPosition = 12;
-  f.shell.ExportResultNumber = 7;
+  TBatchContext batch;
+  batch.Position = 12;
+  batch.Result = 7;
+  f.shell.BeginBatch(batch);
   f.shell.Run(C::FileExport);
   ASSERT_EQ(exported.size(), 2u);
   EXPECT_EQ(FsPath(exported[0]), f.dir / "5x5p012v007.bmp");
@@ -185,7 +186,8 @@ TEST(ShellView, ExportNamesTheTypesetCluesThatDoNotFit) {
     f.shell.Events().BatchWarning.Connect([&](const std::string& text) { batchWarnings.push_back(text); });
     f.ui.Log.clear();
     if (c.batch) {
-      f.shell.BatchRunning = true;
+      TBatchContext batch;
+      TBatchScope scope(f.shell, batch);
       f.shell.Run(C::FileExport);
     } else {
       f.ui.SaveNames.push_back(StoredPath(f.dir / "cut.emf"));

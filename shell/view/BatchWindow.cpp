@@ -257,7 +257,7 @@ void TfmBatch::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // A flag left over from a run that failed must not silence the commands;
   // a run still going keeps it (a dock can be shown again while it runs).
-  if (!runner_.Running()) shell_.BatchRunning = false;
+  if (!runner_.Running()) shell_.EndBatch();
 }
 
 QWidget* TfmBatch::Frame() {

@@ -36,9 +36,11 @@ struct TBatchWindowFixture : TShellFixture {
     const std::string file = StoredPath(dir / name);
     ui.SaveNames.push_back(file);
     shell.Execute(C::FileSaveAs1);
-    shell.BatchRunning = true;  // close without the save question
-    shell.Run(C::FileClose1);
-    shell.BatchRunning = false;
+    {
+      TBatchContext batch;  // close without the save question
+      TBatchScope scope(shell, batch);
+      shell.Run(C::FileClose1);
+    }
     ui.Log.clear();
     return file;
   }
@@ -126,10 +128,11 @@ TEST(BatchWindow, WhileARunGoesOnTheListAndItsCommandsWait) {
   TBatchWindowFixture f;
   f.window.Runner().Add(f.MakeProject("a.wlp"));
   f.window.show();
-  f.shell.BatchRunning = true;  // left over from a run that failed
+  TBatchContext leftOver;
+  f.shell.BeginBatch(leftOver);  // left over from a run that failed
   f.window.hide();
   f.window.show();
-  EXPECT_FALSE(f.shell.BatchRunning) << "showing the window clears the flag";
+  EXPECT_FALSE(f.shell.BatchRunning()) << "showing the window clears the flag";
 
   std::vector<bool> duringRun;
   f.ui.OnProcessEvents = [&] {
@@ -140,14 +143,14 @@ TEST(BatchWindow, WhileARunGoesOnTheListAndItsCommandsWait) {
     // Showing the window again while it runs keeps the flag.
     f.window.hide();
     f.window.show();
-    EXPECT_TRUE(f.shell.BatchRunning);
+    EXPECT_TRUE(f.shell.BatchRunning());
   };
   f.Trigger(C::MakeBatch);
   f.ui.OnProcessEvents = nullptr;
   EXPECT_EQ(duringRun, std::vector<bool>(7, false));
   EXPECT_TRUE(f.window.ProjectList()->isEnabled());
   EXPECT_TRUE(f.window.Action(C::MakeBatch)->isEnabled());
-  EXPECT_FALSE(f.shell.BatchRunning);
+  EXPECT_FALSE(f.shell.BatchRunning());
 }
 
 TEST(BatchWindow, MakeBatchFillsTheResults) {
@@ -167,7 +170,7 @@ TEST(BatchWindow, AFailedRunIsShownAndTheWindowTakesInputAgain) {
   TBatchWindowFixture f;
   const std::string project = f.MakeProject("a.wlp");
   f.window.Runner().Add(project);
-  f.shell.BatchExportDir = StoredPath(f.dir / "absent");
+  f.window.Runner().Batch().ExportDir = StoredPath(f.dir / "absent");
   f.Trigger(C::MakeBatch);
   ASSERT_EQ(f.ui.Errors.size(), 1u);
   EXPECT_EQ(f.window.ResultsList()->count(), 0);

@@ -137,9 +137,9 @@ protected:
   }
   void TearDown() override {
     // Closes without the save question.
-    main.Shell().BatchRunning = true;
+    TBatchContext batch;
+    TBatchScope scope(main.Shell(), batch);
     main.Shell().Execute(C::FileClose1);
-    main.Shell().BatchRunning = false;
     std::filesystem::remove_all(dir);
   }
   void NewAndBuild() {
