@@ -1,7 +1,7 @@
 # Runs "wordloom build --export" end to end. Arguments (-D):
 #   PROGRAM   the wordloom executable
 #   WORK      a scratch directory, emptied first
-#   MODE      kinds | results | missing | format | wrap | magazine
+#   MODE      kinds | results | missing | format | wrap | magazine | print | variant
 cmake_minimum_required(VERSION 3.25)
 
 function(run_build)
@@ -58,6 +58,28 @@ elseif(MODE STREQUAL "results")
   if(NOT wmf STREQUAL "d7cdc69a0000000000002c010e01")
     message(FATAL_ERROR "not a 300 x 270 metafile: ${wmf}")
   endif()
+elseif(MODE STREQUAL "print")
+  # Both variants: the key's files named -key, one PDF holding both.
+  run_build(--export ${WORK} --formats pdf,svg,ipuz,bmp --variant puzzle,key --page A5 --key-layout below)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "exit status ${rc}: ${err}")
+  endif()
+  expect_files(10x9p001v001.bmp 10x9p001v001-key.bmp 10x9p001v001.pdf 10x9p001v001.svg 10x9p001v001-key.svg
+               10x9p001v001.ipuz)
+  file(READ ${WORK}/10x9p001v001.pdf pdf LIMIT 5)
+  file(READ ${WORK}/10x9p001v001.ipuz ipuz)
+  if(NOT pdf MATCHES "^%PDF-" OR NOT ipuz MATCHES "\"http://ipuz.org/v2\"")
+    message(FATAL_ERROR "not a PDF and an ipuz file")
+  endif()
+  if(NOT out MATCHES "10x9p001v001\\.bmp\n[^\n]*10x9p001v001-key\\.bmp\n[^\n]*10x9p001v001\\.pdf\n")
+    message(FATAL_ERROR "file names not printed in order:\n${out}")
+  endif()
+elseif(MODE STREQUAL "variant")
+  run_build(--export ${WORK} --formats bmp --variant puzzle,answer)
+  if(rc EQUAL 0 OR NOT err MATCHES "unknown variant answer")
+    message(FATAL_ERROR "exit status ${rc}, stderr: ${err}")
+  endif()
+  expect_files()
 elseif(MODE STREQUAL "missing")
   run_build(--export ${WORK}/absent)
   if(NOT rc EQUAL 1 OR NOT err MATCHES "error: Export folder \"[^\n]*absent\" does not exist")

@@ -110,6 +110,24 @@ TEST(Project, AutoExportWritesTheEnabledKindsUnderTheirNamesAndStopsAtAFileItCan
   EXPECT_TRUE(written.empty());
 }
 
+TEST(Project, AutoExportMakesThePrintKindsInTheChosenVariants) {
+  TProjectFixture f;
+  for (TExportFormat format : {efBmp, efWmf, efEmf, efCsc}) f.settings.SetExportFormat(format, false);
+  for (TExportFormat format : {efPdf, efSvg, efIpuz}) f.settings.SetExportFormat(format, true);
+  f.settings.SetExportVariants({true, true});
+  f.settings.SetKeyLayout(klBelow);
+  f.Prepare();
+  ASSERT_EQ(f.project.Build(f.host), TBuildOutcome::boComplete);
+  std::vector<std::filesystem::path> written;
+  f.project.AutoExport({StoredPath(f.dir), 1, 4, 40}, 10,
+                       [&](const TPicture&, const std::string& file) { written.push_back(FsPath(file).filename()); });
+  // One PDF holds both; the SVG's key has a file of its own; ipuz holds both.
+  EXPECT_EQ(written, (std::vector<std::filesystem::path>{"5x5p001v004.pdf", "5x5p001v004.svg", "5x5p001v004-key.svg",
+                                                         "5x5p001v004.ipuz"}));
+  EXPECT_EQ(ReadFileBytes(f.dir / "5x5p001v004.pdf").substr(0, 5), "%PDF-");
+  EXPECT_NE(ReadFileBytes(f.dir / "5x5p001v004.svg"), ReadFileBytes(f.dir / "5x5p001v004-key.svg"));
+}
+
 TEST(Project, AFileThatCannotBeReadIsAnErrorNamingIt) {
   TProjectFixture f;
   f.project.LoadVocabulary(f.ui);
