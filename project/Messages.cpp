@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Translatable.h"
+
 namespace wl {
 namespace {
 
@@ -15,28 +17,28 @@ TMessageTable& CurrentTable() {
 
 const TMessageTable& DefaultMessages() {
   static const TMessageTable table = {
-      "Save project ",
-      "Do you want to save current project?",
-      "Confirmation",
-      "Check all words?",
-      "Grid",
-      "Probably I can not construct a crossword puzzle with such grid!",
-      "Attention! The version of the loaded project (%s) does not correspond to the version of the "
-      "program (%s). It can become the reason of errors in work of the program.",
-      "The changes will reset the project!",
-      "I can not build the project.",
-      "Days-Time: %s-%s / Words: %s / Steps: %s",
-      "Words: %s / Max.Size: %s",
-      "The build was stopped.",
-      "The folder \"%s\" does not exist.",
-      "The clue \"%s\" does not fit its cell even at the smallest font size.",
-      "Paused. Make batch goes on with result %s of %s.",
-      "Paused. No result is left to make.",
-      "No layout keeps to the limits (longest word %s, crossings %s): %s rules stay broken. Raise the longest "
-      "word, the crossings or the quantity of words of sizes 2 and 3.",
-      "The vocabulary has too few words to fill this grid (words of %s letters ran short). Use a larger "
-      "vocabulary or a smaller grid.",
-      "The layout keeps running out of %s-letter words: raise the quantity of words of size %s.",
+      WL_TR("Messages", "Save project "),
+      WL_TR("Messages", "Do you want to save current project?"),
+      WL_TR("Messages", "Confirmation"),
+      WL_TR("Messages", "Check all words?"),
+      WL_TR("Messages", "Grid"),
+      WL_TR("Messages", "Probably I can not construct a crossword puzzle with such grid!"),
+      WL_TR("Messages", "Attention! The version of the loaded project (%s) does not correspond to the version of the "
+            "program (%s). It can become the reason of errors in work of the program."),
+      WL_TR("Messages", "The changes will reset the project!"),
+      WL_TR("Messages", "I can not build the project."),
+      WL_TR("Messages", "Days-Time: %s-%s / Words: %s / Steps: %s"),
+      WL_TR("Messages", "Words: %s / Max.Size: %s"),
+      WL_TR("Messages", "The build was stopped."),
+      WL_TR("Messages", "The folder \"%s\" does not exist."),
+      WL_TR("Messages", "The clue \"%s\" does not fit its cell even at the smallest font size."),
+      WL_TR("Messages", "Paused. Make batch goes on with result %s of %s."),
+      WL_TR("Messages", "Paused. No result is left to make."),
+      WL_TR("Messages", "No layout keeps to the limits (longest word %s, crossings %s): %s rules stay broken. Raise the longest "
+            "word, the crossings or the quantity of words of sizes 2 and 3."),
+      WL_TR("Messages", "The vocabulary has too few words to fill this grid (words of %s letters ran short). Use a larger "
+            "vocabulary or a smaller grid."),
+      WL_TR("Messages", "The layout keeps running out of %s-letter words: raise the quantity of words of size %s."),
   };
   return table;
 }

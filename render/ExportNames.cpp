@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Text1251.h"
+#include "Translatable.h"
 
 namespace wl {
 namespace {
@@ -36,13 +37,13 @@ const char* KindExtension(TOutputKind kind) {
 
 const char* KindFilterName(TOutputKind kind) {
   switch (kind) {
-    case okBmp: return "Windows Bitmap";
-    case okWmf: return "Windows Metafile";
-    case okEmf: return "Enhanced Metafile";
-    case okCsc: return "CorelDraw Script";
-    case okPdf: return "PDF Document";
-    case okSvg: return "SVG Drawing";
-    case okIpuz: return "ipuz Puzzle";
+    case okBmp: return WL_TR("Dialogs", "Windows Bitmap");
+    case okWmf: return WL_TR("Dialogs", "Windows Metafile");
+    case okEmf: return WL_TR("Dialogs", "Enhanced Metafile");
+    case okCsc: return WL_TR("Dialogs", "CorelDraw Script");
+    case okPdf: return WL_TR("Dialogs", "PDF Document");
+    case okSvg: return WL_TR("Dialogs", "SVG Drawing");
+    case okIpuz: return WL_TR("Dialogs", "ipuz Puzzle");
   }
   return "";
 }

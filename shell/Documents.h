@@ -9,6 +9,7 @@
 #include "Engine.h"
 #include "PictureExport.h"
 #include "Vocabulary.h"
+#include "Translatable.h"
 
 namespace wl {
 
@@ -41,7 +42,7 @@ struct TPreviewDocument {
   // What the window shows: the bitmap, or a metafile drawn as one; made
   // when a window asks for it (TShell::PreviewScreen).
   QImage Screen;
-  std::string Caption = "Preview";
+  std::string Caption = WL_TR("TfmView", "Preview");
   bool Minimized = false;
 };
 

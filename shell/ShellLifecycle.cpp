@@ -9,11 +9,12 @@
 #include "ProjectFile.h"
 #include "Shell.h"
 #include "Text1251.h"
+#include "Translatable.h"
 
 namespace wl {
 namespace {
 
-constexpr const char* kProjectFilter = "Wordloom Project|*.wlp";
+constexpr const char* kProjectFilter = WL_TR("Dialogs", "Wordloom Project") "|*.wlp";
 
 bool FileExists(const std::string& name) {
   std::error_code ec;
@@ -93,7 +94,7 @@ void TShell::FileOpen() {
   std::string name = batch_ ? batch_->FileName : std::string();
   if (!BatchRunning()) {
     TFileDialog dialog;
-    dialog.Title = "Open";
+    dialog.Title = WL_TR("Dialogs", "Open");
     dialog.Filter = kProjectFilter;
     dialog.DefaultExt = "wlp";
     if (!ui_.ChooseOpenFile(dialog)) return;

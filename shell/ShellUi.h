@@ -9,6 +9,7 @@
 
 #include "PrintDocuments.h"
 #include "ProjectSettings.h"
+#include "Translatable.h"
 #include "UserInterface.h"
 
 namespace wl {
@@ -18,7 +19,7 @@ enum class TWizardForm { wfNewProject, wfOptions };
 enum class TWizardResult { wrCreate, wrCancel };
 
 struct TFileDialog {
-  std::string Title = "Save as";
+  std::string Title = WL_TR("Dialogs", "Save as");
   std::string Filter;         // "Caption|*.ext|Caption|*.ext"
   std::string DefaultExt;     // without the dot
   int FilterIndex = 1;        // 1-based; the dialog may change it

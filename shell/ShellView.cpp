@@ -6,6 +6,7 @@
 #include "Messages.h"
 #include "Shell.h"
 #include "Text1251.h"
+#include "Translatable.h"
 
 namespace wl {
 namespace {
@@ -57,7 +58,7 @@ void TShell::FormatWindowLeft() {
 
 void TShell::RenderPreview() {
   if (!preview_) return;
-  preview_->Caption = "Preview" + OutputKind();
+  preview_->Caption = WL_TR("TfmView", "Preview") + OutputKind();
   if (project_ && outputKind_) {
     if (auto picture = project_->Render(*outputKind_, cellSize_, cdrVersion_)) {
       preview_->Picture = std::move(*picture);
@@ -111,7 +112,7 @@ void TShell::Zoom(bool in) {
 
 void TShell::Export() {
   exportDialog_.FileName.clear();
-  exportDialog_.Title = "Save as";
+  exportDialog_.Title = WL_TR("Dialogs", "Save as");
   if (!ui_.ChooseSaveFile(exportDialog_)) return;
   const auto kind = static_cast<TOutputKind>(
       std::clamp(exportDialog_.FilterIndex, 1, static_cast<int>(std::size(kOutputKinds))));

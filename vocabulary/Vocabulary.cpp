@@ -12,6 +12,7 @@
 #include "PhysicalMemory.h"
 #include "Text1251.h"
 #include "VocabularyFileText.h"
+#include "Translatable.h"
 
 namespace wl {
 namespace {
@@ -162,7 +163,7 @@ void TVocabulary::PrepareVocabulary(const TProjectSettings& settings, TPreparati
 // Normalises each well-formed entry's word in place, unchecks the malformed
 // ones, counts the checked words per length and finds the longest word.
 void TVocabulary::CheckEntries(const TProjectSettings& settings, TPreparationProgress& progress) {
-  progress.Phase("Checking...", static_cast<int>(list_.Count()));
+  progress.Phase(WL_TR("TfmPB", "Checking..."), static_cast<int>(list_.Count()));
   std::string text;  // reused, so rewriting an entry allocates nothing
   for (size_t i = 0; i < list_.Count(); ++i) {
     TWordEntry& entry = list_[i];
@@ -199,7 +200,7 @@ void TVocabulary::CheckEntries(const TProjectSettings& settings, TPreparationPro
 // Unchecks each entry whose word repeats the checked entry before it and
 // writes one word record per entry.
 void TVocabulary::MakeRecords(TPreparationProgress& progress) {
-  progress.Phase("Prepare...", static_cast<int>(list_.Count()));
+  progress.Phase(WL_TR("TfmPB", "Prepare..."), static_cast<int>(list_.Count()));
   std::string_view previousWord;
   for (size_t i = 0; i < list_.Count(); ++i) {
     const std::string_view word = PreparedWord(list_[i].Text);
@@ -218,7 +219,7 @@ void TVocabulary::IndexWords(std::uint64_t physicalMemory, TPreparationProgress&
   index_.reset();
   tree_.reset();
   indexMilliseconds_ = 0;
-  progress.Phase("Indexing...", l_);
+  progress.Phase(WL_TR("TfmPB", "Indexing..."), l_);
   const auto start = std::chrono::steady_clock::now();
   auto stopClock = [&] {
     indexMilliseconds_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

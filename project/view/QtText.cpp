@@ -1,5 +1,6 @@
 #include "QtText.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -10,6 +11,11 @@ namespace wl {
 QString FromCp1251(std::string_view text) {
   const std::string utf8 = Cp1251ToUtf8(text);
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString TranslatedText(const char* context, std::string_view text) {
+  if (text.empty()) return {};
+  return QCoreApplication::translate(context, Cp1251ToUtf8(text).c_str());
 }
 
 std::optional<std::string> ToCp1251(const QString& text) {
@@ -32,15 +38,16 @@ QString FirstUnencodable(const QString& text) {
 }
 
 QString UnencodableMessage(const QString& character) {
-  return QStringLiteral("The character \u00AB%1\u00BB (U+%2) cannot be stored: the program keeps its text in the "
-                        "Windows-1251 (Cyrillic) code page, which has no such character.")
+  return QCoreApplication::translate("QtText",
+                                     "The character «%1» (U+%2) cannot be stored: the program keeps its "
+                                     "text in the Windows-1251 (Cyrillic) code page, which has no such character.")
       .arg(character)
       .arg(character.toUcs4().value(0), 4, 16, QLatin1Char('0'));
 }
 
 std::optional<std::string> ToCp1251OrRefuse(QWidget* parent, const QString& text) {
   auto result = ToCp1251(text);
-  if (!result) QMessageBox::warning(parent, QStringLiteral("Warning"), UnencodableMessage(FirstUnencodable(text)));
+  if (!result) QMessageBox::warning(parent, QCoreApplication::translate("QtText", "Warning"), UnencodableMessage(FirstUnencodable(text)));
   return result;
 }
 

@@ -15,6 +15,10 @@ namespace wl {
 
 QString FromCp1251(std::string_view text);
 
+// A text of the program (Windows-1251, marked with WL_TR under context) in
+// the user's language: its translation, or the text itself.
+QString TranslatedText(const char* context, std::string_view text);
+
 // The text as Windows-1251, or nothing when a character cannot be held.
 std::optional<std::string> ToCp1251(const QString& text);
 

@@ -9,7 +9,7 @@
 namespace wl {
 
 TfmSource::TfmSource(QWidget* parent) : QDialog(parent, Qt::Tool) {
-  setWindowTitle(QStringLiteral("Project source"));
+  setWindowTitle(tr("Project source"));
   setModal(true);
   meSource_ = new QPlainTextEdit(this);
   meSource_->setObjectName(QStringLiteral("meSource"));

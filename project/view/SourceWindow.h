@@ -2,6 +2,7 @@
 // The "Project source" window: the text that saving the project would write,
 // read-only, in a modal tool window.
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <string>
@@ -12,6 +13,8 @@ class QPlainTextEdit;
 namespace wl {
 
 class TfmSource : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TfmSource)
+
 public:
   explicit TfmSource(QWidget* parent = nullptr);
   // Shows the lines (Windows-1251) modally.

@@ -25,11 +25,16 @@ struct TNamedColour {
 // The colours the lists offer: the sixteen standard colours and a few
 // lighter ones.
 constexpr TNamedColour kColours[] = {
-    {"Black", 0x000000},   {"Maroon", 0x000080},  {"Green", 0x008000},       {"Olive", 0x008080},
-    {"Navy", 0x800000},    {"Purple", 0x800080},  {"Teal", 0x808000},        {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0},  {"Red", 0x0000FF},     {"Lime", 0x00FF00},        {"Yellow", 0x00FFFF},
-    {"Blue", 0xFF0000},    {"Fuchsia", 0xFF00FF}, {"Aqua", 0xFFFF00},        {"White", 0xFFFFFF},
-    {"Money Green", 0xC0DCC0}, {"Sky Blue", 0xF0CAA6}, {"Cream", 0xF0FBFF},  {"Medium Gray", 0xA4A0A0},
+    {QT_TRANSLATE_NOOP("TfmFormat", "Black"), 0x000000}, {QT_TRANSLATE_NOOP("TfmFormat", "Maroon"), 0x000080},
+    {QT_TRANSLATE_NOOP("TfmFormat", "Green"), 0x008000}, {QT_TRANSLATE_NOOP("TfmFormat", "Olive"), 0x008080},
+    {QT_TRANSLATE_NOOP("TfmFormat", "Navy"), 0x800000}, {QT_TRANSLATE_NOOP("TfmFormat", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("TfmFormat", "Teal"), 0x808000}, {QT_TRANSLATE_NOOP("TfmFormat", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("TfmFormat", "Silver"), 0xC0C0C0}, {QT_TRANSLATE_NOOP("TfmFormat", "Red"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("TfmFormat", "Lime"), 0x00FF00}, {QT_TRANSLATE_NOOP("TfmFormat", "Yellow"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("TfmFormat", "Blue"), 0xFF0000}, {QT_TRANSLATE_NOOP("TfmFormat", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("TfmFormat", "Aqua"), 0xFFFF00}, {QT_TRANSLATE_NOOP("TfmFormat", "White"), 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("TfmFormat", "Money Green"), 0xC0DCC0}, {QT_TRANSLATE_NOOP("TfmFormat", "Sky Blue"), 0xF0CAA6},
+    {QT_TRANSLATE_NOOP("TfmFormat", "Cream"), 0xF0FBFF}, {QT_TRANSLATE_NOOP("TfmFormat", "Medium Gray"), 0xA4A0A0},
 };
 
 QColor ToQColor(TColor colour) { return {RedOf(colour), GreenOf(colour), BlueOf(colour)}; }
@@ -99,7 +104,7 @@ QIcon CellStyleIcon(TCellStyle style) {
 }
 
 TfmFormat::TfmFormat(TAppearanceSettings& appearance, QWidget* parent)
-    : QDockWidget(QStringLiteral("Format"), parent), appearance_(appearance) {
+    : QDockWidget(tr("Format"), parent), appearance_(appearance) {
   setObjectName(QStringLiteral("fmFormat"));
   setAllowedAreas(Qt::LeftDockWidgetArea | Qt::BottomDockWidgetArea);
   setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
@@ -123,7 +128,7 @@ QComboBox* TfmFormat::MakeFontChooser(const char* name) {
 QComboBox* TfmFormat::MakeColourChooser(const char* name) {
   auto* chooser = new QComboBox;
   chooser->setObjectName(QString::fromLatin1(name));
-  for (const auto& colour : kColours) chooser->addItem(Swatch(colour.Value), QString::fromLatin1(colour.Name), colour.Value);
+  for (const auto& colour : kColours) chooser->addItem(Swatch(colour.Value), tr(colour.Name), colour.Value);
   connect(chooser, &QComboBox::currentIndexChanged, this, [this] { cbRFontChange(); });
   return chooser;
 }
@@ -151,8 +156,8 @@ QWidget* TfmFormat::MakeControls() {
   cbArrows_ = MakeColourChooser("cbArrows");
   cbLayout_ = new QComboBox;
   cbLayout_->setObjectName(QStringLiteral("cbLayout"));
-  cbLayout_->addItem(QStringLiteral("Typeset (hyphenated, shrunk to fit)"), static_cast<int>(tlTypeset));
-  cbLayout_->addItem(QStringLiteral("Classic wrap"), static_cast<int>(tlClassic));
+  cbLayout_->addItem(tr("Typeset (hyphenated, shrunk to fit)"), static_cast<int>(tlTypeset));
+  cbLayout_->addItem(tr("Classic wrap"), static_cast<int>(tlClassic));
   connect(cbLayout_, &QComboBox::currentIndexChanged, this, [this] {
     if (!loading_) appearance_.SetTextLayout(static_cast<TTextLayout>(cbLayout_->currentData().toInt()));
   });
@@ -203,31 +208,31 @@ QWidget* TfmFormat::MakeControls() {
 
   auto* restore = new QToolButton;
   restore->setObjectName(QStringLiteral("SpeedButton1"));
-  restore->setText(QStringLiteral("Restore defaults"));
+  restore->setText(tr("Restore defaults"));
   connect(restore, &QToolButton::clicked, this, [this] {
     appearance_.RestoreDefaults();
     LoadControls();
   });
 
-  auto* riddles = new QGroupBox(QStringLiteral("Riddles"));
+  auto* riddles = new QGroupBox(tr("Riddles"));
   auto* riddleForm = new QFormLayout(riddles);
-  riddleForm->addRow(QStringLiteral("Font:"), cbRFont_);
-  riddleForm->addRow(QStringLiteral("Size:"), seR_);
-  riddleForm->addRow(QStringLiteral("Colour:"), cbRFontColor_);
-  riddleForm->addRow(QStringLiteral("Layout:"), cbLayout_);
-  auto* answers = new QGroupBox(QStringLiteral("Answers"));
+  riddleForm->addRow(tr("Font:"), cbRFont_);
+  riddleForm->addRow(tr("Size:"), seR_);
+  riddleForm->addRow(tr("Colour:"), cbRFontColor_);
+  riddleForm->addRow(tr("Layout:"), cbLayout_);
+  auto* answers = new QGroupBox(tr("Answers"));
   auto* answerForm = new QFormLayout(answers);
-  answerForm->addRow(QStringLiteral("Font:"), cbAFont_);
-  answerForm->addRow(QStringLiteral("Size:"), seA_);
-  answerForm->addRow(QStringLiteral("Colour:"), cbAFontColor_);
-  auto* cells = new QGroupBox(QStringLiteral("Cells"));
+  answerForm->addRow(tr("Font:"), cbAFont_);
+  answerForm->addRow(tr("Size:"), seA_);
+  answerForm->addRow(tr("Colour:"), cbAFontColor_);
+  auto* cells = new QGroupBox(tr("Cells"));
   auto* cellForm = new QFormLayout(cells);
-  cellForm->addRow(QStringLiteral("Riddle fill:"), cbRBrush_);
-  cellForm->addRow(QStringLiteral("Answer fill:"), cbABrush_);
-  cellForm->addRow(QStringLiteral("Background:"), cbBBrush_);
-  cellForm->addRow(QStringLiteral("Riddle outline:"), cbRPen_);
-  cellForm->addRow(QStringLiteral("Answer outline:"), cbAPen_);
-  cellForm->addRow(QStringLiteral("Arrows:"), cbArrows_);
+  cellForm->addRow(tr("Riddle fill:"), cbRBrush_);
+  cellForm->addRow(tr("Answer fill:"), cbABrush_);
+  cellForm->addRow(tr("Background:"), cbBBrush_);
+  cellForm->addRow(tr("Riddle outline:"), cbRPen_);
+  cellForm->addRow(tr("Answer outline:"), cbAPen_);
+  cellForm->addRow(tr("Arrows:"), cbArrows_);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(tbArr_);

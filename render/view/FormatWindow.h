@@ -3,6 +3,7 @@
 // live. Every change goes into TAppearanceSettings at once, whose change
 // notification re-renders the preview.
 
+#include <QCoreApplication>
 #include <QDockWidget>
 
 #include "Appearance.h"
@@ -15,6 +16,8 @@ class QToolButton;
 namespace wl {
 
 class TfmFormat : public QDockWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfmFormat)
+
 public:
   explicit TfmFormat(TAppearanceSettings& appearance, QWidget* parent = nullptr);
 

@@ -9,7 +9,7 @@ namespace wl {
 
 TfmPic::TfmPic(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName(QStringLiteral("fmPic"));
-  setWindowTitle(QStringLiteral("Picture"));
+  setWindowTitle(tr("Picture"));
   image_ = new QLabel(this);
   image_->setObjectName(QStringLiteral("imPicture"));
   image_->setAlignment(Qt::AlignCenter);

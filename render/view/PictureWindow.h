@@ -2,6 +2,7 @@
 // The word-picture window: the bitmap of an image word, shown beside the
 // vocabulary window at the height of the word's entry.
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <filesystem>
@@ -11,6 +12,8 @@ class QLabel;
 namespace wl {
 
 class TfmPic : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfmPic)
+
 public:
   explicit TfmPic(QWidget* parent = nullptr);
   // Loads the picture and shows it titled word, the window's right edge at

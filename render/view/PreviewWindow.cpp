@@ -18,7 +18,7 @@ QString MetafileMimeType(TOutputKind kind) {
 
 TfmView::TfmView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("fmView"));
-  setWindowTitle(QStringLiteral("Preview"));
+  setWindowTitle(tr("Preview"));
   image_ = new QLabel;
   image_->setObjectName(QStringLiteral("imPreview"));
   image_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -29,7 +29,7 @@ TfmView::TfmView(QWidget* parent) : QWidget(parent) {
   scroll_->setBackgroundRole(QPalette::Base);
 
   pmView_ = new QMenu(this);
-  QAction* copy = pmView_->addAction(QStringLiteral("Copy to clipboard"));
+  QAction* copy = pmView_->addAction(tr("Copy to clipboard"));
   copy->setObjectName(QStringLiteral("miCopy"));
   connect(copy, &QAction::triggered, this, [this] { CopyToClipboard(); });
   image_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -46,7 +46,11 @@ void TfmView::ShowPicture(const TPicture& picture, const QImage& screen, const s
   screen_ = screen;
   image_->setPixmap(QPixmap::fromImage(screen_));
   image_->resize(screen_.size());
-  setWindowTitle(FromCp1251(caption));
+  // "Preview.emf": the word in the user's language, the kind as it is.
+  QString title = FromCp1251(caption);
+  const QString english = QStringLiteral("Preview");
+  if (title.startsWith(english)) title.replace(0, english.size(), tr("Preview"));
+  setWindowTitle(title);
 }
 
 QMimeData* TfmView::ClipboardData() const {

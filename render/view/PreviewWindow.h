@@ -3,6 +3,7 @@
 // left corner, with scroll bars when it is larger than the window, and a
 // pop-up menu that copies it to the clipboard.
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <string>
@@ -17,6 +18,8 @@ class QScrollArea;
 namespace wl {
 
 class TfmView : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfmView)
+
 public:
   explicit TfmView(QWidget* parent = nullptr);
 

@@ -9,7 +9,7 @@ namespace wl {
 
 TfmPB::TfmPB(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("fmPB"));
-  setWindowTitle(QStringLiteral("Progress"));
+  setWindowTitle(tr("Progress"));
   pbProgress_ = new QProgressBar(this);
   pbProgress_->setObjectName(QStringLiteral("pbProgress"));
   pbProgress_->setRange(0, 100);
@@ -24,7 +24,7 @@ void TfmPB::SetProgress(int position, int minimum, int maximum, const std::strin
   // The range first: a bar ignores a position outside its current range.
   pbProgress_->setRange(minimum, maximum);
   pbProgress_->setValue(position);
-  setWindowTitle(FromCp1251(caption));
+  setWindowTitle(TranslatedText("TfmPB", caption));
 }
 
 }  // namespace wl

@@ -2,6 +2,7 @@
 // The progress window: one bar with a caption, shown while the vocabulary
 // is prepared.
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <string>
@@ -11,6 +12,8 @@ class QProgressBar;
 namespace wl {
 
 class TfmPB : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfmPB)
+
 public:
   explicit TfmPB(QWidget* parent = nullptr);
   // Sets the bar's position, its range and the window's caption

@@ -10,22 +10,22 @@ namespace wl {
 
 TfmCDRVer::TfmCDRVer(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fmCDRVer"));
-  setWindowTitle(QStringLiteral("Choose version"));
+  setWindowTitle(tr("Choose version"));
   setModal(true);
   seVer_ = new QSpinBox(this);
   seVer_->setObjectName(QStringLiteral("seVer"));
   seVer_->setRange(6, 15);
   seVer_->setValue(10);
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName(QStringLiteral("btOK"));
   ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  auto* cancel = new QPushButton(tr("Cancel"), this);
   cancel->setObjectName(QStringLiteral("btCancel"));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* field = new QHBoxLayout;
-  field->addWidget(new QLabel(QStringLiteral("CorelDraw vesion:"), this));
+  field->addWidget(new QLabel(tr("CorelDraw vesion:"), this));
   field->addWidget(seVer_);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

@@ -1,6 +1,7 @@
 #pragma once
 // The CorelDraw version dialog: the version a saved script names.
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QSpinBox;
@@ -8,6 +9,8 @@ class QSpinBox;
 namespace wl {
 
 class TfmCDRVer : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TfmCDRVer)
+
 public:
   explicit TfmCDRVer(QWidget* parent = nullptr);
   // Shows the dialog with version; OK and Cancel both give the version the

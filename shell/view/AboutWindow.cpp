@@ -29,13 +29,13 @@ QIcon ApplicationIcon() {
 
 TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fmAbout"));
-  setWindowTitle(QStringLiteral("About"));
+  setWindowTitle(tr("About"));
   setModal(true);
   auto* icon = new QLabel(this);
   icon->setPixmap(ApplicationIcon().pixmap(32, 32));
   auto* version = new QLabel(FromCp1251(VersionText()), this);
   version->setObjectName(QStringLiteral("lbVersion"));
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   auto* top = new QHBoxLayout;

@@ -2,6 +2,7 @@
 // The About window: the application's icon, its version text and OK. Its
 // first showing, at start-up, closes by itself after 900 ms.
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QTimer;
@@ -12,6 +13,8 @@ namespace wl {
 QIcon ApplicationIcon();
 
 class TfmAbout : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TfmAbout)
+
 public:
   explicit TfmAbout(QWidget* parent = nullptr);
   // The start-up screen: shown modally, closed after 900 ms.

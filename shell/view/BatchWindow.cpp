@@ -21,7 +21,9 @@
 #include "Messages.h"
 #include "Shell.h"
 #include "ShellUi.h"
+#include "QtText.h"
 #include "Text1251.h"
+#include "Translatable.h"
 
 namespace wl {
 namespace {
@@ -30,11 +32,9 @@ using C = TCommandId;
 
 constexpr std::array<TCommandId, 5> kToolBarCommands = {C::Add2Batch, C::Del4Batch, C::Up4Batch, C::Down4Batch,
                                                          C::MakeBatch};
-constexpr const char* kBatchFilter = "Wordloom Batch|*.wlb";
-constexpr const char* kProjectFilter = "Wordloom project|*.wlp";
+constexpr const char* kBatchFilter = WL_TR("Dialogs", "Wordloom Batch") "|*.wlb";
+constexpr const char* kProjectFilter = WL_TR("Dialogs", "Wordloom project") "|*.wlp";
 constexpr int kLeftSiteWidth = 256;
-
-QString FromCp1251(const std::string& text) { return QString::fromStdString(Cp1251ToUtf8(text)); }
 
 TFileDialog BatchFileDialog(const char* title) {
   TFileDialog dialog;
@@ -50,7 +50,7 @@ TFileDialog BatchFileDialog(const char* title) {
 TfmBatch::TfmBatch(TShell& shell, TShellUi& ui, QWidget* parent)
     : QWidget(parent), shell_(shell), ui_(ui), runner_(shell) {
   setObjectName(QStringLiteral("fmBatch"));
-  setWindowTitle(QStringLiteral("Batch"));
+  setWindowTitle(tr("Batch"));
   CreatePages();
   runner_.OnChanged.Connect([this] { Refresh(); });
   Refresh();
@@ -82,7 +82,7 @@ void TfmBatch::CreatePages() {
   lbPaused_->setObjectName(QStringLiteral("lbPaused"));
   lbPaused_->setWordWrap(true);
   projectsLayout->addWidget(lbPaused_);
-  pcBatch_->addTab(projects, QStringLiteral("Projects"));
+  pcBatch_->addTab(projects, tr("Projects"));
   connect(cbBatch_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     runner_.SetChecked(cbBatch_->row(item), item->checkState() == Qt::Checked);
   });
@@ -90,26 +90,27 @@ void TfmBatch::CreatePages() {
 
   auto* options = new QWidget;
   auto* optionsLayout = new QVBoxLayout(options);
-  rgStop_ = new QGroupBox(QStringLiteral(" Stop after "), options);
+  rgStop_ = new QGroupBox(tr(" Stop after "), options);
   rgStop_->setObjectName(QStringLiteral("rgStop"));
   auto* stopLayout = new QVBoxLayout(rgStop_);
   stopButtons_ = new QButtonGroup(rgStop_);
-  const char* captions[] = {"None", "Every project", "Every crossword"};
+  const char* captions[] = {QT_TRANSLATE_NOOP("wl::TfmBatch", "None"), QT_TRANSLATE_NOOP("wl::TfmBatch", "Every project"),
+                            QT_TRANSLATE_NOOP("wl::TfmBatch", "Every crossword")};
   for (int i = 0; i < 3; ++i) {
-    auto* button = new QRadioButton(QString::fromLatin1(captions[i]), rgStop_);
+    auto* button = new QRadioButton(tr(captions[i]), rgStop_);
     stopLayout->addWidget(button);
     stopButtons_->addButton(button, i);
   }
   static_assert(static_cast<int>(TStopAfter::saEveryCrossword) == 2, "the buttons stand in the choice's order");
   optionsLayout->addWidget(rgStop_);
   optionsLayout->addStretch();
-  pcBatch_->addTab(options, QStringLiteral("Options"));
+  pcBatch_->addTab(options, tr("Options"));
   connect(stopButtons_, &QButtonGroup::idClicked, this,
           [this](int id) { runner_.SetStopAfter(static_cast<TStopAfter>(id)); });
 
   cbResults_ = new QListWidget;
   cbResults_->setObjectName(QStringLiteral("cbResults"));
-  pcBatch_->addTab(cbResults_, QStringLiteral("Results"));
+  pcBatch_->addTab(cbResults_, tr("Results"));
 }
 
 void TfmBatch::CreateToolBar(QWidget* page) {
@@ -118,10 +119,10 @@ void TfmBatch::CreateToolBar(QWidget* page) {
   tbBatch_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   for (std::size_t i = 0; i < kToolBarCommands.size(); ++i) {
     const TCommandInfo& info = CommandInfo(kToolBarCommands[i]);
-    auto* action = new QAction(QString::fromLatin1(info.Caption), this);
+    auto* action = new QAction(TranslatedText("Commands", info.Caption), this);
     action->setObjectName(QString::fromLatin1(info.Name));
-    action->setToolTip(QString::fromLatin1(info.Tip));
-    action->setStatusTip(QString::fromLatin1(info.Tip));
+    action->setToolTip(TranslatedText("Commands", info.Tip));
+    action->setStatusTip(TranslatedText("Commands", info.Tip));
     actions_[i] = action;
     // Separators after Delete project and after Project down.
     if (info.Id == C::Up4Batch || info.Id == C::MakeBatch) tbBatch_->addSeparator();
@@ -198,7 +199,7 @@ void TfmBatch::RefreshResults() {
 
 void TfmBatch::AddProject() {
   TFileDialog dialog;
-  dialog.Title = "Open";
+  dialog.Title = WL_TR("Dialogs", "Open");
   dialog.Filter = kProjectFilter;
   dialog.DefaultExt = "wlp";
   if (!ui_.ChooseOpenFile(dialog)) return;
@@ -223,7 +224,7 @@ void TfmBatch::NewBatch() {
 
 void TfmBatch::OpenBatch() {
   if (runner_.Running()) return;
-  TFileDialog dialog = BatchFileDialog("Open");
+  TFileDialog dialog = BatchFileDialog(WL_TR("Dialogs", "Open"));
   if (!ui_.ChooseOpenFile(dialog)) return;
   try {
     runner_.OpenBatchFile(FsPath(dialog.FileName));
@@ -237,7 +238,7 @@ void TfmBatch::OpenBatch() {
 void TfmBatch::BatchSave() {
   if (!isVisible()) return;
   // The save dialog asks before it overwrites a file.
-  TFileDialog dialog = BatchFileDialog("Save as");
+  TFileDialog dialog = BatchFileDialog(WL_TR("Dialogs", "Save as"));
   if (!ui_.ChooseSaveFile(dialog)) return;
   try {
     runner_.SaveBatchFile(FsPath(dialog.FileName));
@@ -268,7 +269,7 @@ QWidget* TfmBatch::Frame() {
 TBatchWindowParts AddBatchWindow(QMainWindow& mainWindow, TShell& shell, TShellUi& ui, QMenu& fileMenu,
                                  QAction* before) {
   TBatchWindowParts parts;
-  parts.Dock = new QDockWidget(QStringLiteral("Batch"), &mainWindow);
+  parts.Dock = new QDockWidget(TfmBatch::tr("Batch"), &mainWindow);
   parts.Dock->setObjectName(QStringLiteral("dkBatch"));
   parts.Dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::BottomDockWidgetArea);
   parts.Window = new TfmBatch(shell, ui, parts.Dock);
@@ -283,14 +284,14 @@ TBatchWindowParts AddBatchWindow(QMainWindow& mainWindow, TShell& shell, TShellU
     if (area == Qt::BottomDockWidgetArea) mainWindow.resizeDocks({dock}, {client->height() / 3}, Qt::Vertical);
   });
 
-  parts.Menu = new QMenu(QStringLiteral("Batch"), &fileMenu);
+  parts.Menu = new QMenu(TfmBatch::tr("Batch"), &fileMenu);
   parts.Menu->setObjectName(QStringLiteral("miBatch"));
   TfmBatch* window = parts.Window;
-  QAction* batchNew = parts.Menu->addAction(QStringLiteral("New"), window, [window] { window->NewBatch(); });
-  QAction* batchOpen = parts.Menu->addAction(QStringLiteral("Open"), window, [window] { window->OpenBatch(); });
-  QAction* batchShow = parts.Menu->addAction(QStringLiteral("Show"), window, [window] { window->ShowBatch(); });
-  QAction* batchSave = parts.Menu->addAction(QStringLiteral("Save"), window, [window] { window->BatchSave(); });
-  QAction* batchClose = parts.Menu->addAction(QStringLiteral("Close"), window, [window] { window->BatchClose(); });
+  QAction* batchNew = parts.Menu->addAction(TfmBatch::tr("New"), window, [window] { window->NewBatch(); });
+  QAction* batchOpen = parts.Menu->addAction(TfmBatch::tr("Open"), window, [window] { window->OpenBatch(); });
+  QAction* batchShow = parts.Menu->addAction(TfmBatch::tr("Show"), window, [window] { window->ShowBatch(); });
+  QAction* batchSave = parts.Menu->addAction(TfmBatch::tr("Save"), window, [window] { window->BatchSave(); });
+  QAction* batchClose = parts.Menu->addAction(TfmBatch::tr("Close"), window, [window] { window->BatchClose(); });
   batchNew->setObjectName(QStringLiteral("BatchNew"));
   batchOpen->setObjectName(QStringLiteral("BatchOpen"));
   batchShow->setObjectName(QStringLiteral("BatchShow"));

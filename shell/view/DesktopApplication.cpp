@@ -9,6 +9,7 @@
 
 #include "MainWindow.h"
 #include "Shell.h"
+#include "Translation.h"
 
 namespace wl {
 namespace {
@@ -37,6 +38,8 @@ int TakeScreenshot(TfmMain& main, const QString& file) {
 int RunDesktopApplication(int argc, char** argv, const std::string& screenshotFile) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Wordloom"));
+  // The windows speak the system's language when there is a translation.
+  InstallTranslation(QLocale::system());
   const bool screenshot = !screenshotFile.empty();
   TfmMain main({.StartupAbout = !screenshot, .Unattended = screenshot});
   main.show();

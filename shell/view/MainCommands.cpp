@@ -11,6 +11,7 @@
 #include "CommandIcons.h"
 #include "MainWindow.h"
 #include "QtShellUi.h"
+#include "QtText.h"
 #include "Shell.h"
 
 namespace wl {
@@ -31,12 +32,12 @@ using C = TCommandId;
 
 void TfmMain::CreateActions() {
   for (const TCommandInfo& info : AllCommands()) {
-    auto* action = new QAction(QString::fromLatin1(info.Caption), this);
+    auto* action = new QAction(TranslatedText("Commands", info.Caption), this);
     action->setObjectName(QString::fromLatin1(info.Name));
     action->setIcon(CommandIcon(info.Id));
     if (*info.Shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(info.Shortcut)));
-    action->setToolTip(QString::fromLatin1(*info.Tip ? info.Tip : info.Caption).remove(QLatin1Char('&')));
-    action->setStatusTip(QString::fromLatin1(*info.StatusText ? info.StatusText : info.Tip));
+    action->setToolTip(TranslatedText("Commands", *info.Tip ? info.Tip : info.Caption).remove(QLatin1Char('&')));
+    action->setStatusTip(TranslatedText("Commands", *info.StatusText ? info.StatusText : info.Tip));
     // The batch commands belong to the Batch window, which connects them.
     if (!IsBatchCommand(info.Id)) connect(action, &QAction::triggered, this, [this, id = info.Id] { RunCommand(id); });
     addAction(action);  // shortcuts work while the action is in no visible menu
@@ -46,13 +47,13 @@ void TfmMain::CreateActions() {
 
 void TfmMain::CreateMenus() {
   for (const TMenu& menu : MainMenus()) {
-    QMenu* target = menuBar()->addMenu(QString::fromStdString(menu.Caption));
+    QMenu* target = menuBar()->addMenu(TranslatedText("Commands", menu.Caption));
     for (const TMenuItem& item : menu.Items) {
       switch (item.Kind) {
         case TMenuItem::mkCommand: target->addAction(Action(item.Command)); break;
         case TMenuItem::mkSeparator: target->addSeparator(); break;
         case TMenuItem::mkSubmenu: {
-          QMenu* submenu = target->addMenu(QString::fromStdString(item.Caption));
+          QMenu* submenu = target->addMenu(TranslatedText("Commands", item.Caption));
           for (const TMenuItem& sub : item.Items) {
             if (sub.Kind == TMenuItem::mkSeparator)
               submenu->addSeparator();
@@ -80,7 +81,7 @@ void TfmMain::CreateMenus() {
 }
 
 void TfmMain::CreateToolBar() {
-  toolBar_ = addToolBar(QStringLiteral("Tools"));
+  toolBar_ = addToolBar(tr("Tools"));
   toolBar_->setObjectName(QStringLiteral("ToolBar1"));
   toolBar_->setMovable(false);
   toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);

@@ -4,6 +4,7 @@
 // commands' logic is the shell's; this window makes their actions, follows
 // the shell's states and events, and arranges the windows.
 
+#include <QCoreApplication>
 #include <QMainWindow>
 
 #include <array>
@@ -44,6 +45,8 @@ struct TMainOptions {
 };
 
 class TfmMain : public QMainWindow {
+  Q_DECLARE_TR_FUNCTIONS(TfmMain)
+
 public:
   explicit TfmMain(TMainOptions options = {});
   ~TfmMain() override;

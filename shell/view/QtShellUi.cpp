@@ -32,7 +32,9 @@ TFilters ParseFilter(const std::string& filter) {
   const QStringList parts = FromCp1251(filter).split(QLatin1Char('|'));
   TFilters result;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    result.Names << QStringLiteral("%1 (%2)").arg(parts[i], parts[i + 1]);
+    // The captions in the user's language, the patterns as they are.
+    const QString name = QCoreApplication::translate("Dialogs", parts[i].toUtf8().constData());
+    result.Names << QStringLiteral("%1 (%2)").arg(name, parts[i + 1]);
     QString extension = parts[i + 1].section(QLatin1Char(';'), 0, 0);
     extension.remove(QStringLiteral("*."));
     result.Extensions << extension;
@@ -55,7 +57,7 @@ protected:
       if (!QFileInfo(folder).isDir()) {
         QString text = FromCp1251(Message(msgFolderMissing));
         if (const qsizetype at = text.indexOf(QStringLiteral("%s")); at >= 0) text.replace(at, 2, folder);
-        QMessageBox::warning(this, QStringLiteral("Warning"), text);
+        QMessageBox::warning(this, TQtShellUi::tr("Warning"), text);
         return;
       }
     }
@@ -70,23 +72,23 @@ private:
 
 void TQtShellUi::Warn(const std::string& text) {
   if (Unattended) return Report("warning", text);
-  QMessageBox::warning(&main_, QStringLiteral("Warning"), FromCp1251(text));
+  QMessageBox::warning(&main_, tr("Warning"), FromCp1251(text));
 }
 
 bool TQtShellUi::WarnOkCancel(const std::string& text) {
   if (Unattended) return true;
-  return QMessageBox::warning(&main_, QStringLiteral("Warning"), FromCp1251(text), QMessageBox::Ok | QMessageBox::Cancel,
+  return QMessageBox::warning(&main_, tr("Warning"), FromCp1251(text), QMessageBox::Ok | QMessageBox::Cancel,
                               QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 void TQtShellUi::Inform(const std::string& text) {
   if (Unattended) return Report("information", text);
-  QMessageBox::information(&main_, QStringLiteral("Information"), FromCp1251(text));
+  QMessageBox::information(&main_, tr("Information"), FromCp1251(text));
 }
 
 TAnswer TQtShellUi::AskYesNoCancel(const std::string& text) {
   if (Unattended) return TAnswer::No;
-  switch (QMessageBox::question(&main_, QStringLiteral("Confirm"), FromCp1251(text),
+  switch (QMessageBox::question(&main_, tr("Confirm"), FromCp1251(text),
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
     case QMessageBox::Yes: return TAnswer::Yes;
     case QMessageBox::No: return TAnswer::No;
@@ -96,7 +98,7 @@ TAnswer TQtShellUi::AskYesNoCancel(const std::string& text) {
 
 void TQtShellUi::ShowError(const std::string& text) {
   if (Unattended) return Report("error", text);
-  QMessageBox::critical(&main_, QStringLiteral("Error"), FromCp1251(text));
+  QMessageBox::critical(&main_, tr("Error"), FromCp1251(text));
 }
 
 bool TQtShellUi::ChooseFile(TFileDialog& dialog, bool save) {
@@ -104,7 +106,7 @@ bool TQtShellUi::ChooseFile(TFileDialog& dialog, bool save) {
   const TFilters filters = ParseFilter(dialog.Filter);
   // Qt's own dialog: it reports a change of file type, which sets the
   // default extension.
-  TFolderCheckingFileDialog box(&main_, FromCp1251(dialog.Title), dialog.FolderMustExist);
+  TFolderCheckingFileDialog box(&main_, TranslatedText("Dialogs", dialog.Title), dialog.FolderMustExist);
   box.setOption(QFileDialog::DontUseNativeDialog);
   box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   // An open dialog accepts a name that does not exist: it opens a new

@@ -2,6 +2,7 @@
 // The shell's user interface on the desktop: message boxes, file dialogs,
 // the wizard, the word dialog and the other application-wide windows.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "ShellUi.h"
@@ -11,6 +12,8 @@ namespace wl {
 class TfmMain;
 
 class TQtShellUi : public TShellUi {
+  Q_DECLARE_TR_FUNCTIONS(TQtShellUi)
+
 public:
   explicit TQtShellUi(TfmMain& main) : main_(main) {}
 

@@ -42,17 +42,17 @@ QString LetterText(char letter) { return letter ? FromCp1251(std::string(1, lett
 TfmWizard::TfmWizard(TProjectSettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), settings_(settings) {
   setObjectName(QStringLiteral("fmWizard"));
-  setWindowTitle(QStringLiteral("New scanword wizard"));
+  setWindowTitle(tr("New scanword wizard"));
   setModal(true);
 
   pages_ = new QTabWidget(this);
   pages_->setObjectName(QStringLiteral("pcWizard"));
-  pages_->addTab(MakeProjectPage(), QStringLiteral("Project"));
-  pages_->addTab(MakeGridPage(), QStringLiteral("Grid"));
+  pages_->addTab(MakeProjectPage(), tr("Project"));
+  pages_->addTab(MakeGridPage(), tr("Grid"));
   vocabularyPage_ = MakeVocabularyPage();
-  pages_->addTab(vocabularyPage_, QStringLiteral("Vocabulary"));
-  pages_->addTab(MakeOptionsPage(), QStringLiteral("Options"));
-  pages_->addTab(MakeBatchPage(), QStringLiteral("Batch"));
+  pages_->addTab(vocabularyPage_, tr("Vocabulary"));
+  pages_->addTab(MakeOptionsPage(), tr("Options"));
+  pages_->addTab(MakeBatchPage(), tr("Batch"));
   connect(pages_, &QTabWidget::currentChanged, this, [this] { UpdateButtons(); });
 
   auto* layout = new QVBoxLayout(this);
@@ -66,7 +66,7 @@ TfmWizard::TfmWizard(TProjectSettings& settings, QWidget* parent)
 // ---- Pages --------------------------------------------------------------------
 
 QLabel* TfmWizard::AddStepLabel(QWidget* page, int step) {
-  auto* label = new QLabel(QStringLiteral("Step %1").arg(step), page);
+  auto* label = new QLabel(tr("Step %1").arg(step), page);
   label->setObjectName(QStringLiteral("lbStep%1").arg(step));
   QFont font = label->font();
   font.setPointSize(20);
@@ -122,10 +122,10 @@ QWidget* TfmWizard::MakeProjectPage() {
       "edAuthor", [this] { return settings_.AuthorName(); },
       [this](std::string value) { settings_.SetAuthorName(std::move(value)); }, page);
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(new QLabel(QStringLiteral("Project name: "), page));
+  layout->addWidget(new QLabel(tr("Project name: "), page));
   layout->addWidget(edName_);
   layout->addSpacing(8);
-  layout->addWidget(new QLabel(QStringLiteral("Author's name:"), page));
+  layout->addWidget(new QLabel(tr("Author's name:"), page));
   layout->addWidget(edAuthor_);
   layout->addStretch(1);
   return page;
@@ -164,10 +164,10 @@ QWidget* TfmWizard::MakeGridPage() {
   lbPosition_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lbPosition_->setFixedWidth(kGridAreaSide);
   grWizard_->OnPosition = [this](int col, int row) {
-    lbPosition_->setText(QStringLiteral("Col: %1 Row: %2").arg(col + 1).arg(row + 1));
+    lbPosition_->setText(tr("Col: %1 Row: %2").arg(col + 1).arg(row + 1));
   };
 
-  auto* cleanUp = new QPushButton(QStringLiteral("Clean up"), page);
+  auto* cleanUp = new QPushButton(tr("Clean up"), page);
   cleanUp->setObjectName(QStringLiteral("btCleanUp"));
   cleanUp->setAutoDefault(false);
   connect(cleanUp, &QPushButton::clicked, this, [this] {
@@ -175,10 +175,10 @@ QWidget* TfmWizard::MakeGridPage() {
     grWizard_->update();
   });
 
-  auto* symmetric = new QGroupBox(QStringLiteral(" Symmetric filling "), page);
-  cbCol_ = new QCheckBox(QStringLiteral("Columns"), symmetric);
+  auto* symmetric = new QGroupBox(tr(" Symmetric filling "), page);
+  cbCol_ = new QCheckBox(tr("Columns"), symmetric);
   cbCol_->setObjectName(QStringLiteral("cbCol"));
-  cbRow_ = new QCheckBox(QStringLiteral("Rows"), symmetric);
+  cbRow_ = new QCheckBox(tr("Rows"), symmetric);
   cbRow_->setObjectName(QStringLiteral("cbRow"));
   auto* symmetricLayout = new QHBoxLayout(symmetric);
   symmetricLayout->addWidget(cbCol_);
@@ -187,16 +187,16 @@ QWidget* TfmWizard::MakeGridPage() {
   grWizard_->MirrorRows = [this] { return cbRow_->isChecked(); };
 
   auto* sizes = new QGridLayout;
-  sizes->addWidget(new QLabel(QStringLiteral("Rows:"), page), 0, 0);
+  sizes->addWidget(new QLabel(tr("Rows:"), page), 0, 0);
   sizes->addWidget(edYMax_, 0, 1);
-  sizes->addWidget(new QLabel(QStringLiteral("Columns:"), page), 1, 0);
+  sizes->addWidget(new QLabel(tr("Columns:"), page), 1, 0);
   sizes->addWidget(edXMax_, 1, 1);
 
   auto* left = new QVBoxLayout;
-  left->addWidget(Label(QStringLiteral("Please set size of new crossword."), page));
+  left->addWidget(Label(tr("Please set size of new crossword."), page));
   left->addLayout(sizes);
   left->addWidget(cleanUp, 0, Qt::AlignLeft);
-  left->addWidget(Label(QStringLiteral("You can also edit the grid by clicking on cells.\n\nYou can use symmetric filling: "),
+  left->addWidget(Label(tr("You can also edit the grid by clicking on cells.\n\nYou can use symmetric filling: "),
                         page));
   left->addWidget(symmetric);
   left->addStretch(1);
@@ -216,15 +216,15 @@ QWidget* TfmWizard::MakeVocabularyPage() {
   auto* page = new QWidget;
   AddStepLabel(page, 3);
   auto* choice = MakeChoice(
-      "rgVoc", QStringLiteral(" Type of vocabulary "),
-      {QStringLiteral("Internal (built-in)"), QStringLiteral("External (from user's text file)")}, rgVoc_,
+      "rgVoc", tr(" Type of vocabulary "),
+      {tr("Internal (built-in)"), tr("External (from user's text file)")}, rgVoc_,
       [this](int id) {
         settings_.SetVocabularyKind(id);
         UpdateVocabularyPage();
       },
       page);
 
-  gbFile_ = new QGroupBox(QStringLiteral(" Please enter path to vocabulary file for new cross-word: "), page);
+  gbFile_ = new QGroupBox(tr(" Please enter path to vocabulary file for new cross-word: "), page);
   gbFile_->setObjectName(QStringLiteral("gbFile"));
   FilenameEdit1_ = MakeTextField(
       "FilenameEdit1", [this] { return settings_.VocabularyFile(); },
@@ -234,7 +234,7 @@ QWidget* TfmWizard::MakeVocabularyPage() {
   browse->setFixedWidth(28);
   connect(browse, &QPushButton::clicked, this, [this] {
     const QString name = QFileDialog::getOpenFileName(this, QString(), FilenameEdit1_->text(),
-                                                      QStringLiteral("Vocabulary files, UTF-8 or Windows-1251 (*.txt);;All files (*)"));
+                                                      tr("Vocabulary files, UTF-8 or Windows-1251 (*.txt);;All files (*)"));
     if (name.isEmpty()) return;
     if (auto value = ToCp1251OrRefuse(this, name)) {
       settings_.SetVocabularyFile(*value);
@@ -245,9 +245,9 @@ QWidget* TfmWizard::MakeVocabularyPage() {
   fileRow->addWidget(FilenameEdit1_, 1);
   fileRow->addWidget(browse);
   auto* fileLayout = new QVBoxLayout(gbFile_);
-  fileLayout->addWidget(Label(QStringLiteral("Choose 'file.txt' with following string format: 'word explanation'"),
+  fileLayout->addWidget(Label(tr("Choose 'file.txt' with following string format: 'word explanation'"),
                               gbFile_));
-  auto* encodings = Label(QStringLiteral("The file may be UTF-8 or Windows-1251 text."), gbFile_);
+  auto* encodings = Label(tr("The file may be UTF-8 or Windows-1251 text."), gbFile_);
   encodings->setObjectName(QStringLiteral("lbVocEncodings"));
   fileLayout->addWidget(encodings);
   fileLayout->addLayout(fileRow);
@@ -301,7 +301,7 @@ QWidget* TfmWizard::MakeReplaceRow(int index, QWidget* parent) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(controls.Enabled);
   layout->addWidget(controls.From);
-  layout->addWidget(new QLabel(QStringLiteral("to"), row));
+  layout->addWidget(new QLabel(tr("to"), row));
   layout->addWidget(controls.To);
   layout->addStretch(1);
   return row;
@@ -311,8 +311,8 @@ QWidget* TfmWizard::MakeOptionsPage() {
   auto* page = new QWidget;
   AddStepLabel(page, 4);
   auto* wordsFill = MakeChoice(
-      "rgBadWords", QStringLiteral(" Words fill "),
-      {QStringLiteral("Fast (as needed)"), QStringLiteral("Quality (every place)"), QStringLiteral("Magazine")},
+      "rgBadWords", tr(" Words fill "),
+      {tr("Fast (as needed)"), tr("Quality (every place)"), tr("Magazine")},
       rgBadWords_,
       [this](int id) {
         // Magazine mode leaves WordsFill as it was, for the seed's modes.
@@ -321,7 +321,7 @@ QWidget* TfmWizard::MakeOptionsPage() {
       },
       page);
   auto* memory = MakeChoice(
-      "rgMem", QStringLiteral(" Memory usage "), {QStringLiteral("Fast"), QStringLiteral("Econom")}, rgMem_,
+      "rgMem", tr(" Memory usage "), {tr("Fast"), tr("Econom")}, rgMem_,
       [this](int id) { settings_.SetMemoryMode(id); }, page);
 
   tbMIC_ = new TLabelledSlider(2, 9, 1, page);
@@ -335,7 +335,7 @@ QWidget* TfmWizard::MakeOptionsPage() {
     if (!loading_) settings_.SetMaxWordLength(value);
   });
 
-  auto* quantity = new QGroupBox(QStringLiteral(" Quantity of words of sizes: "), page);
+  auto* quantity = new QGroupBox(tr(" Quantity of words of sizes: "), page);
   se2_ = new QSpinBox(quantity);
   se2_->setObjectName(QStringLiteral("se2"));
   se3_ = new QSpinBox(quantity);
@@ -353,21 +353,21 @@ QWidget* TfmWizard::MakeOptionsPage() {
   quantityLayout->addWidget(new QLabel(QStringLiteral("3:"), quantity));
   quantityLayout->addWidget(se3_, 1);
 
-  auto* replace = new QGroupBox(QStringLiteral(" Replace symbols "), page);
+  auto* replace = new QGroupBox(tr(" Replace symbols "), page);
   auto* replaceLayout = new QVBoxLayout(replace);
   replaceLayout->setSpacing(2);
   for (int i = 0; i < 3; ++i) replaceLayout->addWidget(MakeReplaceRow(i, replace));
 
-  auto* restore = new QPushButton(QStringLiteral("Restore defaults"), page);
+  auto* restore = new QPushButton(tr("Restore defaults"), page);
   restore->setObjectName(QStringLiteral("btRestoreDefaults"));
   restore->setAutoDefault(false);
   connect(restore, &QPushButton::clicked, this, [this] { RestoreDefaults(); });
 
   auto* left = new QVBoxLayout;
   left->addWidget(wordsFill);
-  left->addWidget(Label(QStringLiteral("Maximum intersection count for a word:"), page));
+  left->addWidget(Label(tr("Maximum intersection count for a word:"), page));
   left->addWidget(tbMIC_);
-  left->addWidget(Label(QStringLiteral("Maximum word length: "), page));
+  left->addWidget(Label(tr("Maximum word length: "), page));
   left->addWidget(tbMWL_);
   left->addStretch(1);
   auto* right = new QVBoxLayout;
@@ -385,13 +385,13 @@ QWidget* TfmWizard::MakeOptionsPage() {
 QWidget* TfmWizard::MakeButtonRow() {
   auto* row = new QWidget(this);
   row->setObjectName(QStringLiteral("pnButtons"));
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), row);
+  auto* cancel = new QPushButton(tr("Cancel"), row);
   cancel->setObjectName(QStringLiteral("btCancel"));
-  btBack_ = new QPushButton(QStringLiteral("<< Back"), row);
+  btBack_ = new QPushButton(tr("<< Back"), row);
   btBack_->setObjectName(QStringLiteral("btBack"));
-  btNext_ = new QPushButton(QStringLiteral("Next >>"), row);
+  btNext_ = new QPushButton(tr("Next >>"), row);
   btNext_->setObjectName(QStringLiteral("btNext"));
-  btCreate_ = new QPushButton(QStringLiteral("Create"), row);
+  btCreate_ = new QPushButton(tr("Create"), row);
   btCreate_->setObjectName(QStringLiteral("btCreate"));
   for (QPushButton* button : {cancel, btBack_, btNext_, btCreate_}) button->setAutoDefault(false);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -502,7 +502,7 @@ void TfmWizard::RestoreDefaults() {
 
 void TfmWizard::SetForm(TWizardForm form) {
   const bool options = form == TWizardForm::wfOptions;
-  setWindowTitle(options ? QStringLiteral("Project options") : QStringLiteral("New scanword wizard"));
+  setWindowTitle(options ? tr("Project options") : tr("New scanword wizard"));
   buttonRow_->setVisible(!options);
   buttonRow_->setEnabled(!options);
   const int vocabulary = pages_->indexOf(vocabularyPage_);

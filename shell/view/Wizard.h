@@ -4,6 +4,7 @@
 // dialog), the grid editor for the excluded cells, and the options form
 // that Project options shows.
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <functional>
@@ -29,6 +30,8 @@ namespace wl {
 class TWizardGrid;
 
 class TfmWizard : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TfmWizard)
+
 public:
   explicit TfmWizard(TProjectSettings& settings, QWidget* parent = nullptr);
 

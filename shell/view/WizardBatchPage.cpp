@@ -37,7 +37,7 @@ bool FolderExists(const std::string& storedPath) {
 QWidget* TfmWizard::MakeBatchPage() {
   auto* page = new QWidget;
   AddStepLabel(page, 5);
-  auto* note = new QLabel(QStringLiteral("Attention! These options work only in a batch mode of processing of the "
+  auto* note = new QLabel(tr("Attention! These options work only in a batch mode of processing of the "
                                          "projects.\nIf you do not use a batch mode, do not pay attention to "
                                          "parameters mentioned below."),
                           page);
@@ -51,7 +51,7 @@ QWidget* TfmWizard::MakeBatchPage() {
 }
 
 QWidget* TfmWizard::MakeAutoExportGroup(QWidget* parent) {
-  auto* group = new QGroupBox(QStringLiteral(" Auto Export "), parent);
+  auto* group = new QGroupBox(tr(" Auto Export "), parent);
   group->setObjectName(QStringLiteral("gbAutoExport"));
 
   seCount_ = new QSpinBox(group);
@@ -113,12 +113,12 @@ QWidget* TfmWizard::MakeAutoExportGroup(QWidget* parent) {
   // The numbers under their long captions; the folder and the formats
   // under short ones, so that they get the group's width.
   auto* numbers = new QFormLayout;
-  numbers->addRow(QStringLiteral("Results count for the project"), seCount_);
-  numbers->addRow(QStringLiteral("Results difference for the project (%)"), seDif_);
-  numbers->addRow(QStringLiteral("CorelDraw vesion for Corel Script format (.csc)"), seVer_);
+  numbers->addRow(tr("Results count for the project"), seCount_);
+  numbers->addRow(tr("Results difference for the project (%)"), seDif_);
+  numbers->addRow(tr("CorelDraw vesion for Corel Script format (.csc)"), seVer_);
   auto* places = new QFormLayout;
-  places->addRow(QStringLiteral("Directory"), dirRow);
-  places->addRow(QStringLiteral("Formats"), cbFMT_);
+  places->addRow(tr("Directory"), dirRow);
+  places->addRow(tr("Formats"), cbFMT_);
   auto* layout = new QVBoxLayout(group);
   layout->addLayout(numbers);
   layout->addLayout(places);
@@ -143,7 +143,7 @@ void TfmWizard::TakeExportDir() {
     // A batch run writes into this folder and does not make it. The field
     // losing the focus to the message must not ask a second time.
     const QSignalBlocker quiet(deExp_);
-    QMessageBox::warning(this, QStringLiteral("Warning"),
+    QMessageBox::warning(this, tr("Warning"),
                          FromCp1251(FormatMessage(Message(msgFolderMissing), {*value})));
     value.reset();
   }

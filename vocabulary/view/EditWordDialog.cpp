@@ -33,15 +33,15 @@ TfmEditWord::TfmEditWord(QWidget* parent) : QDialog(parent) {
   });
   auto* fields = new QVBoxLayout(group);
   fields->setSpacing(1);
-  fields->addWidget(new QLabel(QStringLiteral("Word:"), group));
+  fields->addWidget(new QLabel(tr("Word:"), group));
   fields->addWidget(edWord_);
-  fields->addWidget(new QLabel(QStringLiteral("Explanation:"), group));
+  fields->addWidget(new QLabel(tr("Explanation:"), group));
   fields->addWidget(edExp_);
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName(QStringLiteral("btOK"));
   ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  auto* cancel = new QPushButton(tr("Cancel"), this);
   cancel->setObjectName(QStringLiteral("btCancel"));
   connect(ok, &QPushButton::clicked, this, &TfmEditWord::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -58,8 +58,10 @@ TfmEditWord::TfmEditWord(QWidget* parent) : QDialog(parent) {
 }
 
 void TfmEditWord::SetMode(TEditWordMode mode, const std::string& word, const std::string& explanation) {
-  static const char* const kCaptions[] = {"Add word", "Edit word", "Delete word"};
-  setWindowTitle(QString::fromLatin1(kCaptions[mode]));
+  static const char* const kCaptions[] = {QT_TRANSLATE_NOOP("TfmEditWord", "Add word"),
+                                          QT_TRANSLATE_NOOP("TfmEditWord", "Edit word"),
+                                          QT_TRANSLATE_NOOP("TfmEditWord", "Delete word")};
+  setWindowTitle(tr(kCaptions[mode]));
   const bool readOnly = mode == ewDelete;
   for (QLineEdit* edit : {edWord_, edExp_}) {
     edit->setReadOnly(readOnly);

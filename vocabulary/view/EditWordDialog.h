@@ -3,6 +3,7 @@
 // entry. The text comes in and goes out as Windows-1251; a character that
 // Windows-1251 cannot hold keeps the dialog open with a message.
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <string>
@@ -14,6 +15,8 @@ namespace wl {
 enum TEditWordMode { ewAdd, ewEdit, ewDelete };
 
 class TfmEditWord : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TfmEditWord)
+
 public:
   explicit TfmEditWord(QWidget* parent = nullptr);
 

@@ -30,7 +30,7 @@ protected:
 
 TfmVoc::TfmVoc(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("fmVoc"));
-  setWindowTitle(QStringLiteral("Vocabulary"));
+  setWindowTitle(tr("Vocabulary"));
 
   model_ = new TVocabularyModel(this);
   model_->OnToggleCheck = [this](int entry) {
@@ -55,9 +55,9 @@ TfmVoc::TfmVoc(QWidget* parent) : QWidget(parent) {
 
   pmVoc_ = new QMenu(this);
   pmVoc_->setObjectName(QStringLiteral("pmVoc"));
-  acAddWord_ = MakeCommand(QStringLiteral("Add word"), QStringLiteral("Ctrl+Ins"), TVocCommand::vcAddWord);
-  acEditWord_ = MakeCommand(QStringLiteral("Edit word"), QStringLiteral("Shift+Ins"), TVocCommand::vcEditWord);
-  acDeleteWord_ = MakeCommand(QStringLiteral("Delete word"), QStringLiteral("Ctrl+Del"), TVocCommand::vcDeleteWord);
+  acAddWord_ = MakeCommand(tr("Add word"), QStringLiteral("Ctrl+Ins"), TVocCommand::vcAddWord);
+  acEditWord_ = MakeCommand(tr("Edit word"), QStringLiteral("Shift+Ins"), TVocCommand::vcEditWord);
+  acDeleteWord_ = MakeCommand(tr("Delete word"), QStringLiteral("Ctrl+Del"), TVocCommand::vcDeleteWord);
   pmVoc_->addAction(acAddWord_);
   pmVoc_->addAction(acEditWord_);
   pmVoc_->addSeparator();

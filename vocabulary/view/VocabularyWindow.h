@@ -5,6 +5,7 @@
 // about words: it reports toggles, the current entry and its commands to
 // its owner, and shows what it is told.
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <functional>
@@ -24,6 +25,8 @@ class TVocabularyModel;
 enum class TVocCommand { vcAddWord, vcEditWord, vcDeleteWord };
 
 class TfmVoc : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfmVoc)
+
 public:
   explicit TfmVoc(QWidget* parent = nullptr);
 
