@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PuzzleFixture.h"
 #include "RecordingSurface.h"
 #include "Renderer.h"
@@ -87,6 +89,17 @@ TEST(TypesetRendering, ARiddleThatCannotFitIsReportedAndDrawnCut) {
   ASSERT_FALSE(drawn.Riddle.empty());
   // Five lines hold at 6 points: the middle ones are shown.
   EXPECT_EQ(drawn.Riddle.size(), 5u);
+}
+
+TEST(TypesetRendering, EachHalfOfADoubleClueCellIsSetOnItsOwn) {
+  const TDrawn drawn = Draw(fixture::DoubleCluePuzzle(), tlTypeset);
+  EXPECT_TRUE(drawn.Report.UnfittedRiddles.empty());
+  for (const char* lines : {"домашний\rзверь", "горный бык", "хвойное\rдерево"}) {
+    const std::string text = CSCCHR(Utf8ToCp1251(lines));
+    EXPECT_TRUE(std::any_of(drawn.Script.begin(), drawn.Script.end(),
+                            [&](const std::string& line) { return line.find(text) != std::string::npos; }))
+        << lines;
+  }
 }
 
 TEST(TypesetRendering, TheClassicWrapReportsNothing) {

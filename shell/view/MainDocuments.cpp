@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 
 #include <functional>
 
@@ -57,6 +58,8 @@ void TfmMain::FollowShell() {
   events.SchemeChanged.Connect([this] { RefreshScheme(); });
   events.PreviewChanged.Connect([this] { RefreshPreview(); });
   events.TitleChanged.Connect([this] { setWindowTitle(FromCp1251(shell_->MainWindowTitle())); });
+  // A batch run shows no message box: its warnings go to the status bar.
+  events.BatchWarning.Connect([this](const std::string& text) { statusBar()->showMessage(FromCp1251(text)); });
   events.Quit.Connect([this] {
     quitting_ = true;
     close();

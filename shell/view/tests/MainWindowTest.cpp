@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -342,6 +343,13 @@ TEST_F(MainWindowTest, ExitClosesTheProjectAndTheWindow) {
   main.Action(C::FileExit1)->trigger();
   EXPECT_FALSE(shell().ProjectOpen());
   EXPECT_FALSE(main.isVisible());
+}
+
+TEST_F(MainWindowTest, CluesAreTypesetByDefaultAndABatchRunsWarningsGoToTheStatusBar) {
+  EXPECT_EQ(main.Appearance().Values().TextLayout, tlTypeset);
+  shell().Events().BatchWarning("The clue \"x\" does not fit its cell even at the smallest font size.");
+  EXPECT_EQ(main.statusBar()->currentMessage(),
+            QStringLiteral("The clue \"x\" does not fit its cell even at the smallest font size."));
 }
 
 TEST(MainWindowEnd, ClosingWithTheFocusInTheFloatingFormatWindowEndsCleanly) {
