@@ -17,6 +17,26 @@ TShell::TShell(TProjectSettings& settings, TAppearanceSettings& appearance, TShe
   exportDialog_.DefaultExt = "emf";
   exportDialog_.FolderMustExist = true;
   appearanceSubscription_ = appearance_.Subscribe([this] { RunIfEnabled(TCommandId::RefreshView); });
+  UpdateCommandStates();
+}
+
+void TShell::UpdateCommandStates() {
+  using C = TCommandId;
+  // Stop chosen during a run: Build and New wait for the run's return
+  // (Run queues them), everything else waits for the run's end.
+  const bool idle = !building_;
+  const bool idleOrStopping = idle || stopChosen_;
+  commands_.SetEnabled(C::FileNew1, idleOrStopping);
+  commands_.SetEnabled(C::FileOpen1, idle);
+  for (C id : {C::FileSave1, C::FileSaveAs1, C::FileClose1, C::ResetAction}) commands_.SetEnabled(id, opened_ && idle);
+  commands_.SetEnabled(C::RunAction, scheme_ && idleOrStopping);
+  commands_.SetEnabled(C::StopAction, building_ && !stopChosen_);
+  // Export: after a build run, or once the preview was active, until Close.
+  commands_.SetEnabled(C::FileExport, exportAvailable_ && idle);
+  // View: from the first grid on, except while a run goes on.
+  commands_.SetEnabled(C::View, viewAvailable_ && idle);
+  // UnCheckSome would change check marks under the running engine.
+  commands_.SetEnabled(C::UnCheckSome, idle);
 }
 
 TShell::~TShell() {

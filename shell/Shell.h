@@ -116,6 +116,11 @@ public:
 
 private:
   void RunCommand(TCommandId id);
+  // The enabled state of every project command (New, Open, Save, Save As,
+  // Close, Reset, Build, Stop, Export, View, UnCheckSome), computed from
+  // the project's state; the documents' own commands follow their
+  // windows' activation.
+  void UpdateCommandStates();
   // Runs a command executed by another command: only when it is enabled.
   void RunIfEnabled(TCommandId id);
   // Questions are skipped during a batch run: confirmations count as OK.
@@ -188,6 +193,10 @@ private:
   std::string fileName_;
   bool pendingRead_ = false;
   bool building_ = false;
+  // What the project commands' states follow (UpdateCommandStates).
+  bool opened_ = false;           // the project's windows are all made
+  bool exportAvailable_ = false;  // a build ran or the preview was active since Open
+  bool viewAvailable_ = false;    // a grid was made once
   bool buildCommand_ = false;  // Build is under way (its run or the reset before it)
   bool stopChosen_ = false;    // Stop was chosen during the current run
   std::optional<TCommandId> afterBuild_;  // Build or New chosen after Stop

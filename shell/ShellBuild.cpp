@@ -16,13 +16,10 @@ namespace {
 // 900 ms, as the scheme window's timer would.
 class TShellBuildHost : public TBuildHost {
 public:
-  TShellBuildHost(TShellUi& ui, TCommandStates& commands, TSchemeDocument& scheme, const TShellEvents& events)
-      : ui_(ui), commands_(commands), scheme_(scheme), events_(events) {}
+  TShellBuildHost(TShellUi& ui, TSchemeDocument& scheme, const TShellEvents& events)
+      : ui_(ui), scheme_(scheme), events_(events) {}
 
-  void RunStarted(const TEngine&) override {
-    commands_.SetEnabled(TCommandId::View, false);
-    lastTick_ = Clock::now();
-  }
+  void RunStarted(const TEngine&) override { lastTick_ = Clock::now(); }
   void Yield(TEngine& engine) override {
     ui_.ProcessEvents();
     if (Clock::now() - lastTick_ >= std::chrono::milliseconds(900)) ShowProgress(engine);
@@ -32,15 +29,9 @@ public:
     scheme_.StatusText = engine.ProgressText();
     if (events_.SchemeChanged) events_.SchemeChanged();
   }
-  void RunEnded(const TEngine&, bool complete) override {
-    commands_.SetEnabled(TCommandId::FileExport, complete);
-    commands_.SetEnabled(TCommandId::View, true);
-  }
-
 private:
   using Clock = std::chrono::steady_clock;
   TShellUi& ui_;
-  TCommandStates& commands_;
   TSchemeDocument& scheme_;
   const TShellEvents& events_;
   Clock::time_point lastTick_;
@@ -89,15 +80,11 @@ void TShell::Build() {
   std::exception_ptr error;
   if (scheme_) {
     if (vocabulary_) scheme_->Engine.EnableUsedMarks(vocabulary_->Vocabulary.List());
-    // UnCheckSome would change check marks under the running engine.
-    commands_.SetEnabled({C::RunAction, C::FileNew1, C::FileOpen1, C::FileSave1, C::FileSaveAs1, C::FileClose1,
-                          C::ResetAction, C::FileExport, C::UnCheckSome},
-                         false);
-    commands_.SetEnabled(C::StopAction, true);
     building_ = true;
     stopChosen_ = false;
+    UpdateCommandStates();
     try {
-      TShellBuildHost host(ui_, commands_, *scheme_, events_);
+      TShellBuildHost host(ui_, *scheme_, events_);
       project_->Build(host);
       MarkBadJoins(scheme_->Engine.Model());
       if (events_.SchemeChanged) events_.SchemeChanged();
@@ -106,10 +93,8 @@ void TShell::Build() {
       error = std::current_exception();
     }
     building_ = false;
-    commands_.SetEnabled({C::FileNew1, C::FileOpen1, C::FileSave1, C::FileSaveAs1, C::FileClose1, C::ResetAction,
-                          C::FileExport, C::RunAction, C::UnCheckSome},
-                         true);
-    commands_.SetEnabled(C::StopAction, false);
+    exportAvailable_ = true;  // after any run, whatever its outcome
+    UpdateCommandStates();
     if (!project_->HasResult()) {
       RunIfEnabled(C::ResetAction);
       // A stopped run is no failure: it says so in a message of its own.
@@ -129,8 +114,7 @@ void TShell::Stop() {
   if (!scheme_) return;
   scheme_->Engine.Stop();
   stopChosen_ = true;
-  commands_.SetEnabled(TCommandId::StopAction, false);
-  commands_.SetEnabled({TCommandId::RunAction, TCommandId::FileNew1}, true);
+  UpdateCommandStates();
 }
 
 }  // namespace wl

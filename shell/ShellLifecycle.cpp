@@ -24,7 +24,6 @@ bool FileExists(const std::string& name) {
 }  // namespace
 
 void TShell::OpenProjectWindows() {
-  using C = TCommandId;
   if (ProjectOpen()) FileClose();
   project_ = std::make_unique<TProject>(settings_, appearance_);
 
@@ -56,7 +55,8 @@ void TShell::OpenProjectWindows() {
     ui_.TileVertically();
     ui_.ProcessEvents();
   }
-  commands_.SetEnabled({C::FileClose1, C::FileSaveAs1, C::FileSave1, C::ResetAction}, true);
+  opened_ = true;
+  UpdateCommandStates();
   if (events_.TitleChanged) events_.TitleChanged();
   if (readError) std::rethrow_exception(readError);
 }
@@ -64,7 +64,8 @@ void TShell::OpenProjectWindows() {
 void TShell::CreateScheme() {
   scheme_ = std::make_unique<TSchemeDocument>(project_->PrepareGrid());
   creationOrder_.push_back(TDocumentKind::dkScheme);
-  commands_.SetEnabled({TCommandId::RunAction, TCommandId::View}, true);
+  viewAvailable_ = true;
+  UpdateCommandStates();
   if (events_.DocumentCreated) events_.DocumentCreated(TDocumentKind::dkScheme);
 }
 
@@ -128,7 +129,6 @@ void TShell::FileSaveAs() {
 }
 
 void TShell::FileClose() {
-  using C = TCommandId;
   if (!ProjectOpen() || building_) return;
   if (!BatchRunning()) {
     switch (ui_.AskYesNoCancel(Message(msgAskSave))) {
@@ -137,11 +137,11 @@ void TShell::FileClose() {
       case TAnswer::Cancel: return;
     }
   }
-  commands_.SetEnabled({C::FileSaveAs1, C::FileSave1, C::FileClose1, C::RunAction, C::StopAction,
-                        C::ResetAction, C::FileExport},
-                       false);
+  opened_ = false;
+  exportAvailable_ = false;
   while (!creationOrder_.empty()) DestroyDocument(creationOrder_.back());
   project_.reset();
+  UpdateCommandStates();
   if (events_.TitleChanged) events_.TitleChanged();
 }
 

@@ -34,7 +34,9 @@ void TShell::CreatePreview() {
 
 void TShell::ActivatePreview() {
   if (!scheme_ || building_ || buildCommand_) return;
-  commands_.SetEnabled({TCommandId::ZoomIn, TCommandId::ZoomOut, TCommandId::FileExport}, true);
+  commands_.SetEnabled({TCommandId::ZoomIn, TCommandId::ZoomOut}, true);
+  exportAvailable_ = true;
+  UpdateCommandStates();
   commands_.SetVisible({TCommandId::ZoomIn, TCommandId::ZoomOut, TCommandId::FormatAction}, true);
   commands_.SetViewMenuEnabled(true);
 }
