@@ -18,6 +18,12 @@ enum class TWordDialogMode { wdAdd, wdEdit, wdDelete };
 enum class TWizardForm { wfNewProject, wfOptions };
 enum class TWizardResult { wrCreate, wrCancel };
 
+// What an export makes besides its kind: the variants, and the PDF's pages.
+struct TExportChoice {
+  TExportVariants Variants;
+  TPageSetup Page;
+};
+
 struct TFileDialog {
   std::string Title = WL_TR("Dialogs", "Save as");
   std::string Filter;         // "Caption|*.ext|Caption|*.ext"
@@ -25,12 +31,9 @@ struct TFileDialog {
   int FilterIndex = 1;        // 1-based; the dialog may change it
   std::string FileName;       // initial name; the chosen name on return
   bool FolderMustExist = false;  // a name in a folder that does not exist is refused
-};
-
-// What an export makes besides its kind: the variants, and the PDF's pages.
-struct TExportChoice {
-  TExportVariants Variants;
-  TPageSetup Page;
+  // The export dialog's print choices, shown with the file names when set;
+  // the dialog leaves the user's choice here.
+  TExportChoice* Print = nullptr;
 };
 
 class TShellUi : public TUserInterface {
@@ -48,13 +51,6 @@ public:
   virtual void ShowSource(const std::vector<std::string>& lines) = 0;
   // The CorelDraw version dialog; version holds the field's value.
   virtual void ChooseCDRVersion(int& version) = 0;
-  // The export's variants (and, for a PDF, its pages) once its file is
-  // chosen; choice holds the project's settings on entry. Keeping them as
-  // they are is the answer of a user interface that asks nothing.
-  virtual void ChooseExportOptions(bool pdf, TExportChoice& choice) {
-    (void)pdf;
-    (void)choice;
-  }
   // Shows the picture of an image word beside the vocabulary window; false
   // (and nothing shown) when the file cannot be loaded.
   virtual bool ShowWordPicture(const std::string& path, const std::string& word) = 0;

@@ -115,7 +115,12 @@ void TShell::Zoom(bool in) {
 void TShell::Export() {
   exportDialog_.FileName.clear();
   exportDialog_.Title = WL_TR("Dialogs", "Save as");
-  if (!ui_.ChooseSaveFile(exportDialog_)) return;
+  TExportChoice choice{settings_.ExportVariants(),
+                       TPageSetup{settings_.PdfPage(), settings_.PdfMargin(), settings_.KeyLayout()}};
+  exportDialog_.Print = &choice;
+  const bool chosen = ui_.ChooseSaveFile(exportDialog_);
+  exportDialog_.Print = nullptr;
+  if (!chosen) return;
   const auto kind = static_cast<TOutputKind>(
       std::clamp(exportDialog_.FilterIndex, 1, static_cast<int>(std::size(kOutputKinds))));
   exportDialog_.DefaultExt = KindExtension(kind);
@@ -127,8 +132,6 @@ void TShell::Export() {
     ui_.ChooseCDRVersion(cdrVersion_);
     if (preview_) RenderPreview();  // the script names the version just chosen
   }
-  TExportChoice choice{settings_.ExportVariants(), project_->PageSetup()};
-  ui_.ChooseExportOptions(kind == okPdf, choice);
   if (!preview_) ViewCommand();
   if (IsSeedKind(kind) && choice.Variants == TExportVariants()) {
     // The file gets the picture exactly as shown, at the preview's zoom.

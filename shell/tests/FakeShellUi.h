@@ -23,6 +23,7 @@ public:
   std::deque<std::string> OpenNames;  // "" cancels
   std::deque<std::string> SaveNames;  // "" cancels
   std::deque<int> SaveFilterIndexes;  // the file type the user picks, if any
+  std::deque<TExportChoice> PrintChoices;  // the export's print choices the user makes, if any
   struct TWordAnswer {
     bool Ok;
     std::string Word, Explanation;
@@ -69,6 +70,10 @@ public:
     if (!SaveFilterIndexes.empty()) {
       dialog.FilterIndex = SaveFilterIndexes.front();
       SaveFilterIndexes.pop_front();
+    }
+    if (dialog.Print && !PrintChoices.empty()) {
+      *dialog.Print = PrintChoices.front();
+      PrintChoices.pop_front();
     }
     return !dialog.FileName.empty();
   }

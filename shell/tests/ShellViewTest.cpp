@@ -130,6 +130,40 @@ TEST(ShellView, ScriptExportAsksTheVersionAndWritesItEvenWhenCancelled) {
   EXPECT_EQ(f.settings.ExportCDRVersion(), 10);  // the choice is not written back
 }
 
+TEST(ShellView, ExportMakesTheVariantsChosenInTheDialog) {
+  TPreviewFixture f;
+  f.settings.SetExportVariants({true, false});
+  struct Row {
+    int filterIndex;
+    TExportChoice choice;
+    std::vector<std::string> files;
+  };
+  const Row rows[] = {
+      {6, {{true, true}, {}}, {"p.svg", "p-key.svg"}},
+      {5, {{true, true}, {pgA5, 5, klBelow}}, {"p.pdf"}},
+      {1, {{true, false}, {}}, {"p.bmp"}},
+      {7, {{true, true}, {}}, {"p.ipuz"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.files.front());
+    std::filesystem::remove_all(f.dir);
+    std::filesystem::create_directories(f.dir);
+    f.ui.SaveNames.push_back(StoredPath(f.dir / row.files.front()));  // the dialog adds the extension
+    f.ui.SaveFilterIndexes.push_back(row.filterIndex);
+    f.ui.PrintChoices.push_back(row.choice);
+    ASSERT_TRUE(f.shell.Execute(C::FileExport));
+    EXPECT_NE(f.ui.Dialogs.back().Print, nullptr);  // the dialog showed the print choices
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(f.dir)) files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> expected = row.files;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(files, expected);
+  }
+  EXPECT_NE(ReadFileBytes(f.dir / "p.ipuz").find("\"solution\""), std::string::npos);
+  EXPECT_EQ(f.settings.ExportVariants(), (TExportVariants{true, false}));  // the choice is not written back
+}
+
 TEST(ShellView, AnExportThatCannotBeWrittenReportsTheFile) {
   TPreviewFixture f;
   f.ui.SaveNames.push_back(StoredPath(f.dir / "missing" / "x.emf"));

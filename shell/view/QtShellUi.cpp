@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "MainWindow.h"
 #include "Messages.h"
 #include "PictureWindow.h"
+#include "PrintOptions.h"
 #include "QtText.h"
 #include "SourceWindow.h"
 #include "Text1251.h"
@@ -122,6 +124,22 @@ bool TQtShellUi::ChooseFile(TFileDialog& dialog, bool save) {
   });
   if (!lastFolder_.isEmpty()) box.setDirectory(lastFolder_);
   if (!dialog.FileName.empty()) box.selectFile(FromCp1251(dialog.FileName));
+  // An export's print choices stand under the file names, in the dialog.
+  TPrintOptions* print = nullptr;
+  if (dialog.Print) {
+    print = new TPrintOptions(&box);
+    print->SetChoice(*dialog.Print);
+    auto pdfChosen = [&box, &filters] {
+      const qsizetype i = filters.Names.indexOf(box.selectedNameFilter());
+      return i >= 0 && filters.Extensions[i] == QStringLiteral("pdf");
+    };
+    print->SetPdfEnabled(pdfChosen());
+    QObject::connect(&box, &QFileDialog::filterSelected, print, [print, pdfChosen] { print->SetPdfEnabled(pdfChosen()); });
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+      grid->addWidget(print, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+      box.layout()->addWidget(print);
+  }
   for (;;) {
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
     // A name the program's text cannot hold is refused; the user may choose again.
@@ -133,6 +151,7 @@ bool TQtShellUi::ChooseFile(TFileDialog& dialog, bool save) {
   }
   const qsizetype chosen = filters.Names.indexOf(box.selectedNameFilter());
   if (chosen >= 0) dialog.FilterIndex = static_cast<int>(chosen) + 1;
+  if (print) *dialog.Print = print->Choice();
   return true;
 }
 

@@ -27,6 +27,8 @@ class QWidget;
 
 namespace wl {
 
+class TPrintOptions;
+
 class TWizardGrid;
 
 class TfmWizard : public QDialog {
@@ -62,6 +64,9 @@ private:
   QWidget* MakeReplaceRow(int index, QWidget* parent);
   // The Batch page's auto-export controls (WizardBatchPage.cpp).
   QWidget* MakeAutoExportGroup(QWidget* parent);
+  // The print kinds and their choices (WizardPrintGroup.cpp).
+  QWidget* MakePrintGroup(QWidget* parent);
+  void LoadPrintControls();
   void LoadBatchControls();
   // Takes the typed export folder, or refuses one that does not exist.
   void TakeExportDir();
@@ -112,6 +117,8 @@ private:
   QLineEdit* deExp_ = nullptr;
   QListWidget* cbFMT_ = nullptr;
   QSpinBox* seVer_ = nullptr;
+  QListWidget* cbPrintFMT_ = nullptr;
+  TPrintOptions* print_ = nullptr;
 };
 
 }  // namespace wl

@@ -46,6 +46,7 @@ QWidget* TfmWizard::MakeBatchPage() {
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(note);
   layout->addWidget(MakeAutoExportGroup(page));
+  layout->addWidget(MakePrintGroup(page));
   layout->addStretch(1);
   return page;
 }
@@ -133,6 +134,7 @@ void TfmWizard::LoadBatchControls() {
     cbFMT_->item(i)->setCheckState(settings_.ExportFormat(static_cast<TExportFormat>(i)) ? Qt::Checked
                                                                                         : Qt::Unchecked);
   seVer_->setValue(settings_.ExportCDRVersion());
+  LoadPrintControls();
 }
 
 void TfmWizard::TakeExportDir() {

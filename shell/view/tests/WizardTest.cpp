@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -321,6 +322,35 @@ TEST_F(WizardTest, TheBatchPageEditsTheAutoExportSettings) {
   formats->item(3)->setCheckState(Qt::Unchecked);
   EXPECT_FALSE(settings.ExportFormat(efCsc));
   EXPECT_TRUE(settings.ExportFormat(efBmp));
+}
+
+TEST_F(WizardTest, TheBatchPageEditsThePrintKindsTheVariantsAndThePdfPage) {
+  settings.SetExportFormat(efSvg, true);
+  settings.SetPdfMargin(15);
+  wizard.hide();
+  wizard.show();
+  Control<QTabWidget>("pcWizard")->setCurrentIndex(4);
+  auto* kinds = Control<QListWidget>("cbPrintFMT");
+  ASSERT_EQ(kinds->count(), 3);
+  EXPECT_EQ(kinds->item(0)->text(), QStringLiteral("pdf"));
+  EXPECT_EQ(kinds->item(1)->checkState(), Qt::Checked);
+  kinds->item(0)->setCheckState(Qt::Checked);
+  kinds->item(1)->setCheckState(Qt::Unchecked);
+  EXPECT_TRUE(settings.ExportFormat(efPdf));
+  EXPECT_FALSE(settings.ExportFormat(efSvg));
+  EXPECT_FALSE(settings.ExportFormat(efIpuz));
+
+  auto* variant = Control<QComboBox>("cbVariant");
+  EXPECT_EQ(variant->currentIndex(), 0);  // the key, the seed's picture
+  variant->setCurrentIndex(2);
+  EXPECT_EQ(settings.ExportVariants(), (TExportVariants{true, true}));
+  EXPECT_EQ(Control<QSpinBox>("seMargin")->value(), 15);
+  Control<QComboBox>("cbPage")->setCurrentIndex(3);
+  EXPECT_EQ(settings.PdfPage(), pgPicture);
+  auto* layout = Control<QComboBox>("cbKeyLayout");
+  EXPECT_TRUE(layout->isEnabled());  // a key of both goes somewhere
+  layout->setCurrentIndex(1);
+  EXPECT_EQ(settings.KeyLayout(), klBelow);
 }
 
 TEST_F(WizardTest, AnExportFolderThatDoesNotExistIsRefusedWithAMessage) {

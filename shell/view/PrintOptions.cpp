@@ -1,0 +1,80 @@
+#include "PrintOptions.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace wl {
+namespace {
+
+// The variant choices, in the combo box's order.
+const TExportVariants kVariants[] = {{false, true}, {true, false}, {true, true}};
+const TPdfPage kPages[] = {pgA4, pgA5, pgLetter, pgPicture};
+
+}  // namespace
+
+TPrintOptions::TPrintOptions(QWidget* parent) : QWidget(parent) {
+  cbVariant_ = new QComboBox(this);
+  cbVariant_->setObjectName(QStringLiteral("cbVariant"));
+  cbVariant_->addItems({QStringLiteral("Key (letters shown)"), QStringLiteral("Puzzle (letter cells empty)"),
+                        QStringLiteral("Puzzle and key")});
+  cbPage_ = new QComboBox(this);
+  cbPage_->setObjectName(QStringLiteral("cbPage"));
+  cbPage_->addItems({QStringLiteral("A4"), QStringLiteral("A5"), QStringLiteral("Letter"),
+                     QStringLiteral("Picture size")});
+  seMargin_ = new QSpinBox(this);
+  seMargin_->setObjectName(QStringLiteral("seMargin"));
+  seMargin_->setRange(0, kMaxPdfMargin);
+  seMargin_->setSuffix(QStringLiteral(" mm"));
+  cbKeyLayout_ = new QComboBox(this);
+  cbKeyLayout_->setObjectName(QStringLiteral("cbKeyLayout"));
+  cbKeyLayout_->addItems({QStringLiteral("Key on a page of its own"), QStringLiteral("Key smaller, under the puzzle")});
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(new QLabel(QStringLiteral("Variant"), this));
+  layout->addWidget(cbVariant_);
+  layout->addSpacing(8);
+  layout->addWidget(new QLabel(QStringLiteral("PDF page"), this));
+  layout->addWidget(cbPage_);
+  layout->addWidget(new QLabel(QStringLiteral("Margins"), this));
+  layout->addWidget(seMargin_);
+  layout->addWidget(cbKeyLayout_);
+  layout->addStretch(1);
+
+  for (QComboBox* box : {cbVariant_, cbPage_, cbKeyLayout_})
+    connect(box, &QComboBox::currentIndexChanged, this, &TPrintOptions::Changed);
+  connect(seMargin_, &QSpinBox::valueChanged, this, &TPrintOptions::Changed);
+  connect(cbVariant_, &QComboBox::currentIndexChanged, this,
+          [this] { cbKeyLayout_->setEnabled(cbPage_->isEnabled() && Choice().Variants == TExportVariants{true, true}); });
+}
+
+void TPrintOptions::SetChoice(const TExportChoice& choice) {
+  const QSignalBlocker a(cbVariant_), b(cbPage_), c(seMargin_), d(cbKeyLayout_);
+  for (int i = 0; i < static_cast<int>(std::size(kVariants)); ++i)
+    if (kVariants[i] == choice.Variants) cbVariant_->setCurrentIndex(i);
+  for (int i = 0; i < static_cast<int>(std::size(kPages)); ++i)
+    if (kPages[i] == choice.Page.Page) cbPage_->setCurrentIndex(i);
+  seMargin_->setValue(choice.Page.MarginMm);
+  cbKeyLayout_->setCurrentIndex(choice.Page.KeyLayout == klBelow ? 1 : 0);
+  cbKeyLayout_->setEnabled(cbPage_->isEnabled() && choice.Variants == TExportVariants{true, true});
+}
+
+TExportChoice TPrintOptions::Choice() const {
+  TExportChoice choice;
+  choice.Variants = kVariants[std::clamp(cbVariant_->currentIndex(), 0, 2)];
+  choice.Page.Page = kPages[std::clamp(cbPage_->currentIndex(), 0, 3)];
+  choice.Page.MarginMm = seMargin_->value();
+  choice.Page.KeyLayout = cbKeyLayout_->currentIndex() == 1 ? klBelow : klOwnPage;
+  return choice;
+}
+
+void TPrintOptions::SetPdfEnabled(bool enabled) {
+  cbPage_->setEnabled(enabled);
+  seMargin_->setEnabled(enabled);
+  cbKeyLayout_->setEnabled(enabled && Choice().Variants == TExportVariants{true, true});
+}
+
+}  // namespace wl
