@@ -18,28 +18,28 @@ const TPdfPage kPages[] = {pgA4, pgA5, pgLetter, pgPicture};
 TPrintOptions::TPrintOptions(QWidget* parent) : QWidget(parent) {
   cbVariant_ = new QComboBox(this);
   cbVariant_->setObjectName(QStringLiteral("cbVariant"));
-  cbVariant_->addItems({QStringLiteral("Key (letters shown)"), QStringLiteral("Puzzle (letter cells empty)"),
-                        QStringLiteral("Puzzle and key")});
+  cbVariant_->addItems({tr("Key (letters shown)"), tr("Puzzle (letter cells empty)"),
+                        tr("Puzzle and key")});
   cbPage_ = new QComboBox(this);
   cbPage_->setObjectName(QStringLiteral("cbPage"));
   cbPage_->addItems({QStringLiteral("A4"), QStringLiteral("A5"), QStringLiteral("Letter"),
-                     QStringLiteral("Picture size")});
+                     tr("Picture size")});
   seMargin_ = new QSpinBox(this);
   seMargin_->setObjectName(QStringLiteral("seMargin"));
   seMargin_->setRange(0, kMaxPdfMargin);
-  seMargin_->setSuffix(QStringLiteral(" mm"));
+  seMargin_->setSuffix(tr(" mm"));
   cbKeyLayout_ = new QComboBox(this);
   cbKeyLayout_->setObjectName(QStringLiteral("cbKeyLayout"));
-  cbKeyLayout_->addItems({QStringLiteral("Key on a page of its own"), QStringLiteral("Key smaller, under the puzzle")});
+  cbKeyLayout_->addItems({tr("Key on a page of its own"), tr("Key smaller, under the puzzle")});
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(new QLabel(QStringLiteral("Variant"), this));
+  layout->addWidget(new QLabel(tr("Variant"), this));
   layout->addWidget(cbVariant_);
   layout->addSpacing(8);
-  layout->addWidget(new QLabel(QStringLiteral("PDF page"), this));
+  layout->addWidget(new QLabel(tr("PDF page"), this));
   layout->addWidget(cbPage_);
-  layout->addWidget(new QLabel(QStringLiteral("Margins"), this));
+  layout->addWidget(new QLabel(tr("Margins"), this));
   layout->addWidget(seMargin_);
   layout->addWidget(cbKeyLayout_);
   layout->addStretch(1);

@@ -18,7 +18,7 @@ constexpr const char* kPrintFormatNames[] = {"pdf", "svg", "ipuz"};
 }  // namespace
 
 QWidget* TfmWizard::MakePrintGroup(QWidget* parent) {
-  auto* group = new QGroupBox(QStringLiteral(" Print "), parent);
+  auto* group = new QGroupBox(tr(" Print "), parent);
   group->setObjectName(QStringLiteral("gbPrint"));
   cbPrintFMT_ = new QListWidget(group);
   cbPrintFMT_->setObjectName(QStringLiteral("cbPrintFMT"));

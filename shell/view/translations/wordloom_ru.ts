@@ -934,6 +934,53 @@ If you do not use a batch mode, do not pay attention to parameters mentioned bel
         <source>Magazine</source>
         <translation>Журнальное</translation>
     </message>
+    <message>
+        <source> Print </source>
+        <translation> Печать </translation>
+    </message>
+</context>
+<context>
+    <name>wl::TPrintOptions</name>
+    <message>
+        <source>Key (letters shown)</source>
+        <translation>Ответ (буквы видны)</translation>
+    </message>
+    <message>
+        <source>Puzzle (letter cells empty)</source>
+        <translation>Задание (клетки пустые)</translation>
+    </message>
+    <message>
+        <source>Puzzle and key</source>
+        <translation>Задание и ответ</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>По размеру рисунка</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <source>Key on a page of its own</source>
+        <translation>Ответ на отдельной странице</translation>
+    </message>
+    <message>
+        <source>Key smaller, under the puzzle</source>
+        <translation>Ответ мельче, под заданием</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Вариант</translation>
+    </message>
+    <message>
+        <source>PDF page</source>
+        <translation>Страница PDF</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Поля</translation>
+    </message>
 </context>
 <context>
     <name>wl::TfmBatch</name>
