@@ -1,6 +1,7 @@
 // Rendering a finished 40 x 40 grid at the nominal cell size in each
-// output kind (1 bmp, 2 wmf, 3 emf, 4 csc), with the file's bytes; the
-// riddles wrapped the classic way, and typeset (hyphenated, shrunk to fit).
+// output kind (1 bmp, 2 wmf, 3 emf, 4 csc, 5 pdf, 6 svg, 7 ipuz), with the
+// file's bytes; the riddles wrapped the classic way, and typeset
+// (hyphenated, shrunk to fit).
 
 #include <benchmark/benchmark.h>
 
@@ -42,10 +43,10 @@ void BM_RenderCold(benchmark::State& state) { RenderEachTime(state, false); }
 void BM_RenderTypesetWarm(benchmark::State& state) { RenderEachTime(state, true, tlTypeset); }
 void BM_RenderTypesetCold(benchmark::State& state) { RenderEachTime(state, false, tlTypeset); }
 
-BENCHMARK(BM_RenderWarm)->DenseRange(okBmp, okCsc)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderCold)->DenseRange(okBmp, okCsc)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderTypesetWarm)->DenseRange(okBmp, okCsc)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderTypesetCold)->DenseRange(okBmp, okCsc)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderWarm)->DenseRange(okBmp, okIpuz)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderCold)->DenseRange(okBmp, okIpuz)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderTypesetWarm)->DenseRange(okBmp, okIpuz)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderTypesetCold)->DenseRange(okBmp, okIpuz)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
