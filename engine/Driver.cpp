@@ -1,6 +1,7 @@
 // The build driver: one build run with its progress display and stop
 // request, and the used marks of the word list around a run.
 
+#include <algorithm>
 #include <chrono>
 
 #include "Engine.h"
@@ -9,6 +10,9 @@
 
 namespace wl {
 namespace {
+
+// Refused runs after which the progress text names the quota.
+constexpr long long kQuotaRefusalsToTell = 2000;
 
 double SteadyDays() {
   using namespace std::chrono;
@@ -25,6 +29,7 @@ TBuildOutcome TEngine::StepIt(int wordsFill, TBuildHost& host) {
   m.FillMode = wordsFill;
   m.StepCount = 0;
   m.StartTime = Now();
+  std::fill(std::begin(quotaRefusals_), std::end(quotaRefusals_), 0);
   running_ = true;
   host_ = &host;
   host.RunStarted(*this);
@@ -58,7 +63,15 @@ std::string TEngine::ProgressText() const {
     if (running_ || model_.PlaceCount <= 0)
       return BuildProgressText(Now() - model_.StartTime, magazine_->Places(), magazine_->Attempts());
   }
-  return BuildProgressText(Now() - model_.StartTime, model_.PlaceCount, model_.StepCount);
+  std::string text = BuildProgressText(Now() - model_.StartTime, model_.PlaceCount, model_.StepCount);
+  // A layout that keeps failing for a used-up quota says which to raise.
+  for (int length : {2, 3})
+    if (quotaRefusals_[length] >= kQuotaRefusalsToTell && model_.WordsLeft[length] <= 0) {
+      const std::string size = std::to_string(length);
+      text += " / " + FormatMessage(Message(msgQuotaUsedUp), {size, size});
+      break;
+    }
+  return text;
 }
 
 void TEngine::EnableUsedMarks(TWordList& list) const {

@@ -201,6 +201,9 @@ private:
   std::vector<TWordFlag> preparedFlags_;
   std::int32_t preparedWordsLeft_[26] = {};
   std::string magazineFailure_;
+  // Fast and quality modes: runs refused in this build run only because
+  // the two- or three-letter quota was used up (indexes 2 and 3).
+  long long quotaRefusals_[4] = {};
   // Settings taken over at creation (the scheme window's size fields).
   int cols_ = 0;
   int rows_ = 0;

@@ -134,8 +134,11 @@ bool TEngine::BuildRun(TCell& a) {
     }
   }
 
-  return found && a.Len <= m.MaxWordLen && m.WordsLeft[a.Len] > 0 && a.Len > 1 && a.CrossMask > 0 &&
-         a.Crossings <= m.MaxCross;
+  const bool fits = found && a.Len <= m.MaxWordLen && a.Len > 1 && a.CrossMask > 0 && a.Crossings <= m.MaxCross;
+  // A run that fits but for its length's quota: counted, so that the
+  // progress text can name the quota that keeps the layout failing.
+  if (fits && a.Len <= 3 && m.WordsLeft[a.Len] <= 0) quotaRefusals_[a.Len]++;
+  return fits && m.WordsLeft[a.Len] > 0;
 }
 
 bool TEngine::NextClueSpot(TCell& a) {

@@ -60,9 +60,14 @@ TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TW
 
   std::mt19937 random(SeedOf(model, runNumber));
   int worstLength = 0;
+  bool layoutFound = false;
   for (int pattern = 0; pattern < kPatterns; ++pattern) {
     layout_.Reset(model.XMax, model.YMax, blocked);
-    if (!MakePattern(random, yield)) return yield() ? TMagazineOutcome::moFailed : TMagazineOutcome::moStopped;
+    if (!MakePattern(random, yield)) {
+      if (!yield()) return TMagazineOutcome::moStopped;
+      continue;
+    }
+    layoutFound = true;
     for (int relayout = 0; relayout <= kRelayouts; ++relayout) {
       for (int restart = 0; restart < kRestarts; ++restart) {
         attempts_++;
@@ -85,8 +90,10 @@ TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TW
     // Another pattern, with fewer crossings to satisfy.
     weights_.Crossing += 2;
   }
-  trouble_ = TMagazineTrouble::mtWords;
-  troubleValue_ = worstLength;
+  if (layoutFound) {
+    trouble_ = TMagazineTrouble::mtWords;
+    troubleValue_ = worstLength;
+  }
   return TMagazineOutcome::moFailed;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace wl::magazine {
@@ -74,7 +75,22 @@ void TFill::Prepare(const TWordIndex& index, const std::vector<TWordRecord>& wor
     }
   }
 
+  // The letters the words use, numbered densely.
+  std::fill(std::begin(code_), std::end(code_), 0);
+  letterCodes_ = 0;
+  bool seen[256] = {};
+  for (const TWordRecord& w : words)
+    for (int i = 0; i < w.Length; ++i) seen[static_cast<unsigned char>(w.Chars[i])] = true;
+  for (int c = 1; c < 256 && letterCodes_ < kLetters; ++c)
+    if (seen[c] && c != '*') {
+      code_[c] = static_cast<std::uint8_t>(letterCodes_);
+      letterOf_[letterCodes_++] = static_cast<unsigned char>(c);
+    }
+
   const std::size_t places = static_cast<std::size_t>(std::max(1, maxPlaces));
+  spread_.assign(places * kSpreadSize, 0);
+  spreadPos_.assign(places * kMaxSpread, 0);
+  spreadCount_.assign(places, 0);
   len_.assign(places, 0);
   cells_.assign(places * kMaxLen, 0);
   cross_.assign(places * kMaxLen, TCross{});
@@ -196,33 +212,81 @@ void TFill::AddCrossingsTo(int slot, int target) {
   }
 }
 
+void TFill::Spread(int slot) {
+  // For each empty crossing of the place: how many of its candidates have
+  // each letter where they cross, so that a word's letters can be weighed
+  // without filling it.
+  const auto s = static_cast<std::size_t>(slot);
+  int* spread = spread_.data() + s * kSpreadSize;
+  std::fill(spread, spread + kSpreadSize, 0);
+  int crossing = 0;
+  for (int k = 0; k < len_[s] && crossing < kMaxSpread; ++k) {
+    const TCross& c = cross_[s * kMaxLen + static_cast<std::size_t>(k)];
+    if (c.Other < 0 || assigned_[static_cast<std::size_t>(c.Other)] >= 0) continue;
+    spreadPos_[s * kMaxSpread + static_cast<std::size_t>(crossing)] = k;
+    const int q = len_[static_cast<std::size_t>(c.Other)];
+    const int blocks = Blocks(q);
+    Candidates(c.Other, scratch_.data());
+    int* counts = spread + crossing * kLetters;
+    for (int code = 0; code < letterCodes_; ++code) {
+      const auto set = index_->LetterSet(q, c.OtherPos + 1, letterOf_[code]);
+      if (set.empty()) continue;
+      int count = 0;
+      for (int b = 0; b < blocks; ++b) count += std::popcount(scratch_[static_cast<std::size_t>(b)] & set[static_cast<std::size_t>(b)]);
+      counts[code] = count;
+    }
+    ++crossing;
+  }
+  spreadCount_[s] = crossing;
+}
+
 int TFill::NextRank(int slot) {
+  // Among the next few untried candidates from the place's random start,
+  // the one that leaves its crossings the most words; a candidate that
+  // leaves a crossing none is dropped at once.
   const auto s = static_cast<std::size_t>(slot);
   const int q = len_[s];
   const int n = static_cast<int>(index_->WordsOfLength(q).size());
-  const TBlock* domain = Domain(slot);
+  TBlock* domain = Domain(slot);
   const TBlock* f = free_.data() + freeAt_[static_cast<std::size_t>(q)];
-  while (cursor_[s] < n) {
-    const int at = first_[s] + cursor_[s];
-    int rank;
-    if (at < n) {
-      rank = NextSetBit(domain, at, n);
-      if (rank < 0) {
-        cursor_[s] = n - first_[s];
+  const int* spread = spread_.data() + s * kSpreadSize;
+  const int crossings = spreadCount_[s];
+  int best = -1;
+  double bestScore = 0;
+  int looked = 0;
+  for (int part = 0; part < 2 && looked < kLookAhead; ++part) {
+    int from = part == 0 ? first_[s] : 0;
+    const int limit = part == 0 ? n : first_[s];
+    while (looked < kLookAhead) {
+      const int rank = NextSetBit(domain, from, limit);
+      if (rank < 0) break;
+      from = rank + 1;
+      if (!TestBit(f, rank)) {
+        domain[rank / 64] &= ~(TBlock{1} << (rank % 64));
         continue;
       }
-      cursor_[s] = rank - first_[s] + 1;
-    } else {
-      rank = NextSetBit(domain, at - n, first_[s]);
-      if (rank < 0) {
-        cursor_[s] = n;
+      const TWordRecord& word = (*words_)[index_->WordAt(q, rank)];
+      double score = 0;
+      bool dead = false;
+      for (int c = 0; c < crossings && !dead; ++c) {
+        const int k = spreadPos_[s * kMaxSpread + static_cast<std::size_t>(c)];
+        const int count = spread[c * kLetters + code_[static_cast<unsigned char>(word.Chars[k])]];
+        if (count == 0) dead = true;
+        score += std::log2(static_cast<double>(count));
+      }
+      if (dead) {
+        domain[rank / 64] &= ~(TBlock{1} << (rank % 64));
         continue;
       }
-      cursor_[s] = rank + n - first_[s] + 1;
+      ++looked;
+      if (best < 0 || score > bestScore) {
+        best = rank;
+        bestScore = score;
+      }
     }
-    if (TestBit(f, rank)) return rank;
   }
-  return -1;
+  if (best >= 0) domain[best / 64] &= ~(TBlock{1} << (best % 64));
+  return best;
 }
 
 TFillOutcome TFill::Run(std::mt19937& random, long long nodeBudget, const std::function<bool()>& yield) {
@@ -272,7 +336,7 @@ TFillOutcome TFill::Run(std::mt19937& random, long long nodeBudget, const std::f
     size_[s] = Candidates(slot, Domain(slot));
     const int n = static_cast<int>(index_->WordsOfLength(len_[s]).size());
     first_[s] = n > 0 ? static_cast<int>(random() % static_cast<unsigned>(n)) : 0;
-    cursor_[s] = 0;
+    Spread(slot);
   };
 
   int p = select();

@@ -64,6 +64,12 @@ private:
   // Adds s's filled crossings to the conflict set of t.
   void AddCrossingsTo(int slot, int target);
   int NextRank(int slot);
+  void Spread(int slot);
+
+  static constexpr int kLetters = 64;     // distinct letters weighed
+  static constexpr int kMaxSpread = 12;   // crossings weighed per place
+  static constexpr int kSpreadSize = kLetters * kMaxSpread;
+  static constexpr int kLookAhead = 24;   // candidates weighed per choice
 
   const TWordIndex* index_ = nullptr;
   const std::vector<TWordRecord>* words_ = nullptr;
@@ -92,6 +98,12 @@ private:
   std::vector<TBlock> scratch_;
   // Per cell of the layout: the letter, 0 for none.
   std::vector<char> letters_;
+  // Letter codes for the weighing, and per place the letter counts of
+  // its empty crossings (spreadCount_ of them, at positions spreadPos_).
+  std::uint8_t code_[256] = {};
+  unsigned char letterOf_[kLetters] = {};
+  int letterCodes_ = 0;
+  std::vector<int> spread_, spreadPos_, spreadCount_;
   std::vector<int> letterCount_;  // filled places through the cell
   long long nodes_ = 0;
   int deepest_ = 0;

@@ -25,6 +25,31 @@ struct TDriver : ::testing::Test {
   }
 };
 
+// A 20 x 20 layout needs far more two-letter places than the default
+// quota of 20: the progress text says so and names the quota; with room in
+// the quotas it shows message 9 alone.
+TEST_F(TDriver, ALayoutStuckOnAUsedUpQuotaNamesIt) {
+  struct Row {
+    int mayUse;
+    bool named;
+  };
+  for (const Row row : {Row{0, true}, Row{1000, false}}) {
+    TEngineFixture g;
+    g.Settings.SetGridCols(20);
+    g.Settings.SetGridRows(20);
+    if (row.mayUse > 0) {
+      g.Settings.SetMayUse2(row.mayUse);
+      g.Settings.SetMayUse3(row.mayUse);
+    }
+    g.PrepareBuiltin();
+    std::string last;
+    g.Build(row.named ? 500000 : 2000);
+    last = g.Engine.ProgressText();
+    const std::string told = FormatMessage(Message(msgQuotaUsedUp), {"2", "2"});
+    EXPECT_EQ(last.find(told) != std::string::npos, row.named) << last;
+  }
+}
+
 TEST_F(TDriver, StopAtTheFirstYieldReturnsAtOnceWithoutACompleteGrid) {
   f.PrepareBuiltin();  // the default project
   bool stop = true;

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MagazineBuild,
 // long: the layout aims at runs up to the longest word.
 TEST(MagazineBuildRuns, LongWordsWhereTheLimitsAllowThem) {
   TEngineFixture f;
-  Configure(f, {20, 20, 12, 9, 0, false});
+  Configure(f, {16, 16, 12, 9, 0, false});
   f.SetEntries(RandomVocabulary(5, "\xC0\xC1\xC2\xC5\xC8\xCA\xCB\xCD\xCE\xD0\xD1\xD2",
                                 {60, 400, 1500, 1500, 1500, 1500, 1500, 1500, 1500, 1500, 1500}));
   f.Prepare();
@@ -104,7 +104,7 @@ TEST(MagazineBuildRuns, AStoppedRunLeavesThePreparedGrid) {
 
 TEST(MagazineBuildRuns, AVocabularyTooSmallFailsAndSaysWhy) {
   TEngineFixture f;
-  Configure(f, {20, 20, 9, 5, 0, false});
+  Configure(f, {12, 12, 9, 5, 0, false});
   f.SetEntries(RandomVocabulary(3, "\xC0\xC1\xC2\xC5\xCE", {5, 10, 10, 10}));
   f.Prepare();
   EXPECT_EQ(f.Build(0, kMagazineFill), TBuildOutcome::boFailed);
