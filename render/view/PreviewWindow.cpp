@@ -16,6 +16,15 @@ QString MetafileMimeType(TOutputKind kind) {
   return kind == okWmf ? QStringLiteral("image/x-wmf") : QStringLiteral("image/x-emf");
 }
 
+// The print kinds' files go to the clipboard as themselves too.
+QString DocumentMimeType(TOutputKind kind) {
+  switch (kind) {
+    case okPdf: return QStringLiteral("application/pdf");
+    case okSvg: return QStringLiteral("image/svg+xml");
+    default: return QStringLiteral("application/json");
+  }
+}
+
 TfmView::TfmView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("fmView"));
   setWindowTitle(tr("Preview"));
@@ -59,6 +68,9 @@ QMimeData* TfmView::ClipboardData() const {
   if (picture_->Kind != okBmp && !picture_->Metafile.empty())
     data->setData(MetafileMimeType(picture_->Kind),
                   QByteArray(picture_->Metafile.data(), static_cast<qsizetype>(picture_->Metafile.size())));
+  if (!picture_->Document.empty())
+    data->setData(DocumentMimeType(picture_->Kind),
+                  QByteArray(picture_->Document.data(), static_cast<qsizetype>(picture_->Document.size())));
   // Every kind also goes as an image, for programs that take no metafile.
   data->setImageData(picture_->Kind == okBmp ? picture_->Bitmap : screen_);
   return data;

@@ -86,7 +86,10 @@ TReadResult ReadWithLibreOffice(const std::string& bytes, const char* extension,
   QTemporaryDir dir;
   const QString in = dir.filePath(QString("picture.") + extension), out = dir.filePath("picture.png");
   if (!WriteBytes(in, bytes)) return {std::nullopt, "cannot write a temporary file"};
-  const QString profile = QUrl::fromLocalFile(dir.filePath("profile")).toString();
+  // One private profile for the test process: made by the first run (the
+  // slow one), reused by the others, removed at exit.
+  static const QTemporaryDir profileDir;
+  const QString profile = QUrl::fromLocalFile(profileDir.path()).toString();
   const std::string error = Run(soffice, {"-env:UserInstallation=" + profile, "--headless", "--norestore",
                                           "--convert-to", "png", "--outdir", dir.path(), in},
                                  -1);  // its first start sets up the profile, which takes long on a busy machine

@@ -175,6 +175,19 @@ TEST(PreviewWindow, ClipboardTakesABitmapAsAnImageAndAMetafileInItsOwnFormToo) {
   window.ShowPicture(metafile, screen, "Preview.wmf");
   data.reset(window.ClipboardData());
   EXPECT_TRUE(data->hasFormat(QStringLiteral("image/x-wmf")));
+
+  // The print kinds as their files, and as an image.
+  const std::pair<TOutputKind, const char*> documents[] = {
+      {okPdf, "application/pdf"}, {okSvg, "image/svg+xml"}, {okIpuz, "application/json"}};
+  for (const auto& [kind, type] : documents) {
+    TPicture document;
+    document.Kind = kind;
+    document.Document = "file bytes";
+    window.ShowPicture(document, screen, "Preview");
+    data.reset(window.ClipboardData());
+    EXPECT_EQ(data->data(QString::fromLatin1(type)).toStdString(), document.Document) << type;
+    EXPECT_TRUE(data->hasImage());
+  }
 }
 
 TEST(PreviewWindow, PopupMenuCopies) {
