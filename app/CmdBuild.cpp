@@ -76,7 +76,8 @@ void RunBuild(const TBuildOptions& options) {
   shell.IndexKind = options.Vocab.IndexKind();
   if (options.ProjectFile.empty()) {
     shell.Run(TCommandId::FileNew1);
-    if (ui.ErrorCount() > 0) throw CLI::RuntimeError(1);  // the vocabulary file could not be read
+    // A vocabulary file that could not be read has been reported.
+    if (!shell.Project() || !shell.Project()->LoadReport().Error.empty()) throw CLI::RuntimeError(1);
   } else {
     OpenProjectFile(shell, batch, options.ProjectFile, ui);
   }

@@ -30,7 +30,6 @@ TAnswer TConsoleUserInterface::AskYesNoCancel(const std::string& text) {
 }
 
 void TConsoleUserInterface::ShowError(const std::string& text) {
-  ++errorCount_;
   std::cerr << "error: " << Cp1251ToUtf8(text) << '\n';
 }
 

@@ -32,16 +32,12 @@ public:
   void ProcessEvents() override;
   void TileVertically() override {}
 
-  int ErrorCount() const { return errorCount_; }
   // What the Source command showed last.
   std::vector<std::string> SourceLines;
   // Called at yield points after Ctrl-C.
   std::function<void()> OnInterrupt;
   // Ctrl-C reaches OnInterrupt from now on.
   void CatchInterrupt();
-
-private:
-  int errorCount_ = 0;
 };
 
 }  // namespace wl::cli

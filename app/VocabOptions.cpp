@@ -61,9 +61,10 @@ std::filesystem::path ProgramDirectory() {
 
 std::unique_ptr<TVocabulary> CreateVocabulary(const TProjectSettings& settings, const TVocabOptions& options,
                                               TBranchCounter& counter, TConsoleUserInterface& ui) {
-  const int errorsBefore = ui.ErrorCount();
-  auto vocabulary = std::make_unique<TVocabulary>(counter, settings, ui);
-  if (ui.ErrorCount() > errorsBefore) throw CLI::RuntimeError(1);
+  auto vocabulary = std::make_unique<TVocabulary>(counter);
+  const TLoadReport report = vocabulary->Load(settings);
+  ShowLoadReport(report, ui);
+  if (!report.Error.empty()) throw CLI::RuntimeError(1);
   vocabulary->SetIndexKind(options.IndexKind());
   return vocabulary;
 }

@@ -258,10 +258,10 @@ std::string UnloadedWordsMessage(std::size_t count) {
 }
 
 void ReadProjectLines(const std::vector<std::string>& lines, TProjectSettings& settings, TWordList* words,
-                      TUserInterface& ui, bool batchRunning) {
+                      std::vector<std::string>& warnings) {
   TSectionCursor cursor(lines);
-  if (cursor.Find(kVersion) && cursor.Value() != VersionText() && !batchRunning)
-    ui.Warn(FormatMessage(Message(msgVersionMismatch), {cursor.Value(), VersionText()}));
+  if (cursor.Find(kVersion) && cursor.Value() != VersionText())
+    warnings.push_back(FormatMessage(Message(msgVersionMismatch), {cursor.Value(), VersionText()}));
 
   if (cursor.Find(kProjectName)) settings.SetProjectName(cursor.Value());
   if (cursor.Find(kAuthorName)) settings.SetAuthorName(cursor.Value());
@@ -272,7 +272,7 @@ void ReadProjectLines(const std::vector<std::string>& lines, TProjectSettings& s
   if (words) {
     words->Clear();
     if (cursor.Find(kVocabularyWords)) ReadWords(cursor, *words);
-    if (!words->Unloaded().empty() && !batchRunning) ui.Warn(UnloadedWordsMessage(words->Unloaded().size()));
+    if (!words->Unloaded().empty()) warnings.push_back(UnloadedWordsMessage(words->Unloaded().size()));
   }
 
   if (cursor.Find(kIntersection)) settings.SetMaxIntersections(IntegerValue(kIntersection, cursor.Value()));
@@ -296,12 +296,12 @@ void ReadProjectLines(const std::vector<std::string>& lines, TProjectSettings& s
 }
 
 void ReadProject(const std::filesystem::path& path, TProjectSettings& settings, TWordList* words,
-                 TUserInterface& ui, bool batchRunning) {
+                 std::vector<std::string>& warnings) {
   const std::vector<std::string> lines = ReadTextLines(path);
   if (!HasAnySection(lines))
     throw TFileError("File \"" + StoredPath(path) + "\" is not a Wordloom project: it has none of a project file's sections");
   try {
-    ReadProjectLines(lines, settings, words, ui, batchRunning);
+    ReadProjectLines(lines, settings, words, warnings);
   } catch (const TProjectFileError& e) {
     throw TProjectFileError(e.Section(), e.Value(), StoredPath(path));
   }

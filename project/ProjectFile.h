@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "ProjectSettings.h"
-#include "UserInterface.h"
 #include "WordList.h"
 
 namespace wl {
@@ -47,9 +46,12 @@ void SaveProject(const std::filesystem::path& path, const TProjectSettings& sett
 // Sets the settings and the word list from the lines of a project file.
 // words may be null: then the vocabulary section is skipped. A version line
 // that differs from the program's, and word lines beyond the list's
-// capacity, are reported through ui, except while a batch runs. Throws TProjectFileError for a value that is not an integer.
+// capacity, are appended to warnings (as they are found, so that they stay
+// when an error stops the reading); whoever opened the file decides whether
+// the user sees them. Throws TProjectFileError for a value that is not an
+// integer.
 void ReadProjectLines(const std::vector<std::string>& lines, TProjectSettings& settings, TWordList* words,
-                      TUserInterface& ui, bool batchRunning);
+                      std::vector<std::string>& warnings);
 
 // The warning about word lines the list cannot hold (TWordList::Unloaded).
 std::string UnloadedWordsMessage(std::size_t count);
@@ -58,6 +60,6 @@ std::string UnloadedWordsMessage(std::size_t count);
 // cannot be read or has none of a project file's sections (nothing changes
 // then) and TProjectFileError naming the file.
 void ReadProject(const std::filesystem::path& path, TProjectSettings& settings, TWordList* words,
-                 TUserInterface& ui, bool batchRunning);
+                 std::vector<std::string>& warnings);
 
 }  // namespace wl

@@ -64,8 +64,8 @@ TBatchList MakeBatchList(const std::vector<std::string>& arguments) {
 
 std::vector<TProjectSettings> StartSettings(const TProjectSettings& startValues, const TBatchList& list) {
   TProjectSettings settings = startValues;
-  TSilentShellUi ui;
   TWordList scratch;
+  std::vector<std::string> warnings;  // a batch run shows none
   std::vector<TProjectSettings> starts;
   for (std::size_t i = 0; i < list.Files.size(); ++i) {
     starts.push_back(settings);
@@ -73,7 +73,7 @@ std::vector<TProjectSettings> StartSettings(const TProjectSettings& startValues,
     // What Open does before it reads a project file.
     settings.SetVocabularyKind(0);
     try {
-      ReadProject(FsPath(list.Files[i]), settings, &scratch, ui, true);
+      ReadProject(FsPath(list.Files[i]), settings, &scratch, warnings);
     } catch (const std::exception&) {
       // The project fails; what it read before the error stays.
     }

@@ -16,16 +16,17 @@ TProject::~TProject() = default;
 
 // ---- 1. Settings and word list -------------------------------------------------
 
-TVocabulary& TProject::LoadVocabulary(TUserInterface& ui) {
-  vocabulary_ = std::make_unique<TVocabulary>(branchCounter_, settings_, ui);
-  return *vocabulary_;
+const TLoadReport& TProject::LoadVocabulary() {
+  vocabulary_ = std::make_unique<TVocabulary>(branchCounter_);
+  loadReport_ = vocabulary_->Load(settings_);
+  return loadReport_;
 }
 
-void TProject::ReadFile(const std::filesystem::path& file, TUserInterface& ui, bool quiet) {
+void TProject::ReadFile(const std::filesystem::path& file, std::vector<std::string>& warnings) {
   // The file's words replace the vocabulary's; its own choice of vocabulary
   // is only a setting from now on.
   settings_.SetVocabularyKind(0);
-  ReadProject(file, settings_, vocabulary_ ? &vocabulary_->List() : nullptr, ui, quiet);
+  ReadProject(file, settings_, vocabulary_ ? &vocabulary_->List() : nullptr, warnings);
 }
 
 void TProject::SaveFile(const std::filesystem::path& file) const {

@@ -27,7 +27,6 @@
 #include "PictureExport.h"
 #include "PreparationProgress.h"
 #include "ProjectSettings.h"
-#include "UserInterface.h"
 #include "Vocabulary.h"
 
 namespace wl {
@@ -51,16 +50,18 @@ public:
 
   // ---- 1. Settings and word list ---------------------------------------------
   TProjectSettings& Settings() { return settings_; }
-  // The vocabulary the settings name, every entry checked (its loader
-  // reports a file it cannot read through ui and keeps the built-in words).
-  TVocabulary& LoadVocabulary(TUserInterface& ui);
+  // The vocabulary the settings name, every entry checked; a file that
+  // cannot be read leaves the built-in words and says so in the report.
+  const TLoadReport& LoadVocabulary();
+  // What the last LoadVocabulary had to say.
+  const TLoadReport& LoadReport() const { return loadReport_; }
   // Null until LoadVocabulary.
   TVocabulary* Vocabulary() { return vocabulary_.get(); }
   const TVocabulary* Vocabulary() const { return vocabulary_.get(); }
-  // A project file into the settings and the word list, as Open reads it.
-  // Throws TFileError or TProjectFileError; what was read before an error
-  // stays. quiet: a differing version line is not reported.
-  void ReadFile(const std::filesystem::path& file, TUserInterface& ui, bool quiet);
+  // A project file into the settings and the word list, as Open reads it;
+  // its warnings are appended to warnings. Throws TFileError or
+  // TProjectFileError; what was read (and warned of) before an error stays.
+  void ReadFile(const std::filesystem::path& file, std::vector<std::string>& warnings);
   void SaveFile(const std::filesystem::path& file) const;
   // The lines saving would write.
   std::vector<std::string> FileLines() const;
@@ -121,6 +122,7 @@ private:
   // index kind that only the comparison with the word index chooses).
   TBranchCounter branchCounter_;
   std::unique_ptr<TVocabulary> vocabulary_;
+  TLoadReport loadReport_;
   std::unique_ptr<TEngine> engine_;
   std::optional<TBuildOutcome> lastBuild_;
   mutable std::unique_ptr<TQtTextMeasure> measure_;  // made at the first rendering

@@ -28,7 +28,8 @@ void TShell::OpenProjectWindows() {
   project_ = std::make_unique<TProject>(settings_, appearance_);
 
   // 1. The settings' vocabulary, then what the project file holds.
-  vocabulary_ = std::make_unique<TVocabularyDocument>(project_->LoadVocabulary(ui_));
+  ShowLoadReport(project_->LoadVocabulary(), ui_);
+  vocabulary_ = std::make_unique<TVocabularyDocument>(*project_->Vocabulary());
   vocabulary_->Vocabulary.SetIndexKind(IndexKind);
   creationOrder_.push_back(TDocumentKind::dkVocabulary);
   if (events_.DocumentCreated) events_.DocumentCreated(TDocumentKind::dkVocabulary);
@@ -37,12 +38,15 @@ void TShell::OpenProjectWindows() {
   // so that the half-read project can be looked at and closed.
   std::exception_ptr readError;
   if (pendingRead_) {
+    std::vector<std::string> warnings;
     try {
-      project_->ReadFile(FsPath(fileName_), ui_, BatchRunning());
+      project_->ReadFile(FsPath(fileName_), warnings);
     } catch (...) {
       readError = std::current_exception();
     }
     pendingRead_ = false;
+    if (!BatchRunning())
+      for (const std::string& warning : warnings) ui_.Warn(warning);
   }
 
   // 3. The grid, on the vocabulary as it stands (Build prepares it first).

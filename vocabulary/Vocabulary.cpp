@@ -78,46 +78,54 @@ std::string RefusalMessage(const std::string& fileName, const TVocabularyFileTex
 TVocabulary::TVocabulary(TBranchCounter& branchCounter)
     : branchCounter_(branchCounter), physicalMemory_(TotalPhysicalMemory) {}
 
-TVocabulary::TVocabulary(TBranchCounter& branchCounter, const TProjectSettings& settings, TUserInterface& ui)
-    : TVocabulary(branchCounter) {
-  Load(settings, ui);
+void ShowLoadReport(const TLoadReport& report, TUserInterface& ui) {
+  if (!report.Error.empty()) ui.ShowError(report.Error);
+  for (const std::string& warning : report.Warnings) ui.Warn(warning);
 }
 
-void TVocabulary::Load(const TProjectSettings& settings, TUserInterface& ui) {
+TVocabulary::TVocabulary(TBranchCounter& branchCounter, const TProjectSettings& settings, TUserInterface& ui)
+    : TVocabulary(branchCounter) {
+  ShowLoadReport(Load(settings), ui);
+}
+
+TLoadReport TVocabulary::Load(const TProjectSettings& settings) {
+  TLoadReport report;
   vocChanged_ = true;
   pack_ = settings.MemoryMode() == 1;
-  LoadLines(SplitLines(BuiltinVocabularyText()), "built-in vocabulary", ui);
+  LoadLines(SplitLines(BuiltinVocabularyText()), "built-in vocabulary", report);
   if (settings.VocabularyKind() == 1) {
-    LoadFile(settings.VocabularyFile(), ui);
+    LoadFile(settings.VocabularyFile(), report);
   }
   list_.Sort();
   CheckAll();
+  return report;
 }
 
-void TVocabulary::LoadFile(const std::string& fileName, TUserInterface& ui) {
+void TVocabulary::LoadFile(const std::string& fileName, TLoadReport& report) {
   std::string bytes;
   try {
     bytes = ReadFileBytes(FsPath(fileName));
   } catch (const TFileError& e) {
-    ui.ShowError(e.what());
+    report.Error = e.what();
     return;
   }
   TVocabularyFileText text = DecodeVocabularyFile(bytes);
   if (text.Encoding == TTextEncoding::teUtf8Damaged || text.Encoding == TTextEncoding::teUnknown) {
-    ui.ShowError(RefusalMessage(fileName, text));
+    report.Error = RefusalMessage(fileName, text);
     return;
   }
-  LoadLines(std::move(text.Lines), fileName, ui);
-  if (!text.LeftOut.empty()) ui.Warn(LeftOutLinesMessage(fileName, text.LeftOut));
+  LoadLines(std::move(text.Lines), fileName, report);
+  if (!text.LeftOut.empty()) report.Warnings.push_back(LeftOutLinesMessage(fileName, text.LeftOut));
 }
 
-void TVocabulary::LoadLines(std::vector<std::string> lines, const std::string& source, TUserInterface& ui) {
+void TVocabulary::LoadLines(std::vector<std::string> lines, const std::string& source, TLoadReport& report) {
   list_.Clear();
   for (std::string& line : lines) {
     if (list_.Add(std::move(line), true)) continue;
     // Word indices are 16-bit numbers in the letter tree.
-    ui.Warn("The vocabulary \"" + source + "\" has more than " + std::to_string(kMaxWordListEntries) +
-            " entries: only the first " + std::to_string(kMaxWordListEntries) + " were loaded.");
+    report.Warnings.push_back("The vocabulary \"" + source + "\" has more than " +
+                              std::to_string(kMaxWordListEntries) + " entries: only the first " +
+                              std::to_string(kMaxWordListEntries) + " were loaded.");
     return;
   }
 }

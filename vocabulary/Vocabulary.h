@@ -47,12 +47,24 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// What loading a vocabulary has to tell the user besides the words.
+struct TLoadReport {
+  // A file that could not be read, or is neither Windows-1251 nor UTF-8
+  // (the built-in entries stay); empty when it was read.
+  std::string Error;
+  std::vector<std::string> Warnings;  // lines left out, entries beyond the limit
+};
+
+// Shows a report the way the desktop and the command line do: the error,
+// then each warning.
+void ShowLoadReport(const TLoadReport& report, TUserInterface& ui);
+
 class TVocabulary {
 public:
   // An empty vocabulary; branchCounter is shared by every letter tree of
   // the open project and outlives this object.
   explicit TVocabulary(TBranchCounter& branchCounter);
-  // Creation of a project's vocabulary: see Load.
+  // An empty vocabulary, then Load, its report shown through ui.
   TVocabulary(TBranchCounter& branchCounter, const TProjectSettings& settings, TUserInterface& ui);
 
   // Fills the list from the built-in vocabulary or, for VocabularyKind 1,
@@ -60,9 +72,9 @@ public:
   // may be Windows-1251 or UTF-8 (converted; lines with characters that
   // Windows-1251 cannot hold are left out and reported in one warning). A
   // file that cannot be read or is neither is reported and the built-in
-  // entries stay.
+  // entries stay. Nothing is shown: the report says what happened.
   // Sets VocChanged and takes Pack from MemoryMode.
-  void Load(const TProjectSettings& settings, TUserInterface& ui);
+  TLoadReport Load(const TProjectSettings& settings);
 
   TWordList& List() { return list_; }
   const TWordList& List() const { return list_; }
@@ -107,8 +119,8 @@ public:
   void SetPhysicalMemorySource(std::function<std::uint64_t()> source) { physicalMemory_ = std::move(source); }
 
 private:
-  void LoadFile(const std::string& fileName, TUserInterface& ui);
-  void LoadLines(std::vector<std::string> lines, const std::string& source, TUserInterface& ui);
+  void LoadFile(const std::string& fileName, TLoadReport& report);
+  void LoadLines(std::vector<std::string> lines, const std::string& source, TLoadReport& report);
   void CheckEntries(const TProjectSettings& settings, TPreparationProgress& progress);
   void MakeRecords(TPreparationProgress& progress);
   void IndexWords(std::uint64_t physicalMemory, TPreparationProgress& progress);

@@ -13,15 +13,6 @@
 #include "ProjectFile.h"
 #include "Text1251.h"
 
-namespace {
-
-class TCountingUserInterface : public wl::TSilentUserInterface {
-public:
-  int Warnings = 0;
-  void Warn(const std::string&) override { ++Warnings; }
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const wl::TProjectSettings start;
@@ -29,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   wl::TProjectSettings settings = start;
   wl::TWordList words;
-  TCountingUserInterface ui;
+  std::vector<std::string> warnings;
   try {
-    wl::ReadProjectLines(lines, settings, &words, ui, size > 0 && data[0] == 'B');
+    wl::ReadProjectLines(lines, settings, &words, warnings);
   } catch (const wl::TProjectFileError&) {
     // A value that is not an integer stops reading; what was read stays.
   }
@@ -45,10 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   wl::TProjectSettings again = start;
   wl::TWordList againWords;
-  TCountingUserInterface againUi;
-  wl::ReadProjectLines(written, again, &againWords, againUi, false);  // must not throw
+  std::vector<std::string> againWarnings;
+  wl::ReadProjectLines(written, again, &againWords, againWarnings);  // must not throw
   std::vector<std::string> rewritten;
   wl::WriteProject(rewritten, again, &againWords);
-  if (againUi.Warnings != 0 || rewritten != written) std::abort();
+  if (!againWarnings.empty() || rewritten != written) std::abort();
   return 0;
 }

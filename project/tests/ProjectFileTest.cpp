@@ -1,4 +1,5 @@
 #include "ProjectFile.h"
+#include "UserInterface.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +132,7 @@ TEST_F(ProjectFileOnDisk, SaveAndReadBackGivesTheSameProject) {
   TWordList readWords;
   readWords.Add("old entry", true);
   TRecordingUserInterface ui;
-  ReadProject(path, read, &readWords, ui, false);
+  ReadProject(path, read, &readWords, ui.Warnings);
 
   ExpectSameSettings(saved, read);
   EXPECT_FALSE(read.IsExcluded(20, 20));
@@ -207,7 +208,7 @@ TEST(ProjectFile, WriterKeepsCheckMarksOfEntriesThatLookLikeOtherLines) {
   read.SetMaxIntersections(3);
   TWordList readWords;
   TRecordingUserInterface ui;
-  ReadProjectLines(lines, read, &readWords, ui, false);
+  ReadProjectLines(lines, read, &readWords, ui.Warnings);
   ASSERT_EQ(readWords.Count(), 3u);
   EXPECT_EQ(readWords[0].Text, W("пояснение без слова"));  // the reader trims word lines
   EXPECT_TRUE(readWords[0].Checked);
@@ -307,7 +308,7 @@ struct TReadResult {
 };
 
 void ReadLines(const std::vector<std::string>& lines, TReadResult& r) {
-  ReadProjectLines(lines, r.Settings, &r.Words, r.Ui, false);
+  ReadProjectLines(lines, r.Settings, &r.Words, r.Ui.Warnings);
 }
 
 void ExpectLaterSectionsNotRead(const TReadResult& r) {
@@ -535,25 +536,24 @@ TEST(ProjectFile, ReadingTheGridClearsMarksInsideItAndKeepsThoseOutside) {
   EXPECT_TRUE(r.Settings.IsExcluded(30, 30));
 }
 
-TEST(ProjectFile, VersionMismatchWarnsOutsideBatchRunsOnly) {
+TEST(ProjectFile, VersionMismatchIsReported) {
+  // Whether the user sees it (not during a batch run) is the opener's choice.
   struct Case {
     const char* name;
     std::string version;
-    bool batchRunning;
     bool warned;
   } cases[] = {
-      {"same version", VersionText(), false, false},
-      {"other version", "1.0.7", false, true},
-      {"other version in a batch run", "1.0.7", true, false},
-      {"trailing blank missing", VersionText().substr(0, VersionText().size() - 1), false, true},
-      {"other case", UpperLatin(VersionText()), false, true},
+      {"same version", VersionText(), false},
+      {"other version", "1.0.7", true},
+      {"trailing blank missing", VersionText().substr(0, VersionText().size() - 1), true},
+      {"other case", UpperLatin(VersionText()), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TSections file = CompleteFile();
     SetValues(file, "[Version]", {c.version});
     TReadResult r;
-    ReadProjectLines(Lines(file), r.Settings, &r.Words, r.Ui, c.batchRunning);
+    ReadProjectLines(Lines(file), r.Settings, &r.Words, r.Ui.Warnings);
     EXPECT_EQ(r.Settings.ExportCDRVersionText(), "12");  // reading goes on in every case
     EXPECT_EQ(r.Ui.OtherCalls, 0);
     if (!c.warned) {
@@ -628,7 +628,7 @@ TEST_F(ProjectFileOnDisk, ConversionErrorNamesTheFile) {
   WriteTextLines(path, Lines(file));
   TReadResult r;
   try {
-    ReadProject(path, r.Settings, &r.Words, r.Ui, false);
+    ReadProject(path, r.Settings, &r.Words, r.Ui.Warnings);
     FAIL() << "no error";
   } catch (const TProjectFileError& e) {
     const std::string text = e.what();
@@ -643,7 +643,7 @@ TEST_F(ProjectFileOnDisk, FileThatCannotBeReadChangesNothing) {
   const auto path = dir_ / "missing.wlp";
   TReadResult r;
   try {
-    ReadProject(path, r.Settings, &r.Words, r.Ui, false);
+    ReadProject(path, r.Settings, &r.Words, r.Ui.Warnings);
     FAIL() << "no error";
   } catch (const TFileError& e) {
     EXPECT_NE(std::string(e.what()).find(StoredPath(path)), std::string::npos) << e.what();
@@ -710,7 +710,7 @@ TEST(ProjectFile, LastLineIsNeverAKeyNorAWord) {
 TEST(ProjectFile, WithoutAVocabularyTheWordsAreSkipped) {
   TProjectSettings s;
   TRecordingUserInterface ui;
-  ReadProjectLines(Lines(CompleteFile()), s, nullptr, ui, false);
+  ReadProjectLines(Lines(CompleteFile()), s, nullptr, ui.Warnings);
   EXPECT_EQ(s.MaxIntersections(), 7);
   EXPECT_EQ(s.ExportCDRVersionText(), "12");
 }
@@ -758,18 +758,13 @@ TEST(ProjectFile, WordLinesBeyondTheListAreReportedAndSavedAgain) {
   for (std::size_t i = 0; i < kMaxWordListEntries + 100; ++i)
     words.push_back((i % 3 ? "" : " ") + W("слово") + std::to_string(i) + W(" пояснение"));
   SetValues(file, "[Vocabulary.Words]", words);
-  for (const bool batch : {false, true}) {
-    SCOPED_TRACE(batch ? "batch run" : "opened by hand");
+  {
     TReadResult r;
-    ReadProjectLines(Lines(file), r.Settings, &r.Words, r.Ui, batch);
+    ReadProjectLines(Lines(file), r.Settings, &r.Words, r.Ui.Warnings);
     EXPECT_EQ(r.Words.Count(), kMaxWordListEntries);
     EXPECT_EQ(r.Words.Unloaded().size(), 100u);
-    if (batch) {
-      EXPECT_TRUE(r.Ui.Warnings.empty());
-    } else {
-      ASSERT_EQ(r.Ui.Warnings.size(), 1u);
-      EXPECT_NE(r.Ui.Warnings[0].find("100 word lines"), std::string::npos) << r.Ui.Warnings[0];
-    }
+    ASSERT_EQ(r.Ui.Warnings.size(), 1u);
+    EXPECT_NE(r.Ui.Warnings[0].find("100 word lines"), std::string::npos) << r.Ui.Warnings[0];
     // Saving writes every line back, in the file's order.
     std::vector<std::string> written;
     WriteProject(written, r.Settings, &r.Words);
@@ -799,7 +794,7 @@ TEST_F(ProjectFileOnDisk, AFileWithoutAnySectionIsNotAProject) {
     WriteFileAtomically(path, c.Bytes);
     TReadResult r;
     try {
-      ReadProject(path, r.Settings, &r.Words, r.Ui, false);
+      ReadProject(path, r.Settings, &r.Words, r.Ui.Warnings);
       EXPECT_TRUE(c.Project);
     } catch (const TFileError& e) {
       EXPECT_FALSE(c.Project);

@@ -13,15 +13,6 @@
 namespace wl {
 namespace {
 
-class TQuietUi : public TUserInterface {
-public:
-  void Warn(const std::string&) override {}
-  bool WarnOkCancel(const std::string&) override { return true; }
-  void Inform(const std::string&) override {}
-  TAnswer AskYesNoCancel(const std::string&) override { return TAnswer::Yes; }
-  void ShowError(const std::string&) override {}
-};
-
 std::vector<std::string> Written(const TProjectSettings& s) {
   std::vector<std::string> lines;
   WriteProject(lines, s, nullptr);
@@ -36,8 +27,8 @@ std::vector<std::string> TrailingLines(const std::vector<std::string>& lines) {
 }
 
 TProjectSettings Read(const std::vector<std::string>& lines, TProjectSettings s = TProjectSettings()) {
-  TQuietUi ui;
-  ReadProjectLines(lines, s, nullptr, ui, false);
+  std::vector<std::string> warnings;
+  ReadProjectLines(lines, s, nullptr, warnings);
   return s;
 }
 

@@ -29,7 +29,7 @@ struct TProjectFixture {
   }
   // Open's road for a new project: the vocabulary, its preparation, the grid.
   void Prepare() {
-    project.LoadVocabulary(ui);
+    project.LoadVocabulary();
     project.PrepareVocabulary(progress);
     project.PrepareGrid();
   }
@@ -130,9 +130,10 @@ TEST(Project, AutoExportMakesThePrintKindsInTheChosenVariants) {
 
 TEST(Project, AFileThatCannotBeReadIsAnErrorNamingIt) {
   TProjectFixture f;
-  f.project.LoadVocabulary(f.ui);
+  f.project.LoadVocabulary();
+  std::vector<std::string> warnings;
   try {
-    f.project.ReadFile(f.dir / "absent.wlp", f.ui, true);
+    f.project.ReadFile(f.dir / "absent.wlp", warnings);
     ADD_FAILURE() << "an absent file is an error";
   } catch (const TFileError& e) {
     EXPECT_NE(std::string(e.what()).find("absent.wlp"), std::string::npos) << e.what();
@@ -149,8 +150,10 @@ TEST(Project, SavedAndReadBackTheFileKeepsSettingsAndWords) {
   TProjectSettings settings;
   TAppearanceSettings appearance;
   TProject back(settings, appearance);
-  back.LoadVocabulary(f.ui);
-  back.ReadFile(file, f.ui, true);
+  back.LoadVocabulary();
+  std::vector<std::string> warnings;
+  back.ReadFile(file, warnings);
+  EXPECT_TRUE(warnings.empty());
   EXPECT_EQ(back.FileLines(), f.project.FileLines());
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Messages.h"
 #include "ProjectFile.h"
 #include "ShellFixture.h"
@@ -116,6 +118,36 @@ TEST(ShellLifecycle, TheTitleNamesTheOpenProjectsFile) {
   ASSERT_TRUE(f.shell.Execute(C::FileOpen1));
   EXPECT_EQ(f.shell.MainWindowTitle(), "Wordloom - puzzle.wlp");
   EXPECT_GE(changes, 4);
+}
+
+TEST(ShellLifecycle, AnotherVersionsFileIsNamedInAWarningOutsideBatchRunsOnly) {
+  TShellFixture f;
+  f.NewProject();
+  const std::string file = StoredPath(f.dir / "old.wlp");
+  f.ui.SaveNames.push_back(file);
+  ASSERT_TRUE(f.shell.Execute(C::FileSaveAs1));
+  std::vector<std::string> lines = ReadTextLines(FsPath(file));
+  ASSERT_EQ(lines[0], "[Version]");
+  lines[1] = "1.0.7";
+  WriteTextLines(FsPath(file), lines);
+  const auto warned = [&] {
+    for (const std::string& line : f.ui.Log)
+      if (line.starts_with("warn: ") && line.find("1.0.7") != std::string::npos) return true;
+    return false;
+  };
+  for (const bool batch : {false, true}) {
+    SCOPED_TRACE(batch ? "batch run" : "opened by hand");
+    TBatchContext context;
+    context.FileName = file;
+    std::optional<TBatchScope> scope;
+    if (batch) scope.emplace(f.shell, context);
+    f.ui.YesNoCancelAnswers.push_back(TAnswer::No);
+    f.ui.OpenNames.push_back(file);
+    f.ui.Log.clear();
+    f.shell.Run(C::FileOpen1);
+    ASSERT_TRUE(f.shell.ProjectOpen());
+    EXPECT_EQ(warned(), !batch);
+  }
 }
 
 TEST(ShellLifecycle, CancelKeepsTheProjectAndStopsNew) {

@@ -445,8 +445,7 @@ TEST_F(VocabularyPrepareTest, BranchCounterGrowsAcrossPreparations) {
 class BuiltinVocabularyTest : public VocabularyPrepareTest {
 protected:
   void LoadBuiltin() {
-    TSilentUserInterface ui;
-    voc_.Load(settings_, ui);
+    voc_.Load(settings_);
   }
   // The longest word of the list, normalised.
   static int LongestBuiltinWord() {
