@@ -189,6 +189,40 @@ TEST_F(DialogScenarioTest, ExportWritesEachKindAndTheChosenTypeGivesTheNameItsEx
             script.end());
 }
 
+TEST_F(DialogScenarioTest, TheExportDialogOffersTheVariantsAndThePdfPage) {
+  NewAndBuild();
+  // SVG: both variants chosen under the file names; the PDF's own
+  // choices take no input for another kind.
+  script.Then([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (!dialog) return false;
+    auto* variant = dialog->findChild<QComboBox*>(QStringLiteral("cbVariant"));
+    auto* page = dialog->findChild<QComboBox*>(QStringLiteral("cbPage"));
+    EXPECT_NE(variant, nullptr);
+    EXPECT_NE(page, nullptr);
+    if (!variant || !page) return false;
+    EXPECT_EQ(variant->currentIndex(), 0);  // the key, the seed's picture
+    variant->setCurrentIndex(2);
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    types->setCurrentIndex(5);
+    emit types->textActivated(types->itemText(5));
+    EXPECT_FALSE(page->isEnabled());
+    types->setCurrentIndex(4);
+    emit types->textActivated(types->itemText(4));
+    EXPECT_TRUE(page->isEnabled());
+    types->setCurrentIndex(5);
+    emit types->textActivated(types->itemText(5));
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString((dir / "print").string()));
+    static_cast<QDialog*>(dialog)->accept();
+    return true;
+  });
+  ASSERT_TRUE(main.Shell().Execute(C::FileExport));
+  EXPECT_TRUE(std::filesystem::exists(dir / "print.svg"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "print-key.svg"));
+  EXPECT_EQ(main.Shell().OutputKind(), ".svg");
+  EXPECT_EQ(main.Shell().Settings().ExportVariants(), TExportVariants());  // the project keeps its own
+}
+
 TEST_F(DialogScenarioTest, ExportRefusesAFolderThatDoesNotExistWhileTheDialogStaysOpen) {
   NewAndBuild();
   const std::filesystem::path missing = dir / "missing";
