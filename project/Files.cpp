@@ -11,6 +11,7 @@
 #include <random>
 #include <system_error>
 
+#include "Messages.h"
 #include "Text1251.h"
 
 namespace wl {
@@ -18,14 +19,12 @@ namespace {
 
 std::string SystemReason(int error) { return std::system_category().message(error); }
 
-std::string Quoted(const std::filesystem::path& path) { return "\"" + StoredPath(path) + "\""; }
-
 [[noreturn]] void ThrowReadError(const std::filesystem::path& path, const std::string& reason, int code = 0) {
-  throw TFileError("Cannot read file " + Quoted(path) + ": " + reason, code);
+  throw TFileError(FormatMessage(Message(msgCannotReadFile), {StoredPath(path), reason}), code);
 }
 
 [[noreturn]] void ThrowWriteError(const std::filesystem::path& path, int code) {
-  throw TFileError("Cannot write file " + Quoted(path) + ": " + SystemReason(code), code);
+  throw TFileError(FormatMessage(Message(msgCannotWriteFile), {StoredPath(path), SystemReason(code)}), code);
 }
 
 class TFileDescriptor {
@@ -107,7 +106,7 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
   TFileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (file.Get() < 0) {
     const int error = errno;
-    throw TFileError("Cannot open file " + Quoted(path) + ": " + SystemReason(error), error);
+    throw TFileError(FormatMessage(Message(msgCannotOpenFile), {StoredPath(path), SystemReason(error)}), error);
   }
   struct stat info {};
   if (fstat(file.Get(), &info) != 0) ThrowReadError(path, SystemReason(errno), errno);

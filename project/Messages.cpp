@@ -39,6 +39,32 @@ const TMessageTable& DefaultMessages() {
       WL_TR("Messages", "The vocabulary has too few words to fill this grid (words of %s letters ran short). Use a larger "
             "vocabulary or a smaller grid."),
       WL_TR("Messages", "The layout keeps running out of %s-letter words: raise the quantity of words of size %s."),
+      WL_TR("Messages", "Cannot open file \"%s\": %s"),
+      WL_TR("Messages", "Cannot read file \"%s\": %s"),
+      WL_TR("Messages", "Cannot write file \"%s\": %s"),
+      WL_TR("Messages", "\"%s\" is not a valid integer value in section %s"),
+      WL_TR("Messages", "\"%s\" is not a valid integer value in section %s of file \"%s\""),
+      WL_TR("Messages", "File \"%s\" is not a Wordloom project: it has none of a project file's sections"),
+      WL_TR("Messages", "The project has %s word lines more than a vocabulary holds (%s entries): the "
+            "puzzles do not use them, and saving the project keeps them in the file."),
+      WL_TR("Messages", "The vocabulary file \"%s\" was not loaded: it begins with the UTF-8 mark, but "
+            "line %s is not UTF-8 text."),
+      WL_TR("Messages", "The vocabulary file \"%s\" was not loaded: it is neither UTF-8 nor Windows-1251 "
+            "text (see line %s)."),
+      WL_TR("Messages", "The vocabulary file \"%s\" is UTF-8 text and was converted to Windows-1251. %s "
+            "line was left out, because Windows-1251 has no character for:"),
+      WL_TR("Messages", "The vocabulary file \"%s\" is UTF-8 text and was converted to Windows-1251. %s "
+            "lines were left out, because Windows-1251 has no character for:"),
+      WL_TR("Messages", "line %s: %s in \"%s\""),
+      WL_TR("Messages", "and %s more."),
+      WL_TR("Messages", "The vocabulary \"%s\" has more than %s entries: only the first %s were loaded."),
+      WL_TR("Messages", "The word list is full: a vocabulary holds at most %s entries."),
+      WL_TR("Messages", "The word index of this vocabulary would take %s MB, more than the %s MB it may "
+            "take on this machine."),
+      WL_TR("Messages", "Not enough memory to index the vocabulary."),
+      WL_TR("Messages", "The letter tree passed its budget of %s branches at word length %s."),
+      WL_TR("Messages", "Not enough memory for the letter tree of word length %s."),
+      WL_TR("Messages", "Export folder \"%s\" does not exist or is not a folder"),
   };
   return table;
 }

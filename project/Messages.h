@@ -10,7 +10,7 @@ namespace wl {
 
 // The program's eleven texts keep their indices; texts added later follow
 // them.
-constexpr int kMessageCount = 19;
+constexpr int kMessageCount = 39;
 using TMessageTable = std::array<std::string, kMessageCount>;
 
 enum TMessageIndex {
@@ -33,6 +33,26 @@ enum TMessageIndex {
   msgMagazineNoLayout = 16,
   msgMagazineFewWords = 17,
   msgQuotaUsedUp = 18,
+  msgCannotOpenFile = 19,  // errors and notices composed with their arguments
+  msgCannotReadFile = 20,
+  msgCannotWriteFile = 21,
+  msgBadInteger = 22,
+  msgBadIntegerInFile = 23,
+  msgNotAProject = 24,
+  msgUnloadedWords = 25,
+  msgVocabularyUtf8Damaged = 26,
+  msgVocabularyNotText = 27,
+  msgVocabularyConverted1 = 28,
+  msgVocabularyConverted = 29,
+  msgLeftOutLine = 30,
+  msgLeftOutMore = 31,
+  msgVocabularyTooLong = 32,
+  msgWordListFull = 33,
+  msgIndexTooLarge = 34,
+  msgIndexNoMemory = 35,
+  msgTreeBudget = 36,
+  msgTreeNoMemory = 37,
+  msgExportFolderMissing = 38,
 };
 
 const TMessageTable& DefaultMessages();

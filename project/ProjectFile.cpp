@@ -188,9 +188,8 @@ void ReadTrailingSections(const std::vector<std::string>& lines, std::size_t fro
 std::string ErrorText(const std::string& section, const std::string& value, const std::string& fileName) {
   std::string quoted = value.substr(0, kQuotedValueLimit);
   if (value.size() > kQuotedValueLimit) quoted += "...";
-  std::string text = "\"" + quoted + "\" is not a valid integer value in section " + section;
-  if (!fileName.empty()) text += " of file \"" + fileName + "\"";
-  return text;
+  if (fileName.empty()) return FormatMessage(Message(msgBadInteger), {quoted, section});
+  return FormatMessage(Message(msgBadIntegerInFile), {quoted, section, fileName});
 }
 
 }  // namespace
@@ -252,9 +251,7 @@ void SaveProject(const std::filesystem::path& path, const TProjectSettings& sett
 }
 
 std::string UnloadedWordsMessage(std::size_t count) {
-  return "The project has " + std::to_string(count) + " word lines more than a vocabulary holds (" +
-         std::to_string(kMaxWordListEntries) +
-         " entries): the puzzles do not use them, and saving the project keeps them in the file.";
+  return FormatMessage(Message(msgUnloadedWords), {std::to_string(count), std::to_string(kMaxWordListEntries)});
 }
 
 void ReadProjectLines(const std::vector<std::string>& lines, TProjectSettings& settings, TWordList* words,
@@ -299,7 +296,7 @@ void ReadProject(const std::filesystem::path& path, TProjectSettings& settings, 
                  std::vector<std::string>& warnings) {
   const std::vector<std::string> lines = ReadTextLines(path);
   if (!HasAnySection(lines))
-    throw TFileError("File \"" + StoredPath(path) + "\" is not a Wordloom project: it has none of a project file's sections");
+    throw TFileError(FormatMessage(Message(msgNotAProject), {StoredPath(path)}));
   try {
     ReadProjectLines(lines, settings, words, warnings);
   } catch (const TProjectFileError& e) {

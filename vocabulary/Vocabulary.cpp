@@ -49,28 +49,25 @@ constexpr std::size_t kLeftOutLinesNamed = 10;
 constexpr std::size_t kLeftOutTextShown = 40;
 
 std::string LeftOutLinesMessage(const std::string& fileName, const std::vector<TLeftOutLine>& leftOut) {
-  std::string text = "The vocabulary file \"" + fileName + "\" is UTF-8 text and was converted to Windows-1251. " +
-                     std::to_string(leftOut.size()) +
-                     (leftOut.size() == 1 ? " line was" : " lines were") +
-                     " left out, because Windows-1251 has no character for:";
+  std::string text = FormatMessage(Message(leftOut.size() == 1 ? msgVocabularyConverted1 : msgVocabularyConverted),
+                                   {fileName, std::to_string(leftOut.size())});
   for (std::size_t i = 0; i < leftOut.size() && i < kLeftOutLinesNamed; ++i) {
     const TLeftOutLine& line = leftOut[i];
     std::string shown = line.Text.substr(0, kLeftOutTextShown);
     if (shown.size() < line.Text.size()) shown += "...";
-    text += "\nline " + std::to_string(line.LineNumber) + ": " + CodePointName(line.Character) + " in \"" + shown + "\"";
+    text += "\n" + FormatMessage(Message(msgLeftOutLine),
+                                 {std::to_string(line.LineNumber), CodePointName(line.Character), shown});
   }
   if (leftOut.size() > kLeftOutLinesNamed)
-    text += "\nand " + std::to_string(leftOut.size() - kLeftOutLinesNamed) + " more.";
+    text += "\n" + FormatMessage(Message(msgLeftOutMore), {std::to_string(leftOut.size() - kLeftOutLinesNamed)});
   return text;
 }
 
 std::string RefusalMessage(const std::string& fileName, const TVocabularyFileText& text) {
   const std::string line = std::to_string(text.BadLine);
   if (text.Encoding == TTextEncoding::teUtf8Damaged)
-    return "The vocabulary file \"" + fileName + "\" was not loaded: it begins with the UTF-8 mark, but line " + line +
-           " is not UTF-8 text.";
-  return "The vocabulary file \"" + fileName + "\" was not loaded: it is neither UTF-8 nor Windows-1251 text (see line " +
-         line + ").";
+    return FormatMessage(Message(msgVocabularyUtf8Damaged), {fileName, line});
+  return FormatMessage(Message(msgVocabularyNotText), {fileName, line});
 }
 
 }  // namespace
@@ -123,9 +120,8 @@ void TVocabulary::LoadLines(std::vector<std::string> lines, const std::string& s
   for (std::string& line : lines) {
     if (list_.Add(std::move(line), true)) continue;
     // Word indices are 16-bit numbers in the letter tree.
-    report.Warnings.push_back("The vocabulary \"" + source + "\" has more than " +
-                              std::to_string(kMaxWordListEntries) + " entries: only the first " +
-                              std::to_string(kMaxWordListEntries) + " were loaded.");
+    const std::string most = std::to_string(kMaxWordListEntries);
+    report.Warnings.push_back(FormatMessage(Message(msgVocabularyTooLong), {source, most, most}));
     return;
   }
 }
@@ -136,8 +132,7 @@ void TVocabulary::CheckAll() {
 
 bool TVocabulary::AddEntry(std::string text, bool checked, TUserInterface& ui) {
   if (list_.Add(std::move(text), checked)) return true;
-  ui.ShowError("The word list is full: a vocabulary holds at most " + std::to_string(kMaxWordListEntries) +
-               " entries.");
+  ui.ShowError(FormatMessage(Message(msgWordListFull), {std::to_string(kMaxWordListEntries)}));
   return false;
 }
 
@@ -258,12 +253,11 @@ void TVocabulary::BuildWordIndex(std::uint64_t physicalMemory) {
   try {
     if (!index->Build(words_, l_, budget)) {
       constexpr std::size_t kMB = 1024 * 1024;
-      throw TIndexError("The word index of this vocabulary would take " +
-                        std::to_string((index->MemoryBytes() + kMB - 1) / kMB) + " MB, more than the " +
-                        std::to_string(budget / kMB) + " MB it may take on this machine.");
+      throw TIndexError(FormatMessage(Message(msgIndexTooLarge), {std::to_string((index->MemoryBytes() + kMB - 1) / kMB),
+                                                                  std::to_string(budget / kMB)}));
     }
   } catch (const std::bad_alloc&) {
-    throw TIndexError("Not enough memory to index the vocabulary.");
+    throw TIndexError(Message(msgIndexNoMemory));
   }
   index_ = std::move(index);
 }
@@ -280,10 +274,10 @@ void TVocabulary::BuildLetterTree(std::uint64_t physicalMemory, TPreparationProg
     try {
       tree->IndexLength(q, words_, pack_, nodeBudget);
     } catch (const TBranchLimitPassed&) {
-      throw TIndexError("The letter tree passed its budget of " + std::to_string(nodeBudget) +
-                        " branches at word length " + std::to_string(q) + ".");
+      throw TIndexError(
+          FormatMessage(Message(msgTreeBudget), {std::to_string(nodeBudget), std::to_string(q)}));
     } catch (const std::bad_alloc&) {
-      throw TIndexError("Not enough memory for the letter tree of word length " + std::to_string(q) + ".");
+      throw TIndexError(FormatMessage(Message(msgTreeNoMemory), {std::to_string(q)}));
     }
     progress.Step();
     progress.StatusText(FormatMessage(Message(msgIndexProgress), {entries, std::to_string(q)}));

@@ -5,6 +5,7 @@
 
 #include "EmfSurface.h"
 #include "Ipuz.h"
+#include "Messages.h"
 #include "RasterSurface.h"
 #include "Text1251.h"
 #include "WmfSurface.h"
@@ -118,7 +119,7 @@ std::vector<std::filesystem::path> ExportResult(const TRenderInput& input, const
   const std::filesystem::path dir = FsPath(target.ExportDir);
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec))
-    throw TFileError("Export folder \"" + target.ExportDir + "\" does not exist or is not a folder");
+    throw TFileError(FormatMessage(Message(msgExportFolderMissing), {target.ExportDir}));
 
   std::vector<std::filesystem::path> written;
   for (TOutputKind kind : kOutputKinds) {

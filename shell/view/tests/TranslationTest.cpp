@@ -22,6 +22,7 @@
 #include <map>
 #include <utility>
 
+#include "Files.h"
 #include "MainWindow.h"
 #include "Messages.h"
 #include "Shell.h"
@@ -68,6 +69,14 @@ TEST(Translation, TheMainWindowSpeaksRussianInARussianLocale) {
   // The message table is replaced as a whole.
   EXPECT_EQ(Message(msgAskSave), Utf8ToCp1251("Сохранить текущий проект?"));
   EXPECT_EQ(BuildProgressText(0.5, 3, 4), Utf8ToCp1251("Дни-Время: 0-12:00:00 / Слов: 3 / Шагов: 4"));
+  // Errors composed with their arguments come from the table too.
+  try {
+    ReadFileBytes("/nonexistent/project.wlp");
+    ADD_FAILURE() << "a missing file was read";
+  } catch (const TFileError& e) {
+    EXPECT_TRUE(std::string(e.what()).starts_with(Utf8ToCp1251("Не удаётся открыть файл «/nonexistent/project.wlp»: ")))
+        << Cp1251ToUtf8(e.what());
+  }
 
   // Options asks first: the message, its title and Qt's own button in Russian.
   const TSeenBox box = AnswerNextBox(QMessageBox::Cancel, [&] { main.Action(TCommandId::ProjectOptionsAction)->trigger(); });

@@ -409,6 +409,86 @@
         <source>The layout keeps running out of %s-letter words: raise the quantity of words of size %s.</source>
         <translation>Раскладке всё время не хватает слов из %s букв: увеличьте количество слов длины %s.</translation>
     </message>
+    <message>
+        <source>Cannot open file &quot;%s&quot;: %s</source>
+        <translation>Не удаётся открыть файл «%s»: %s</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%s&quot;: %s</source>
+        <translation>Не удаётся прочитать файл «%s»: %s</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%s&quot;: %s</source>
+        <translation>Не удаётся записать файл «%s»: %s</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not a valid integer value in section %s</source>
+        <translation>«%s» — недопустимое целое значение в разделе %s</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not a valid integer value in section %s of file &quot;%s&quot;</source>
+        <translation>«%s» — недопустимое целое значение в разделе %s файла «%s»</translation>
+    </message>
+    <message>
+        <source>File &quot;%s&quot; is not a Wordloom project: it has none of a project file&apos;s sections</source>
+        <translation>Файл «%s» не является проектом Wordloom: в нём нет ни одного раздела файла проекта</translation>
+    </message>
+    <message>
+        <source>The project has %s word lines more than a vocabulary holds (%s entries): the puzzles do not use them, and saving the project keeps them in the file.</source>
+        <translation>В проекте на %s строк слов больше, чем вмещает словарь (%s записей): сканворды их не используют, а при сохранении проекта они остаются в файле.</translation>
+    </message>
+    <message>
+        <source>The vocabulary file &quot;%s&quot; was not loaded: it begins with the UTF-8 mark, but line %s is not UTF-8 text.</source>
+        <translation>Файл словаря «%s» не загружен: он начинается с метки UTF-8, но строка %s — не текст UTF-8.</translation>
+    </message>
+    <message>
+        <source>The vocabulary file &quot;%s&quot; was not loaded: it is neither UTF-8 nor Windows-1251 text (see line %s).</source>
+        <translation>Файл словаря «%s» не загружен: это не текст ни в UTF-8, ни в Windows-1251 (см. строку %s).</translation>
+    </message>
+    <message>
+        <source>The vocabulary file &quot;%s&quot; is UTF-8 text and was converted to Windows-1251. %s line was left out, because Windows-1251 has no character for:</source>
+        <translation>Файл словаря «%s» — текст UTF-8, он преобразован в Windows-1251. Пропущено строк: %s, потому что в Windows-1251 нет символа для:</translation>
+    </message>
+    <message>
+        <source>The vocabulary file &quot;%s&quot; is UTF-8 text and was converted to Windows-1251. %s lines were left out, because Windows-1251 has no character for:</source>
+        <translation>Файл словаря «%s» — текст UTF-8, он преобразован в Windows-1251. Пропущено строк: %s, потому что в Windows-1251 нет символов для:</translation>
+    </message>
+    <message>
+        <source>line %s: %s in &quot;%s&quot;</source>
+        <translation>строка %s: %s в «%s»</translation>
+    </message>
+    <message>
+        <source>and %s more.</source>
+        <translation>и ещё %s.</translation>
+    </message>
+    <message>
+        <source>The vocabulary &quot;%s&quot; has more than %s entries: only the first %s were loaded.</source>
+        <translation>В словаре «%s» больше %s записей: загружены только первые %s.</translation>
+    </message>
+    <message>
+        <source>The word list is full: a vocabulary holds at most %s entries.</source>
+        <translation>Список слов заполнен: словарь вмещает не более %s записей.</translation>
+    </message>
+    <message>
+        <source>The word index of this vocabulary would take %s MB, more than the %s MB it may take on this machine.</source>
+        <translation>Указатель слов этого словаря занял бы %s МБ — больше, чем допустимые на этой машине %s МБ.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to index the vocabulary.</source>
+        <translation>Недостаточно памяти для указателя слов словаря.</translation>
+    </message>
+    <message>
+        <source>The letter tree passed its budget of %s branches at word length %s.</source>
+        <translation>Буквенное дерево превысило предел в %s ветвей на длине слова %s.</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the letter tree of word length %s.</source>
+        <translation>Недостаточно памяти для буквенного дерева слов длины %s.</translation>
+    </message>
+    <message>
+        <source>Export folder &quot;%s&quot; does not exist or is not a folder</source>
+        <translation>Папка экспорта «%s» не существует или не является папкой</translation>
+    </message>
 </context>
 <context>
     <name>QtText</name>
