@@ -200,6 +200,29 @@ TEST_F(TBatchCommandFixture, ABatchFileListsProjectsThatExportIntoTheirOwnFolder
       << run.Out;
 }
 
+TEST_F(TBatchCommandFixture, PrintKindsAndVariantsComeFromEachProjectAndAreNotPassedOn) {
+  TProjectSettings print = SmallProjectSettings(5, 5, 1, "bmp,pdf,svg", dir / "own");
+  print.SetExportVariants({true, true});
+  SaveSmallProject(Project("print.wlp"), print);
+  // Saved without the print settings: its file has none of their sections,
+  // so it gets the start values, not what the project before it had.
+  SaveSmallProject(Project("plain.wlp"), SmallProjectSettings(5, 5, 1, "bmp", dir / "own"));
+  const std::vector<std::string> projects = {Project("print.wlp"), Project("plain.wlp")};
+  const TRun single = RunInto("single", "1", projects);
+  const TRun parallel = RunInto("parallel", "2", projects);
+  EXPECT_EQ(single.Status, 0) << single.Err;
+  const auto expected = std::vector<std::string>{"5x5p001v001-key.bmp", "5x5p001v001-key.svg", "5x5p001v001.bmp",
+                                                 "5x5p001v001.pdf",     "5x5p001v001.svg",     "5x5p002v001.bmp"};
+  const auto singleFiles = Files("single");
+  EXPECT_EQ(Keys(singleFiles), expected);
+  const auto parallelFiles = Files("parallel");
+  ASSERT_EQ(Keys(parallelFiles), expected);
+  // Bitmaps and drawings are the same byte for byte (a PDF carries its date).
+  for (const char* name : {"5x5p001v001.bmp", "5x5p001v001-key.svg", "5x5p002v001.bmp"})
+    EXPECT_TRUE(parallelFiles.at(name) == singleFiles.at(name)) << name << " differs";
+  EXPECT_TRUE(singleFiles.at("5x5p001v001.pdf").starts_with("%PDF-"));
+}
+
 TEST_F(TBatchCommandFixture, AMissingOutputFolderStopsBeforeAnyBuild) {
   SaveSmallProject(Project("a.wlp"), SmallProjectSettings(5, 5, 1, "emf", dir / "own"));
   const TRun run = RunBatch({"--out", (dir / "absent").string(), Project("a.wlp")});
