@@ -16,6 +16,7 @@
 
 #include "Engine.h"
 #include "HeadlessHost.h"
+#include "HunspellNouns.h"
 #include "Vocabulary.h"
 
 namespace wl {
@@ -30,9 +31,12 @@ struct TPrepared {
 };
 
 // One prepared built-in vocabulary per grid size, quota choice and index.
-TPrepared& Prepared(int cols, int rows, int mayUse, TIndexKind kind) {
-  static std::map<std::tuple<int, int, int, TIndexKind>, std::unique_ptr<TPrepared>> cache;
-  auto& slot = cache[{cols, rows, mayUse, kind}];
+// With nouns, the word list is 30,000 nouns of the hunspell-ru dictionary
+// and MaxLength 15; the letter tree is then packed (the same candidates in
+// a tenth of the memory).
+TPrepared& Prepared(int cols, int rows, int mayUse, TIndexKind kind, bool nouns = false) {
+  static std::map<std::tuple<int, int, int, TIndexKind, bool>, std::unique_ptr<TPrepared>> cache;
+  auto& slot = cache[{cols, rows, mayUse, kind, nouns}];
   if (slot) return *slot;
   slot = std::make_unique<TPrepared>();
   slot->settings.SetGridCols(cols);
@@ -43,6 +47,14 @@ TPrepared& Prepared(int cols, int rows, int mayUse, TIndexKind kind) {
   }
   TSilentUserInterface ui;
   slot->vocabulary = std::make_unique<TVocabulary>(slot->counter, slot->settings, ui);
+  if (nouns) {
+    slot->settings.SetMaxWordLength(15);
+    TWordList& list = slot->vocabulary->List();
+    list.Clear();
+    for (const std::string& entry : bench::HunspellNouns(30000)) list.Add(entry, true);
+    list.Sort();
+    slot->vocabulary->SetPack(kind == TIndexKind::ikLetterTree);
+  }
   slot->vocabulary->SetIndexKind(kind);
   TSilentPreparationProgress progress;
   slot->vocabulary->PrepareVocabulary(slot->settings, progress);
@@ -55,7 +67,8 @@ void BM_Build(benchmark::State& state) {
   const int fillMode = static_cast<int>(state.range(2));
   const int mayUse = static_cast<int>(state.range(3));
   const auto kind = state.range(4) ? TIndexKind::ikLetterTree : TIndexKind::ikWordIndex;
-  TPrepared& p = Prepared(cols, rows, mayUse, kind);
+  const bool nouns = state.range(5) != 0;
+  TPrepared& p = Prepared(cols, rows, mayUse, kind, nouns);
   const TVocabulary& v = *p.vocabulary;
   const TPreparedVocabulary prepared{&v.List(), &v.Words(), &v.WordCountByLength(), v.Tree(), v.Index()};
   double places = 0, passes = 0, complete = 0, yields = 0;
@@ -79,25 +92,28 @@ void BM_Build(benchmark::State& state) {
   state.counters["complete"] = benchmark::Counter(complete, perBuild);
   state.counters["yields"] = benchmark::Counter(yields, perBuild);
   state.counters["steps/s"] = benchmark::Counter(yields, benchmark::Counter::kIsRate);
-  state.SetLabel(kind == TIndexKind::ikLetterTree ? "letter tree" : "word index");
+  state.SetLabel(std::string(nouns ? "30,000 nouns, " : "built-in, ") +
+                 (kind == TIndexKind::ikLetterTree ? "letter tree" : "word index"));
 }
 
 // cols, rows, fill mode (0 fast, 1 quality), MayUse2 = MayUse3 (0: the
-// start values), index (0 word index, 1 letter tree)
+// start values), index (0 word index, 1 letter tree), vocabulary (0
+// built-in, 1 the 30,000 nouns)
 void BuildArgs(benchmark::internal::Benchmark* b) {
   const std::vector<std::vector<std::int64_t>> builds = {
-      {9, 9, 0, 0},   {9, 9, 1, 0},   {12, 12, 0, 0}, {12, 12, 1, 0},    {15, 11, 0, 0},
-      {15, 11, 1, 0}, {20, 20, 0, 0}, {20, 20, 1, 0}, {20, 20, 0, 1000}, {20, 20, 1, 1000},
+      {9, 9, 0, 0, 0},      {9, 9, 1, 0, 0},      {12, 12, 0, 0, 0}, {12, 12, 1, 0, 0}, {15, 11, 0, 0, 0},
+      {15, 11, 1, 0, 0},    {20, 20, 0, 0, 0},    {20, 20, 1, 0, 0}, {20, 20, 0, 1000, 0},
+      {20, 20, 1, 1000, 0}, {15, 11, 0, 0, 1},    {15, 11, 1, 0, 1},
   };
   for (const auto& args : builds)
     for (std::int64_t kind : {0, 1}) {
       auto withKind = args;
-      withKind.push_back(kind);
+      withKind.insert(withKind.begin() + 4, kind);
       b->Args(withKind);
     }
 }
 BENCHMARK(BM_Build)
-    ->ArgNames({"cols", "rows", "quality", "mayuse", "tree"})
+    ->ArgNames({"cols", "rows", "quality", "mayuse", "tree", "nouns"})
     ->Apply(BuildArgs)
     ->Unit(benchmark::kMillisecond);
 
@@ -109,7 +125,8 @@ void BM_Fill(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(1));
   const int fillMode = static_cast<int>(state.range(2));
   const auto kind = state.range(3) ? TIndexKind::ikLetterTree : TIndexKind::ikWordIndex;
-  TPrepared& p = Prepared(cols, rows, 0, kind);
+  const bool nouns = state.range(4) != 0;
+  TPrepared& p = Prepared(cols, rows, 0, kind, nouns);
   const TVocabulary& v = *p.vocabulary;
   const TPreparedVocabulary prepared{&v.List(), &v.Words(), &v.WordCountByLength(), v.Tree(), v.Index()};
   TEngine engine;
@@ -143,12 +160,13 @@ void BM_Fill(benchmark::State& state) {
   }
   state.counters["steps"] = benchmark::Counter(steps, benchmark::Counter::kAvgIterations);
   state.counters["steps/s"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
-  state.SetLabel(kind == TIndexKind::ikLetterTree ? "letter tree" : "word index");
+  state.SetLabel(std::string(nouns ? "30,000 nouns, " : "built-in, ") +
+                 (kind == TIndexKind::ikLetterTree ? "letter tree" : "word index"));
 }
 BENCHMARK(BM_Fill)
-    ->ArgNames({"cols", "rows", "quality", "tree"})
-    ->ArgsProduct({{12}, {12}, {0, 1}, {0, 1}})
-    ->ArgsProduct({{15}, {11}, {0, 1}, {0, 1}});
+    ->ArgNames({"cols", "rows", "quality", "tree", "nouns"})
+    ->ArgsProduct({{12}, {12}, {0, 1}, {0, 1}, {0}})
+    ->ArgsProduct({{15}, {11}, {0, 1}, {0, 1}, {0, 1}});
 
 }  // namespace
 }  // namespace wl

@@ -26,7 +26,9 @@ void TWordIndex::Clear() {
   std::vector<std::size_t>().swap(tableBegin_);
   std::vector<std::uint32_t>().swap(sets_);
   std::vector<std::uint32_t>().swap(setBits_);
+  std::vector<std::uint32_t>().swap(setSummaries_);
   std::vector<TBlock>().swap(blocks_);
+  std::vector<TBlock>().swap(summaries_);
 }
 
 bool TWordIndex::Build(const std::vector<TWordRecord>& words, int lengths, std::size_t maxBytes) {
@@ -65,16 +67,20 @@ bool TWordIndex::Build(const std::vector<TWordRecord>& words, int lengths, std::
   }
   std::size_t largest = 0;
   std::size_t blockCount = 0;
+  std::size_t summaryCount = 0;
   for (int q = 1; q <= l; ++q) {
     const std::size_t blocks = BlocksFor(begin[q + 1] - begin[q]);
     largest = std::max(largest, blocks);
-    for (std::size_t s = tableBegin[q]; s < tableBegin[q + 1]; ++s)
-      if (setBits[s] > 0) blockCount += blocks;
+    for (std::size_t s = tableBegin[q]; s < tableBegin[q + 1]; ++s) {
+      if (setBits[s] == 0) continue;
+      blockCount += blocks;
+      summaryCount += BlocksFor(blocks);
+    }
   }
   blockCount += largest;  // the zero bitset
 
-  bytes_ = blockCount * sizeof(TBlock) + begin[l + 1] * sizeof(std::uint16_t) +
-           setBits.size() * 2 * sizeof(std::uint32_t) + (begin.size() + tableBegin.size()) * sizeof(std::size_t);
+  bytes_ = (blockCount + summaryCount) * sizeof(TBlock) + begin[l + 1] * sizeof(std::uint16_t) +
+           setBits.size() * 3 * sizeof(std::uint32_t) + (begin.size() + tableBegin.size()) * sizeof(std::size_t);
   if (bytes_ > maxBytes || blockCount > kNoSet) return false;
 
   // Everything fits: fill the index.
@@ -87,16 +93,21 @@ bool TWordIndex::Build(const std::vector<TWordRecord>& words, int lengths, std::
   words_.resize(begin[l + 1]);
   blocks_.assign(blockCount, 0);
   sets_.assign(setBits_.size(), kNoSet);
+  setSummaries_.assign(setBits_.size(), 0);
+  summaries_.assign(summaryCount, 0);
   std::size_t next = largest;
+  std::size_t nextSummary = 0;
   for (int q = 1; q <= l; ++q) {
     const std::size_t blocks = BlocksFor(begin[q + 1] - begin[q]);
     for (std::size_t s = tableBegin_[q]; s < tableBegin_[q + 1]; ++s) {
       if (setBits_[s] == 0) continue;
       sets_[s] = static_cast<std::uint32_t>(next);
       next += blocks;
+      setSummaries_[s] = static_cast<std::uint32_t>(nextSummary);
+      nextSummary += BlocksFor(blocks);
     }
   }
-  assert(next == blockCount);
+  assert(next == blockCount && nextSummary == summaryCount);
 
   std::vector<std::size_t> fill(begin.begin(), begin.end());
   for (std::size_t j = 0; j < words.size(); ++j) {
@@ -107,8 +118,10 @@ bool TWordIndex::Build(const std::vector<TWordRecord>& words, int lengths, std::
     for (int i = 0; i < r.Length; ++i) {
       const std::uint8_t c = code_[static_cast<unsigned char>(r.Chars[i])];
       if (c == kNoCode) continue;
-      const std::uint32_t set = sets_[tableBegin_[r.Length] + static_cast<std::size_t>(i) * letters + c];
-      blocks_[set + rank / kBlockBits] |= TBlock{1} << (rank % kBlockBits);
+      const std::size_t s = tableBegin_[r.Length] + static_cast<std::size_t>(i) * letters + c;
+      const std::size_t block = rank / kBlockBits;
+      blocks_[sets_[s] + block] |= TBlock{1} << (rank % kBlockBits);
+      summaries_[setSummaries_[s] + block / kBlockBits] |= TBlock{1} << (block % kBlockBits);
     }
   }
   return true;
@@ -139,34 +152,36 @@ bool TWordIndex::Lookup(const char* pattern, int len, TLookup& lookup) const {
     for (; k > 0 && setBits_[s] < bits[k - 1]; --k) {
       bits[k] = bits[k - 1];
       lookup.Sets[k] = lookup.Sets[k - 1];
+      lookup.Summaries[k] = lookup.Summaries[k - 1];
     }
     bits[k] = setBits_[s];
     lookup.Sets[k] = sets_[s];
+    lookup.Summaries[k] = setSummaries_[s];
   }
   lookup.Length = len;
   return true;
 }
 
-int TWordIndex::NextMatch(const TLookup& lookup, int from) const {
-  if (lookup.Length == 0) return -1;
-  const int count = CountOf(lookup.Length);
-  if (from >= count) return -1;
-  const std::size_t blocks = BlocksFor(static_cast<std::size_t>(count));
-  const TBlock* base = blocks_.data();
-  auto blockAt = [&](std::size_t b) {
-    TBlock w = ~TBlock{0};
-    for (int k = 0; k < lookup.Known && w != 0; ++k) w &= base[lookup.Sets[k] + b];
-    return w;
-  };
-  std::size_t b = static_cast<std::size_t>(from) / kBlockBits;
-  TBlock w = blockAt(b) & (~TBlock{0} << (static_cast<unsigned>(from) % kBlockBits));
-  while (w == 0) {
-    if (++b >= blocks) return -1;
-    w = blockAt(b);
+int TWordIndex::NextMatchPastBlock(const TLookup& lookup, std::size_t b) const {
+  const std::size_t blocks = BlocksFor(static_cast<std::size_t>(CountOf(lookup.Length)));
+  const TBlock* sums = summaries_.data();
+  const int known = lookup.Known;
+  // The blocks after b that no letter's summary rules out.
+  for (++b; b < blocks;) {
+    const std::size_t g = b / kBlockBits;
+    TBlock candidates = sums[lookup.Summaries[0] + g];
+    for (int k = 1; k < known && candidates != 0; ++k) candidates &= sums[lookup.Summaries[k] + g];
+    candidates &= ~TBlock{0} << (b % kBlockBits);
+    if (candidates == 0) {
+      b = (g + 1) * kBlockBits;
+      continue;
+    }
+    b = g * kBlockBits + static_cast<std::size_t>(std::countr_zero(candidates));
+    const TBlock w = BlockOf(lookup, b);
+    if (w != 0) return static_cast<int>(b * kBlockBits) + std::countr_zero(w);
+    ++b;
   }
-  const int rank = static_cast<int>(b * kBlockBits) + std::countr_zero(w);
-  // Without a known letter every bit is set, also those past the last word.
-  return rank < count ? rank : -1;
+  return -1;
 }
 
 void TWordIndex::Find(const char* pattern, int len, std::vector<std::uint16_t>& out) const {

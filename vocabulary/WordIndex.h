@@ -12,6 +12,7 @@
 //   letter  any byte but 0 and '*': a pattern's '*' is an unknown letter,
 //           and the byte 0 (which no prepared word holds) matches nothing.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -34,7 +35,8 @@ public:
   struct TLookup {
     std::int32_t Length = 0;  // the pattern's length; 0 when nothing can match
     std::int32_t Known = 0;   // number of known letters
-    std::uint32_t Sets[kMaxLength] = {};  // where their bitsets start, sparsest first
+    std::uint32_t Sets[kMaxLength] = {};       // where their bitsets start, sparsest first
+    std::uint32_t Summaries[kMaxLength] = {};  // where their summaries start, in the same order
   };
 
   TWordIndex();
@@ -52,7 +54,15 @@ public:
   // letter no word of that length has at its position).
   bool Lookup(const char* pattern, int len, TLookup& lookup) const;
   // The first rank from on whose word matches, or -1.
-  int NextMatch(const TLookup& lookup, int from) const;
+  int NextMatch(const TLookup& lookup, int from) const {
+    if (lookup.Length == 0 || from >= CountOf(lookup.Length)) return -1;
+    if (lookup.Known == 0) return from;
+    // Most often the match is in from's own block.
+    const std::size_t b = static_cast<std::size_t>(from) / kBlockBits;
+    const TBlock w = BlockOf(lookup, b) & (~TBlock{0} << (static_cast<unsigned>(from) % kBlockBits));
+    if (w != 0) return static_cast<int>(b * kBlockBits) + std::countr_zero(w);
+    return NextMatchPastBlock(lookup, b);
+  }
   // The word index of rank r among the words of length q.
   std::uint16_t WordAt(int q, int rank) const { return words_[lengthBegin_[q] + static_cast<std::size_t>(rank)]; }
   // Every matching word index, ascending, in place of out's contents.
@@ -78,6 +88,14 @@ private:
   static constexpr std::uint8_t kNoCode = 0xFF;
 
   std::uint32_t SetOf(int q, int position, unsigned char letter) const;
+  // Block b of the AND of the lookup's bitsets.
+  TBlock BlockOf(const TLookup& lookup, std::size_t b) const {
+    const TBlock* bits = blocks_.data();
+    TBlock w = bits[lookup.Sets[0] + b];
+    for (int k = 1; k < lookup.Known && w != 0; ++k) w &= bits[lookup.Sets[k] + b];
+    return w;
+  }
+  int NextMatchPastBlock(const TLookup& lookup, std::size_t b) const;
   int CountOf(int q) const { return static_cast<int>(lengthBegin_[q + 1] - lengthBegin_[q]); }
 
   int lengthCount_ = 0;
@@ -92,9 +110,14 @@ private:
   // starts in blocks_ (or kNoSet): sets_[tableBegin_[q] + p * letterCount_ + c].
   std::vector<std::size_t> tableBegin_;
   std::vector<std::uint32_t> sets_;
-  std::vector<std::uint32_t> setBits_;  // the same layout: how many words each set holds
+  std::vector<std::uint32_t> setBits_;       // the same layout: how many words each set holds
+  std::vector<std::uint32_t> setSummaries_;  // the same layout: where its summary starts
   // Starts with one zero bitset of the largest length's size.
   std::vector<TBlock> blocks_;
+  // A summary has bit b set when block b of its bitset is not zero, so a
+  // walk skips 64 empty blocks at a time (and proves a pattern without
+  // matches at once).
+  std::vector<TBlock> summaries_;
 };
 
 }  // namespace wl
