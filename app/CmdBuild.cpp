@@ -52,7 +52,7 @@ TProjectSettings SettingsFrom(const TBuildOptions& options) {
   settings.SetMaxIntersections(options.MaxCross);
   settings.SetMayUse2(options.MayUse2);
   settings.SetMayUse3(options.MayUse3);
-  settings.SetWordsFill(options.Quality ? 1 : 0);
+  settings.SetWordsFill(options.Quality ? fmQuality : fmFast);
   settings.SetMagazine(options.Magazine);
   return settings;
 }

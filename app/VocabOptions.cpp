@@ -45,9 +45,9 @@ TProjectSettings SettingsFromOptions(const TVocabOptions& options) {
   settings.SetGridRows(options.Rows);
   settings.SetGridCols(options.Cols);
   settings.SetMaxWordLength(options.MaxLength);
-  settings.SetMemoryMode(options.Econom ? 1 : 0);
+  settings.SetMemoryMode(options.Econom ? mmEconom : mmFast);
   if (!options.VocabFile.empty()) {
-    settings.SetVocabularyKind(1);
+    settings.SetVocabularyKind(vsFile);
     settings.SetVocabularyFile(StoredPath(std::filesystem::path(options.VocabFile)));
   }
   return settings;

@@ -80,7 +80,7 @@ void BM_Build(benchmark::State& state) {
     THeadlessHost host({}, nullptr, [&](const TEngine&) {
       if (++count >= kYieldBudget) engine.Stop();
     });
-    const TBuildOutcome outcome = engine.StepIt(fillMode, host);
+    const TBuildOutcome outcome = engine.StepIt(static_cast<TFillMode>(fillMode), host);
     places += engine.Model().PlaceCount;
     passes += engine.Model().StepCount;
     complete += outcome == TBuildOutcome::boComplete;
@@ -136,7 +136,7 @@ void BM_Fill(benchmark::State& state) {
   THeadlessHost host({}, nullptr, [&](const TEngine&) {
     if (++count >= kYieldBudget) engine.Stop();
   });
-  if (engine.StepIt(fillMode, host) != TBuildOutcome::boComplete) {
+  if (engine.StepIt(static_cast<TFillMode>(fillMode), host) != TBuildOutcome::boComplete) {
     state.SkipWithError("the build does not complete");
     return;
   }

@@ -113,7 +113,7 @@ void Run(const TList& list, int cols, int rows, int fillMode, int maxLength, int
   settings.SetMaxWordLength(maxLength);
   settings.SetMaxIntersections(maxCross);
   if (!list.File.empty()) {
-    settings.SetVocabularyKind(1);
+    settings.SetVocabularyKind(vsFile);
     settings.SetVocabularyFile(list.File.string());
   }
   TBranchCounter counter;
@@ -131,7 +131,7 @@ void Run(const TList& list, int cols, int rows, int fillMode, int maxLength, int
   engine.TakeOptions(settings, vocabulary.Pack());
   engine.Init(settings, prepared);
   for (int seed = 0; seed < seeds; ++seed) {
-    if (fillMode != kMagazineFill || engine.Model().PlaceCount != engine.Model().FillPos) {
+    if (fillMode != fmMagazine || engine.Model().PlaceCount != engine.Model().FillPos) {
       engine.TakeOptions(settings, vocabulary.Pack());
       engine.Init(settings, prepared);
     }
@@ -140,7 +140,7 @@ void Run(const TList& list, int cols, int rows, int fillMode, int maxLength, int
       if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > kCapSeconds)
         engine.Stop();
     });
-    const TBuildOutcome outcome = engine.StepIt(fillMode, host);
+    const TBuildOutcome outcome = engine.StepIt(static_cast<TFillMode>(fillMode), host);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     f.builds++;
     f.seconds.push_back(s);
@@ -151,9 +151,9 @@ void Run(const TList& list, int cols, int rows, int fillMode, int maxLength, int
       why = engine.ProgressText();
     }
     // The seed's modes: one build is enough when it never completes.
-    if (fillMode != kMagazineFill && outcome != TBuildOutcome::boComplete) break;
+    if (fillMode != fmMagazine && outcome != TBuildOutcome::boComplete) break;
   }
-  const char* mode = fillMode == kMagazineFill ? "magazine" : fillMode == 1 ? "quality" : "fast";
+  const char* mode = fillMode == fmMagazine ? "magazine" : fillMode == 1 ? "quality" : "fast";
   std::printf("%-8s %5dx%-3d %-9s %2d/%-2d %9.3f %9.3f %7.1f%% %6.2f %7.1f%% %7.1f%%\n", list.Name.c_str(), cols, rows,
               mode, f.complete, f.builds, Median(f.seconds), *std::max_element(f.seconds.begin(), f.seconds.end()),
               f.answers ? 100.0 * f.twoLetters / f.answers : 0.0, f.answers ? double(f.letters) / f.answers : 0.0,
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
   for (const TList& list : lists) {
     for (int fillMode : {0, 1}) Run(list, 15, 11, fillMode, maxLength, maxCross, seeds);
     for (const auto& [cols, rows] : {std::pair{15, 11}, {20, 20}, {30, 30}, {40, 40}})
-      Run(list, cols, rows, kMagazineFill, maxLength, maxCross, seeds);
+      Run(list, cols, rows, fmMagazine, maxLength, maxCross, seeds);
   }
   return 0;
 }

@@ -134,7 +134,7 @@ void BM_PrepareGenerated(benchmark::State& state) {
   settings.SetMemoryMode(static_cast<int>(state.range(3)));
   TBranchCounter counter;
   TVocabulary vocabulary(counter);
-  vocabulary.SetPack(settings.MemoryMode() == 1);
+  vocabulary.SetPack(settings.MemoryMode() == mmEconom);
   vocabulary.SetIndexKind(KindArg(state.range(4)));
   const std::int64_t which = state.range(5);
   vocabulary.List() = which == 0 ? Generated() : which == 1 ? GeneratedLong() : Nouns();
@@ -165,7 +165,7 @@ BENCHMARK(BM_PrepareGenerated)
 struct TLookupFixture {
   TLookupFixture(bool pack, TIndexKind kind) {
     TProjectSettings settings;
-    settings.SetMemoryMode(pack ? 1 : 0);
+    settings.SetMemoryMode(pack ? mmEconom : mmFast);
     TSilentUserInterface ui;
     vocabulary = std::make_unique<TVocabulary>(counter, settings, ui);
     vocabulary->SetIndexKind(kind);

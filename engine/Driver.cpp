@@ -24,9 +24,9 @@ double SteadyDays() {
 TEngine::TEngine() : clock_(SteadyDays) {}
 TEngine::~TEngine() = default;
 
-TBuildOutcome TEngine::StepIt(int wordsFill, TBuildHost& host) {
+TBuildOutcome TEngine::StepIt(TFillMode fillMode, TBuildHost& host) {
   TGridModel& m = model_;
-  m.FillMode = wordsFill;
+  m.FillMode = fillMode;
   m.StepCount = 0;
   m.StartTime = Now();
   std::fill(std::begin(quotaRefusals_), std::end(quotaRefusals_), 0);
@@ -34,7 +34,7 @@ TBuildOutcome TEngine::StepIt(int wordsFill, TBuildHost& host) {
   host_ = &host;
   host.RunStarted(*this);
 
-  if (wordsFill == kMagazineFill)
+  if (fillMode == fmMagazine)
     MagazineRun();
   else
     SearchRun();
@@ -58,7 +58,7 @@ TBuildOutcome TEngine::StepIt(int wordsFill, TBuildHost& host) {
 
 std::string TEngine::ProgressText() const {
   // A magazine run counts the places of its current pattern and its fills.
-  if (model_.FillMode == kMagazineFill && magazine_) {
+  if (model_.FillMode == fmMagazine && magazine_) {
     if (!magazineFailure_.empty()) return magazineFailure_;
     if (running_ || model_.PlaceCount <= 0)
       return BuildProgressText(Now() - model_.StartTime, magazine_->Places(), magazine_->Attempts());

@@ -28,11 +28,6 @@ namespace magazine {
 class TMagazineBuilder;
 }
 
-// The fill mode of a build run: the seed's fast (0) and quality (1)
-// modes, and magazine mode, which lays out and fills the whole grid at
-// once (engine/magazine/Magazine.h).
-inline constexpr int kMagazineFill = 2;
-
 // The vocabulary as it was last prepared, which grid preparation reads.
 // Everything here must outlive the engine's use of it (the index and the
 // word records until the next preparation). The engine takes its
@@ -153,9 +148,8 @@ public:
   const std::string& MagazineFailure() const { return magazineFailure_; }
 
   // ---- Build driver --------------------------------------------------------
-  // One build run with fill mode wordsFill (0 fast, 1 quality,
-  // kMagazineFill).
-  TBuildOutcome StepIt(int wordsFill, TBuildHost& host);
+  // One build run in a fill mode.
+  TBuildOutcome StepIt(TFillMode fillMode, TBuildHost& host);
   // Asks the running build to stop at its next yield point.
   void Stop() { running_ = false; }
   bool Running() const { return running_; }

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "LightTree.h"
+#include "ProjectSettings.h"
 #include "WordIndex.h"
 
 namespace wl {
@@ -111,7 +112,7 @@ struct TGridModel {
   std::int32_t CurY = 0;
   std::int32_t PlaceCount = 0;   // -1 once the layout ran out of alternatives
   std::int32_t FillPos = 1;      // place the filler works on
-  std::int32_t FillMode = 0;     // 0 fast, 1 quality
+  TFillMode FillMode = fmFast;   // of the current run
   std::int32_t MaxWordLen = 9;
   std::int32_t MaxCross = 5;
   bool PackedIndex = false;

@@ -75,8 +75,8 @@ void TEngine::LayOut() {
       StepBackPlace();
     }
     // Quality mode goes on until no letters touch without forming a word.
-    if (m.FillMode > 0) a = BadJoinTarget(2);
-  } while (a != 0 && m.PlaceCount >= 0 && m.FillMode != 0);
+    if (m.FillMode > fmFast) a = BadJoinTarget(2);
+  } while (a != 0 && m.PlaceCount >= 0 && m.FillMode != fmFast);
 }
 
 void TEngine::ComputeBackLinks() {
@@ -240,7 +240,7 @@ int TEngine::BackjumpTarget() {
   for (int d = 0; d < 4; ++d) {
     int cx = x + kDX[d];
     int cy = y + kDY[d];
-    while (KindAt(cx, cy) < 2) {
+    while (KindAt(cx, cy) < ckClue) {  // an empty or a letter cell
       cx += kDX[d];
       cy += kDY[d];
     }
@@ -268,7 +268,7 @@ int TEngine::BackjumpTarget() {
     }
   }
 
-  if (m.FillMode > 0) {
+  if (m.FillMode > fmFast) {
     const int c = BadJoinTarget(3);
     if (c > 0 && c < result) result = c;
   }

@@ -3,6 +3,7 @@
 // construction options and the stored-only image and batch options.
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,6 +24,16 @@ struct TReplacePair {
   char From = 0;  // one Windows-1251 letter; 0 = empty
   char To = 0;
 };
+
+// How a build fills the grid: the seed's fast ("as needed") and quality
+// ("every place") modes, stored as [Options.WordsFill], and magazine mode,
+// which lays out and fills the whole grid at once (engine/magazine/). The
+// type holds whatever number a hand-edited file gave.
+enum TFillMode : std::int32_t { fmFast = 0, fmQuality = 1, fmMagazine = 2 };
+// The form of the word index ([Options.Memory]): "Fast", or "Econom" (packed).
+enum TMemoryMode : std::int32_t { mmFast = 0, mmEconom = 1 };
+// Where a new project's words come from ([Vocabulary.Kind]).
+enum TVocabularySource : std::int32_t { vsBuiltin = 0, vsFile = 1 };
 
 // The export kinds, by TOutputKind - 1. The first four are the seed's
 // (their flags are the project file's "[Export.FMT]"); the later ones are
@@ -73,7 +84,7 @@ public:
   // Removes the marks of every position inside the grid.
   void ClearGridMarks();
 
-  int VocabularyKind() const { return vocabularyKind_; }
+  TVocabularySource VocabularyKind() const { return static_cast<TVocabularySource>(vocabularyKind_); }
   void SetVocabularyKind(int value) { vocabularyKind_ = value; }
   const std::string& VocabularyFile() const { return vocabularyFile_; }
   void SetVocabularyFile(std::string value) { vocabularyFile_ = std::move(value); }
@@ -95,16 +106,16 @@ public:
   void SetReplacePair(int index, const TReplacePair& pair) { replacePairs_.at(index) = pair; }
 
   // 0 fast, 1 quality; a value above 1 becomes 1.
-  int WordsFill() const { return wordsFill_; }
+  TFillMode WordsFill() const { return static_cast<TFillMode>(wordsFill_); }
   void SetWordsFill(int value) { wordsFill_ = value > 1 ? 1 : value; }
   // Magazine mode, the third fill mode: it takes the place of WordsFill,
   // which keeps its value for the seed's modes (and older programs).
   bool Magazine() const { return magazine_; }
   void SetMagazine(bool value) { magazine_ = value; }
-  // The engine's fill mode: WordsFill, or 2 in magazine mode.
-  int FillMode() const { return magazine_ ? 2 : wordsFill_; }
+  // The engine's fill mode: WordsFill, or fmMagazine in magazine mode.
+  TFillMode FillMode() const { return magazine_ ? fmMagazine : WordsFill(); }
   // 0 fast, 1 econom (packed index); a value above 1 becomes 1.
-  int MemoryMode() const { return memoryMode_; }
+  TMemoryMode MemoryMode() const { return static_cast<TMemoryMode>(memoryMode_); }
   void SetMemoryMode(int value) { memoryMode_ = value > 1 ? 1 : value; }
 
   // Fields held as the text that was set; read as numbers, text that is

@@ -71,7 +71,7 @@ std::vector<TProjectSettings> StartSettings(const TProjectSettings& startValues,
     starts.push_back(settings);
     if (!list.Unreadable[i].empty()) continue;
     // What Open does before it reads a project file.
-    settings.SetVocabularyKind(0);
+    settings.SetVocabularyKind(vsBuiltin);
     try {
       ReadProject(FsPath(list.Files[i]), settings, &scratch, warnings);
     } catch (const std::exception&) {

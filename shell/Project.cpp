@@ -25,7 +25,7 @@ const TLoadReport& TProject::LoadVocabulary() {
 void TProject::ReadFile(const std::filesystem::path& file, std::vector<std::string>& warnings) {
   // The file's words replace the vocabulary's; its own choice of vocabulary
   // is only a setting from now on.
-  settings_.SetVocabularyKind(0);
+  settings_.SetVocabularyKind(vsBuiltin);
   ReadProject(file, settings_, vocabulary_ ? &vocabulary_->List() : nullptr, warnings);
 }
 

@@ -11,10 +11,10 @@
 #include "ProjectSettings.h"
 #include "Translatable.h"
 #include "UserInterface.h"
+#include "WordDialogMode.h"
 
 namespace wl {
 
-enum class TWordDialogMode { wdAdd, wdEdit, wdDelete };
 enum class TWizardForm { wfNewProject, wfOptions };
 enum class TWizardResult { wrCreate, wrCancel };
 

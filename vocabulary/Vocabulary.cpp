@@ -88,9 +88,9 @@ TVocabulary::TVocabulary(TBranchCounter& branchCounter, const TProjectSettings& 
 TLoadReport TVocabulary::Load(const TProjectSettings& settings) {
   TLoadReport report;
   vocChanged_ = true;
-  pack_ = settings.MemoryMode() == 1;
+  pack_ = settings.MemoryMode() == mmEconom;
   LoadLines(SplitLines(BuiltinVocabularyText()), "built-in vocabulary", report);
-  if (settings.VocabularyKind() == 1) {
+  if (settings.VocabularyKind() == vsFile) {
     LoadFile(settings.VocabularyFile(), report);
   }
   list_.Sort();

@@ -39,8 +39,8 @@ TEST(Allocation, BuildRunsAllocateNothing) {
     });
     allocations = 0;
     counting = true;
-    f.Engine.StepIt(mode, host);  // a first result
-    f.Engine.StepIt(mode, host);  // and the next one, from the complete grid
+    f.Engine.StepIt(static_cast<TFillMode>(mode), host);  // a first result
+    f.Engine.StepIt(static_cast<TFillMode>(mode), host);  // and the next one, from the complete grid
     counting = false;
     EXPECT_EQ(allocations, 0) << "mode " << mode;
     EXPECT_GT(yields, 0);

@@ -76,7 +76,7 @@ TSweepResult Sweep(const std::vector<std::unique_ptr<TSharedVocabulary>>& vocabu
     THeadlessHost host({}, nullptr, [&](const TEngine&) {
       if (++yields >= yieldBudget) engine.Stop();
     });
-    const TBuildOutcome outcome = engine.StepIt(fillMode, host);
+    const TBuildOutcome outcome = engine.StepIt(static_cast<TFillMode>(fillMode), host);
     result.builds++;
     const std::string what = v.name + " " + std::to_string(settings.GridCols()) + " x " +
                              std::to_string(settings.GridRows()) + ", mode " + std::to_string(fillMode) + ", build " +

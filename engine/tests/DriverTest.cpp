@@ -55,7 +55,7 @@ TEST_F(TDriver, StopAtTheFirstYieldReturnsAtOnceWithoutACompleteGrid) {
   bool stop = true;
   std::vector<std::string> shown;
   THeadlessHost host([&](const std::string& text) { shown.push_back(text); }, &stop);
-  EXPECT_EQ(f.Engine.StepIt(0, host), TBuildOutcome::boStopped);
+  EXPECT_EQ(f.Engine.StepIt(fmFast, host), TBuildOutcome::boStopped);
   // Promptly: the run ends at the very yield point that saw the stop.
   EXPECT_EQ(host.Yields(), 1);
   EXPECT_NE(m.PlaceCount, m.FillPos);
@@ -78,7 +78,7 @@ TEST_F(TDriver, StoppedRunNeverLooksComplete) {
     placesAtStop = m.PlaceCount;
     f.Engine.Stop();
   });
-  EXPECT_EQ(f.Engine.StepIt(0, host), TBuildOutcome::boStopped);
+  EXPECT_EQ(f.Engine.StepIt(fmFast, host), TBuildOutcome::boStopped);
   EXPECT_EQ(placesAtStop, 1);
   EXPECT_EQ(m.PlaceCount, 1);
   EXPECT_NE(m.PlaceCount, m.FillPos);
@@ -94,7 +94,7 @@ TEST_F(TDriver, ProgressIsShownEvery900Milliseconds) {
   THeadlessHost host([&](const std::string&) { shownAt.push_back(now); }, nullptr, [&](const TEngine&) {
     if (++yields == 2000) f.Engine.Stop();
   });
-  f.Engine.StepIt(1, host);
+  f.Engine.StepIt(fmQuality, host);
   ASSERT_GT(shownAt.size(), 3u);
   for (std::size_t i = 1; i + 1 < shownAt.size(); ++i) EXPECT_GE(shownAt[i] - shownAt[i - 1], 0.9 * kSecond - 1e-12);
 }
@@ -105,7 +105,7 @@ TEST_F(TDriver, ProgressTextCountsDaysAndTime) {
   double now = start;
   f.Engine.SetClock([&] { return now; });
   THeadlessHost host;
-  ASSERT_EQ(f.Engine.StepIt(0, host), TBuildOutcome::boComplete);
+  ASSERT_EQ(f.Engine.StepIt(fmFast, host), TBuildOutcome::boComplete);
   now = start + 1.0 + (2 * 3600 + 3 * 60 + 4) * kSecond;
   EXPECT_EQ(f.Engine.ProgressText(), "Days-Time: 1-2:03:04 / Words: " + std::to_string(m.PlaceCount) +
                                          " / Steps: " + std::to_string(m.StepCount));
@@ -116,7 +116,7 @@ TEST_F(TDriver, UsedMarksAreExactlyTheCheckedWordsOfTheGrid) {
   f.List[0].Checked = false;  // unchecked after preparation: Used, but not placed
   f.InitGrid();
   THeadlessHost host;
-  ASSERT_EQ(f.Engine.StepIt(0, host), TBuildOutcome::boComplete);
+  ASSERT_EQ(f.Engine.StepIt(fmFast, host), TBuildOutcome::boComplete);
   std::set<int> placed;
   for (int p = 1; p <= m.PlaceCount; ++p) placed.insert(f.Engine.PlacedWord(p));
   f.Engine.DisableUsedMarks(f.List);

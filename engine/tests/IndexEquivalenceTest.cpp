@@ -50,7 +50,7 @@ std::string Outcome(const TEngineFixture& prepared, const TProjectSettings& sett
   std::string out;
   for (int result = 0; result < 2; ++result) {
     yields = 0;
-    const TBuildOutcome outcome = engine.StepIt(fillMode, host);
+    const TBuildOutcome outcome = engine.StepIt(static_cast<TFillMode>(fillMode), host);
     const TGridModel& m = engine.Model();
     out += "outcome " + std::to_string(static_cast<int>(outcome)) + ", steps " + std::to_string(m.StepCount) +
            ", places " + std::to_string(m.PlaceCount) + ", fill " + std::to_string(m.FillPos) + "\n";

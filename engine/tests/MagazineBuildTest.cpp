@@ -51,7 +51,7 @@ TEST_P(MagazineBuild, CompleteCheckedAndDifferentEachResult) {
   std::string previous;
   for (int result = 0; result < 2; ++result) {
     SCOPED_TRACE(::testing::Message() << "result " << result + 1);
-    ASSERT_EQ(f.Build(0, kMagazineFill), TBuildOutcome::boComplete) << f.Engine.ProgressText();
+    ASSERT_EQ(f.Build(0, fmMagazine), TBuildOutcome::boComplete) << f.Engine.ProgressText();
     for (const std::string& problem : f.Check(true)) ADD_FAILURE() << problem;
     EXPECT_GT(DoubleClueCells(f.M()), 0);
     EXPECT_NE(Letters(f.M()), previous);
@@ -73,7 +73,7 @@ TEST(MagazineBuildRuns, LongWordsWhereTheLimitsAllowThem) {
   f.SetEntries(RandomVocabulary(5, "\xC0\xC1\xC2\xC5\xC8\xCA\xCB\xCD\xCE\xD0\xD1\xD2",
                                 {60, 400, 1500, 1500, 1500, 1500, 1500, 1500, 1500, 1500, 1500}));
   f.Prepare();
-  ASSERT_EQ(f.Build(0, kMagazineFill), TBuildOutcome::boComplete) << f.Engine.ProgressText();
+  ASSERT_EQ(f.Build(0, fmMagazine), TBuildOutcome::boComplete) << f.Engine.ProgressText();
   for (const std::string& problem : f.Check(true)) ADD_FAILURE() << problem;
   int letters = 0;
   for (int p = 1; p <= f.M().PlaceCount; ++p) letters += f.M().Anchor(p).Len;
@@ -86,7 +86,7 @@ TEST(MagazineBuildRuns, TheSameProjectGivesTheSamePuzzle) {
     TEngineFixture f;
     Configure(f, {20, 20, 9, 5, 0, false});
     f.PrepareBuiltin();
-    ASSERT_EQ(f.Build(0, kMagazineFill), TBuildOutcome::boComplete);
+    ASSERT_EQ(f.Build(0, fmMagazine), TBuildOutcome::boComplete);
     l = Letters(f.M());
   }
   EXPECT_EQ(letters[0], letters[1]);
@@ -96,7 +96,7 @@ TEST(MagazineBuildRuns, AStoppedRunLeavesThePreparedGrid) {
   TEngineFixture f;
   Configure(f, {30, 30, 9, 5, 0, false});
   f.PrepareBuiltin();
-  EXPECT_EQ(f.Build(1, kMagazineFill), TBuildOutcome::boStopped);
+  EXPECT_EQ(f.Build(1, fmMagazine), TBuildOutcome::boStopped);
   EXPECT_EQ(f.M().PlaceCount, 0);
   for (const TCell& c : f.M().Cells) EXPECT_TRUE(c.Kind == ckEmpty || c.Kind == ckBlocked);
   for (const std::string& problem : f.Check(false)) ADD_FAILURE() << problem;
@@ -107,7 +107,7 @@ TEST(MagazineBuildRuns, AVocabularyTooSmallFailsAndSaysWhy) {
   Configure(f, {12, 12, 9, 5, 0, false});
   f.SetEntries(RandomVocabulary(3, "\xC0\xC1\xC2\xC5\xCE", {5, 10, 10, 10}));
   f.Prepare();
-  EXPECT_EQ(f.Build(0, kMagazineFill), TBuildOutcome::boFailed);
+  EXPECT_EQ(f.Build(0, fmMagazine), TBuildOutcome::boFailed);
   EXPECT_EQ(f.M().PlaceCount, 0);
   const std::string text = f.Engine.ProgressText();
   const std::string fewWords = Message(msgMagazineFewWords);

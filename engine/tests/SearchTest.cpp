@@ -213,7 +213,7 @@ TEST_F(TSearch, FreshDefaultGridFillsInItsFirstPass) {
       f.Engine.Stop();
     }
   });
-  f.Engine.StepIt(0, host);
+  f.Engine.StepIt(fmFast, host);
   if (first.empty()) first = layout();  // filled without a single failure
   ASSERT_GT(first.size(), 20u);
 

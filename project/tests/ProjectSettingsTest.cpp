@@ -38,23 +38,28 @@ TEST(ProjectSettings, SettersClampIntoRange) {
   struct Case {
     const char* name;
     void (TProjectSettings::*set)(int);
-    int (TProjectSettings::*get)() const;
+    int (*get)(const TProjectSettings&);
     int in, out;
   } cases[] = {
-      {"rows high", &TProjectSettings::SetGridRows, &TProjectSettings::GridRows, 41, 40},
-      {"cols low", &TProjectSettings::SetGridCols, &TProjectSettings::GridCols, 3, 4},
-      {"crossings", &TProjectSettings::SetMaxIntersections, &TProjectSettings::MaxIntersections, 1, 2},
-      {"length", &TProjectSettings::SetMaxWordLength, &TProjectSettings::MaxWordLength, 21, 20},
-      {"percent", &TProjectSettings::SetMayChangePercent, &TProjectSettings::MayChangePercent, 10, 50},
-      {"two", &TProjectSettings::SetMayUse2, &TProjectSettings::MayUse2, 0, 1},
-      {"three", &TProjectSettings::SetMayUse3, &TProjectSettings::MayUse3, 5000, 1000},
-      {"fill", &TProjectSettings::SetWordsFill, &TProjectSettings::WordsFill, 7, 1},
-      {"memory", &TProjectSettings::SetMemoryMode, &TProjectSettings::MemoryMode, 2, 1},
-      {"memory negative stays", &TProjectSettings::SetMemoryMode, &TProjectSettings::MemoryMode, -1, -1},
+      {"rows high", &TProjectSettings::SetGridRows, [](const TProjectSettings& s) { return s.GridRows(); }, 41, 40},
+      {"cols low", &TProjectSettings::SetGridCols, [](const TProjectSettings& s) { return s.GridCols(); }, 3, 4},
+      {"crossings", &TProjectSettings::SetMaxIntersections,
+       [](const TProjectSettings& s) { return s.MaxIntersections(); }, 1, 2},
+      {"length", &TProjectSettings::SetMaxWordLength, [](const TProjectSettings& s) { return s.MaxWordLength(); }, 21,
+       20},
+      {"percent", &TProjectSettings::SetMayChangePercent,
+       [](const TProjectSettings& s) { return s.MayChangePercent(); }, 10, 50},
+      {"two", &TProjectSettings::SetMayUse2, [](const TProjectSettings& s) { return s.MayUse2(); }, 0, 1},
+      {"three", &TProjectSettings::SetMayUse3, [](const TProjectSettings& s) { return s.MayUse3(); }, 5000, 1000},
+      {"fill", &TProjectSettings::SetWordsFill, [](const TProjectSettings& s) -> int { return s.WordsFill(); }, 7, 1},
+      {"memory", &TProjectSettings::SetMemoryMode, [](const TProjectSettings& s) -> int { return s.MemoryMode(); }, 2,
+       1},
+      {"memory negative stays", &TProjectSettings::SetMemoryMode,
+       [](const TProjectSettings& s) -> int { return s.MemoryMode(); }, -1, -1},
   };
   for (const auto& c : cases) {
     (s.*c.set)(c.in);
-    EXPECT_EQ((s.*c.get)(), c.out) << c.name;
+    EXPECT_EQ(c.get(s), c.out) << c.name;
   }
 }
 

@@ -102,7 +102,7 @@ TEST(RenderSweep, EveryPlaceIsDrawnOnceWithOneArrowAndOneClue) {
     // search from the last complete grid.
     for (int result = 1; result <= 3; ++result) {
       yields = 0;
-      const TBuildOutcome outcome = engine.StepIt(i % 2, host);
+      const TBuildOutcome outcome = engine.StepIt(static_cast<TFillMode>(i % 2), host);
       if (engine.Model().PlaceCount <= 0) break;
       ++drawn;
       CheckDrawing(engine.Model(), prepared.List,

@@ -77,9 +77,12 @@ void TfmMain::CreateDocumentWindow(TDocumentKind kind) {
       fmVoc_->SetList(&shell_->Vocabulary()->Vocabulary.List());
       fmVoc_->OnToggleCheck = [this](int entry) { shell_->ToggleCheck(entry); };
       fmVoc_->OnCurrentEntry = [this](int entry) { shell_->SetCurrentEntry(entry); };
-      fmVoc_->OnCommand = [this](TVocCommand command) {
-        static constexpr TCommandId kCommands[] = {TCommandId::AddWord, TCommandId::EditWord, TCommandId::DeleteWord};
-        shell_->Execute(kCommands[static_cast<int>(command)]);
+      fmVoc_->OnCommand = [this](TWordDialogMode command) {
+        switch (command) {
+          case TWordDialogMode::wdAdd: shell_->Execute(TCommandId::AddWord); break;
+          case TWordDialogMode::wdEdit: shell_->Execute(TCommandId::EditWord); break;
+          case TWordDialogMode::wdDelete: shell_->Execute(TCommandId::DeleteWord); break;
+        }
       };
       content = fmVoc_;
       size = {674, 438};

@@ -161,10 +161,7 @@ bool TQtShellUi::ChooseSaveFile(TFileDialog& dialog) { return ChooseFile(dialog,
 
 bool TQtShellUi::EditWord(TWordDialogMode mode, std::string& word, std::string& explanation) {
   if (Unattended) return false;
-  const TEditWordMode dialogMode = mode == TWordDialogMode::wdAdd    ? ewAdd
-                                   : mode == TWordDialogMode::wdEdit ? ewEdit
-                                                                     : ewDelete;
-  return main_.EditWordDialog().Execute(dialogMode, word, explanation);
+  return main_.EditWordDialog().Execute(mode, word, explanation);
 }
 
 TWizardResult TQtShellUi::ShowWizard(TWizardForm form) {

@@ -316,8 +316,8 @@ QWidget* TfmWizard::MakeOptionsPage() {
       rgBadWords_,
       [this](int id) {
         // Magazine mode leaves WordsFill as it was, for the seed's modes.
-        settings_.SetMagazine(id == 2);
-        if (id < 2) settings_.SetWordsFill(id);
+        settings_.SetMagazine(id == fmMagazine);
+        if (id != fmMagazine) settings_.SetWordsFill(id);
       },
       page);
   auto* memory = MakeChoice(
@@ -445,7 +445,7 @@ void TfmWizard::LoadControls() {
     for (auto* button : group->buttons()) button->setChecked(false);
     group->setExclusive(true);
   }
-  if (auto* button = rgBadWords_->button(settings_.Magazine() ? 2 : settings_.WordsFill())) button->setChecked(true);
+  if (auto* button = rgBadWords_->button(settings_.FillMode())) button->setChecked(true);
   if (auto* button = rgMem_->button(settings_.MemoryMode())) button->setChecked(true);
   tbMIC_->setValue(settings_.MaxIntersections());
   tbMWL_->setValue(settings_.MaxWordLength());
@@ -484,7 +484,7 @@ void TfmWizard::GoToPage(int step) {
 }
 
 void TfmWizard::UpdateVocabularyPage() {
-  const bool external = settings_.VocabularyKind() == 1;
+  const bool external = settings_.VocabularyKind() == vsFile;
   gbFile_->setEnabled(external);
   gbFile_->setVisible(external);
 }
@@ -492,10 +492,10 @@ void TfmWizard::UpdateVocabularyPage() {
 void TfmWizard::RestoreDefaults() {
   settings_.SetMaxIntersections(5);
   settings_.SetMaxWordLength(9);
-  settings_.SetMemoryMode(0);
+  settings_.SetMemoryMode(mmFast);
   settings_.SetImagesCountText("10");
   settings_.SetImagesIntervalText("5");
-  settings_.SetWordsFill(0);
+  settings_.SetWordsFill(fmFast);
   settings_.SetMagazine(false);
   LoadControls();
 }

@@ -57,12 +57,12 @@ TfmEditWord::TfmEditWord(QWidget* parent) : QDialog(parent) {
   resize(365, 98);
 }
 
-void TfmEditWord::SetMode(TEditWordMode mode, const std::string& word, const std::string& explanation) {
+void TfmEditWord::SetMode(TWordDialogMode mode, const std::string& word, const std::string& explanation) {
   static const char* const kCaptions[] = {QT_TRANSLATE_NOOP("TfmEditWord", "Add word"),
                                           QT_TRANSLATE_NOOP("TfmEditWord", "Edit word"),
                                           QT_TRANSLATE_NOOP("TfmEditWord", "Delete word")};
-  setWindowTitle(tr(kCaptions[mode]));
-  const bool readOnly = mode == ewDelete;
+  setWindowTitle(tr(kCaptions[static_cast<int>(mode)]));
+  const bool readOnly = mode == TWordDialogMode::wdDelete;
   for (QLineEdit* edit : {edWord_, edExp_}) {
     edit->setReadOnly(readOnly);
     // A read-only field takes the dialog's colour.
@@ -70,8 +70,8 @@ void TfmEditWord::SetMode(TEditWordMode mode, const std::string& word, const std
     palette.setColor(QPalette::Base, readOnly ? palette.color(QPalette::Window) : QPalette().color(QPalette::Base));
     edit->setPalette(palette);
   }
-  edWord_->setText(mode == ewAdd ? QString() : FromCp1251(word));
-  edExp_->setText(mode == ewAdd ? QString() : FromCp1251(explanation));
+  edWord_->setText(mode == TWordDialogMode::wdAdd ? QString() : FromCp1251(word));
+  edExp_->setText(mode == TWordDialogMode::wdAdd ? QString() : FromCp1251(explanation));
   edWord_->setFocus();
 }
 
@@ -91,7 +91,7 @@ void TfmEditWord::showEvent(QShowEvent* event) {
   if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 }
 
-bool TfmEditWord::Execute(TEditWordMode mode, std::string& word, std::string& explanation) {
+bool TfmEditWord::Execute(TWordDialogMode mode, std::string& word, std::string& explanation) {
   SetMode(mode, word, explanation);
   if (exec() != QDialog::Accepted) return false;
   word = word_;

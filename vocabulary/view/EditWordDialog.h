@@ -8,11 +8,12 @@
 
 #include <string>
 
+#include "WordDialogMode.h"
+
 class QLineEdit;
 
 namespace wl {
 
-enum TEditWordMode { ewAdd, ewEdit, ewDelete };
 
 class TfmEditWord : public QDialog {
   Q_DECLARE_TR_FUNCTIONS(TfmEditWord)
@@ -21,9 +22,9 @@ public:
   explicit TfmEditWord(QWidget* parent = nullptr);
 
   // Shows the dialog modally; on OK, word and explanation hold the fields.
-  bool Execute(TEditWordMode mode, std::string& word, std::string& explanation);
+  bool Execute(TWordDialogMode mode, std::string& word, std::string& explanation);
   // Prepares the fields and the caption for a mode (Execute does it).
-  void SetMode(TEditWordMode mode, const std::string& word, const std::string& explanation);
+  void SetMode(TWordDialogMode mode, const std::string& word, const std::string& explanation);
 
   void accept() override;
 

@@ -50,14 +50,14 @@ TfmVoc::TfmVoc(QWidget* parent) : QWidget(parent) {
             if (!showingCurrent_ && OnCurrentEntry) OnCurrentEntry(current.isValid() ? current.row() : -1);
           });
   connect(lbVoc_, &QListView::doubleClicked, this, [this] {
-    if (OnCommand) OnCommand(TVocCommand::vcEditWord);
+    if (OnCommand) OnCommand(TWordDialogMode::wdEdit);
   });
 
   pmVoc_ = new QMenu(this);
   pmVoc_->setObjectName(QStringLiteral("pmVoc"));
-  acAddWord_ = MakeCommand(tr("Add word"), QStringLiteral("Ctrl+Ins"), TVocCommand::vcAddWord);
-  acEditWord_ = MakeCommand(tr("Edit word"), QStringLiteral("Shift+Ins"), TVocCommand::vcEditWord);
-  acDeleteWord_ = MakeCommand(tr("Delete word"), QStringLiteral("Ctrl+Del"), TVocCommand::vcDeleteWord);
+  acAddWord_ = MakeCommand(tr("Add word"), QStringLiteral("Ctrl+Ins"), TWordDialogMode::wdAdd);
+  acEditWord_ = MakeCommand(tr("Edit word"), QStringLiteral("Shift+Ins"), TWordDialogMode::wdEdit);
+  acDeleteWord_ = MakeCommand(tr("Delete word"), QStringLiteral("Ctrl+Del"), TWordDialogMode::wdDelete);
   pmVoc_->addAction(acAddWord_);
   pmVoc_->addAction(acEditWord_);
   pmVoc_->addSeparator();
@@ -80,7 +80,7 @@ TfmVoc::TfmVoc(QWidget* parent) : QWidget(parent) {
   resize(674, 438);
 }
 
-QAction* TfmVoc::MakeCommand(const QString& caption, const QString& shortcut, TVocCommand command) {
+QAction* TfmVoc::MakeCommand(const QString& caption, const QString& shortcut, TWordDialogMode command) {
   // The shortcut is shown in the menu; the main window's command of the
   // same name is the one that answers the key.
   auto* action = new QAction(caption, this);

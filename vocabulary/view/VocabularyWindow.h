@@ -12,6 +12,7 @@
 #include <string>
 
 #include "WordList.h"
+#include "WordDialogMode.h"
 
 class QAction;
 class QLabel;
@@ -22,7 +23,6 @@ namespace wl {
 
 class TVocabularyModel;
 
-enum class TVocCommand { vcAddWord, vcEditWord, vcDeleteWord };
 
 class TfmVoc : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(TfmVoc)
@@ -48,10 +48,10 @@ public:
 
   std::function<void(int entry)> OnToggleCheck;
   std::function<void(int entry)> OnCurrentEntry;
-  std::function<void(TVocCommand)> OnCommand;
+  std::function<void(TWordDialogMode)> OnCommand;
 
 private:
-  QAction* MakeCommand(const QString& caption, const QString& shortcut, TVocCommand command);
+  QAction* MakeCommand(const QString& caption, const QString& shortcut, TWordDialogMode command);
   void ShowCurrent(int entry);
 
   TVocabularyModel* model_;

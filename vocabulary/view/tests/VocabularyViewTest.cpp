@@ -38,7 +38,7 @@ protected:
       list[static_cast<std::size_t>(entry)].Checked = !list[static_cast<std::size_t>(entry)].Checked;
       window.Refresh(-1, true, true);
     };
-    window.OnCommand = [this](TVocCommand command) { commands.push_back(command); };
+    window.OnCommand = [this](TWordDialogMode command) { commands.push_back(command); };
     window.Refresh(-1, true, true);
     window.show();
   }
@@ -57,7 +57,7 @@ protected:
   TWordList list = ThreeWords();
   TfmVoc window;
   std::vector<int> toggles;
-  std::vector<TVocCommand> commands;
+  std::vector<TWordDialogMode> commands;
 };
 
 TEST_F(VocabularyWindowTest, ShowsTheEntriesConvertedWithTheirCheckMarks) {
@@ -130,7 +130,7 @@ TEST_F(VocabularyWindowTest, DoubleClickRunsEditWord) {
   const QPoint centre = window.List()->visualRect(Row(1)).center();
   QTest::mouseClick(window.List()->viewport(), Qt::LeftButton, {}, centre);
   QTest::mouseDClick(window.List()->viewport(), Qt::LeftButton, {}, centre);
-  EXPECT_EQ(commands, std::vector<TVocCommand>{TVocCommand::vcEditWord});
+  EXPECT_EQ(commands, std::vector<TWordDialogMode>{TWordDialogMode::wdEdit});
 }
 
 TEST_F(VocabularyWindowTest, PopupMenuHoldsTheWindowsOwnCommands) {
@@ -143,7 +143,7 @@ TEST_F(VocabularyWindowTest, PopupMenuHoldsTheWindowsOwnCommands) {
   EXPECT_EQ(actions[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Del")));
   EXPECT_TRUE(actions[0]->isEnabled());
   actions[3]->trigger();
-  EXPECT_EQ(commands, std::vector<TVocCommand>{TVocCommand::vcDeleteWord});
+  EXPECT_EQ(commands, std::vector<TWordDialogMode>{TWordDialogMode::wdDelete});
   window.Refresh(-1, true, false);
   EXPECT_FALSE(actions[0]->isEnabled());
 }
@@ -166,7 +166,7 @@ class EditWordDialogTest : public testing::Test {
 protected:
   QLineEdit* Field(const char* name) { return dialog.findChild<QLineEdit*>(QString::fromLatin1(name)); }
   // Runs the dialog, letting `user` act on it once it is shown.
-  bool Run(TEditWordMode mode, std::function<void()> user) {
+  bool Run(TWordDialogMode mode, std::function<void()> user) {
     QTimer::singleShot(0, &dialog, std::move(user));
     return dialog.Execute(mode, word, explanation);
   }
@@ -178,10 +178,10 @@ protected:
 
 TEST_F(EditWordDialogTest, ModesSetTheCaptionAndTheFields) {
   struct {
-    TEditWordMode Mode;
+    TWordDialogMode Mode;
     const char* Caption;
     bool Filled, ReadOnly;
-  } modes[] = {{ewAdd, "Add word", false, false}, {ewEdit, "Edit word", true, false}, {ewDelete, "Delete word", true, true}};
+  } modes[] = {{TWordDialogMode::wdAdd, "Add word", false, false}, {TWordDialogMode::wdEdit, "Edit word", true, false}, {TWordDialogMode::wdDelete, "Delete word", true, true}};
   for (const auto& m : modes) {
     dialog.SetMode(m.Mode, word, explanation);
     EXPECT_EQ(dialog.windowTitle(), QString::fromLatin1(m.Caption));
@@ -193,7 +193,7 @@ TEST_F(EditWordDialogTest, ModesSetTheCaptionAndTheFields) {
 }
 
 TEST_F(EditWordDialogTest, OkGivesTheFieldsBackAsWindows1251WithTheWordInUpperCase) {
-  const bool ok = Run(ewAdd, [this] {
+  const bool ok = Run(TWordDialogMode::wdAdd, [this] {
     QTest::keyClicks(Field("edWord"), "x");  // ASCII goes through QTest
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("ё"));
     QApplication::sendEvent(Field("edWord"), &press);
@@ -206,7 +206,7 @@ TEST_F(EditWordDialogTest, OkGivesTheFieldsBackAsWindows1251WithTheWordInUpperCa
 }
 
 TEST_F(EditWordDialogTest, CancelKeepsTheStrings) {
-  EXPECT_FALSE(Run(ewEdit, [this] {
+  EXPECT_FALSE(Run(TWordDialogMode::wdEdit, [this] {
     Field("edWord")->setText(QStringLiteral("КИТ"));
     dialog.reject();
   }));
@@ -216,7 +216,7 @@ TEST_F(EditWordDialogTest, CancelKeepsTheStrings) {
 TEST_F(EditWordDialogTest, ACharacterWindows1251CannotHoldKeepsTheDialogOpen) {
   QString message;
   bool stillOpen = false;
-  const bool ok = Run(ewEdit, [&] {
+  const bool ok = Run(TWordDialogMode::wdEdit, [&] {
     Field("edExp")->setText(QStringLiteral("кошка 😺"));
     QTimer::singleShot(0, [&] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
