@@ -85,14 +85,14 @@ TScriptHeader TProject::HeaderOf(int corelVersion, const TPageSetup& page) const
   return TScriptHeader{settings_.ProjectName(), corelVersion, settings_.AuthorName(), page};
 }
 
-TPageSetup TProject::PageSetup() const {
-  return TPageSetup{settings_.PdfPage(), settings_.PdfMargin(), settings_.KeyLayout()};
+TPageSetup PageSetupOf(const TProjectSettings& settings) {
+  return TPageSetup{settings.PdfPage(), settings.PdfMargin(), settings.KeyLayout()};
 }
 
 std::optional<TPicture> TProject::Render(TOutputKind kind, int a, int corelVersion) const {
   if (!engine_ || !engine_->Model().Exists()) return std::nullopt;
   const TRenderInput input = RenderInput();  // makes the measurement first
-  return RenderPicture(input, HeaderOf(corelVersion, PageSetup()), *measure_, a, kind);
+  return RenderPicture(input, HeaderOf(corelVersion, PageSetupOf(settings_)), *measure_, a, kind);
 }
 
 std::vector<TVariantFile> TProject::RenderVariants(TOutputKind kind, int a, int corelVersion,
@@ -113,7 +113,7 @@ void TProject::AutoExport(const TAutoExportTarget& target, int corelVersion,
   for (TOutputKind kind : kOutputKinds) {
     if (!settings_.ExportFormat(static_cast<TExportFormat>(kind - 1))) continue;
     const std::vector<TVariantFile> files =
-        RenderVariants(kind, target.CellSize, corelVersion, settings_.ExportVariants(), PageSetup());
+        RenderVariants(kind, target.CellSize, corelVersion, settings_.ExportVariants(), PageSetupOf(settings_));
     if (files.empty()) return;  // no grid: nothing to export
     for (const TVariantFile& variant : files) {
       const std::string file = AutoExportFileText(target.ExportDir, settings_.GridCols(), settings_.GridRows(),

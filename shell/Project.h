@@ -41,6 +41,9 @@ struct TAutoExportTarget {
   int CellSize = kNominalCellSize;
 };
 
+// The settings' PDF page.
+TPageSetup PageSetupOf(const TProjectSettings& settings);
+
 class TProject {
 public:
   TProject(TProjectSettings& settings, const TAppearanceSettings& appearance);
@@ -96,8 +99,6 @@ public:
   // none while there is no grid.
   std::vector<TVariantFile> RenderVariants(TOutputKind kind, int a, int corelVersion, TExportVariants variants,
                                            const TPageSetup& page) const;
-  // The settings' PDF page.
-  TPageSetup PageSetup() const;
 
   // ---- 5. Export ---------------------------------------------------------------------
   // Writes a rendering to its file. Throws TFileError.

@@ -115,8 +115,7 @@ void TShell::Zoom(bool in) {
 void TShell::Export() {
   exportDialog_.FileName.clear();
   exportDialog_.Title = WL_TR("Dialogs", "Save as");
-  TExportChoice choice{settings_.ExportVariants(),
-                       TPageSetup{settings_.PdfPage(), settings_.PdfMargin(), settings_.KeyLayout()}};
+  TExportChoice choice{settings_.ExportVariants(), PageSetupOf(settings_)};
   exportDialog_.Print = &choice;
   const bool chosen = ui_.ChooseSaveFile(exportDialog_);
   exportDialog_.Print = nullptr;

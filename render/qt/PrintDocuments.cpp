@@ -18,7 +18,6 @@ namespace wl {
 namespace {
 
 constexpr int kPdfResolution = 1200;  // dots per inch of the page's coordinates
-constexpr double kPointsPerPixel = 72.0 / 96.0;
 
 // Draws what it can: a failure while drawing still completes the page.
 void DrawPicture(QPainter& painter, const TRenderInput& input, const TTextMeasure& measure, int a) {
@@ -62,14 +61,14 @@ std::vector<TPageContent> PagesOf(std::span<const TRenderInput> pictures, int a,
   return pages;
 }
 
-QPageSize PageSizeOf(TPdfPage page, QSizeF content) {
+QPageSize PaperSizeOf(TPdfPage page) {
   switch (page) {
-    case pgA4: return QPageSize(QPageSize::A4);
     case pgA5: return QPageSize(QPageSize::A5);
     case pgLetter: return QPageSize(QPageSize::Letter);
+    case pgA4:
     case pgPicture: break;
   }
-  return QPageSize(content * kPointsPerPixel, QPageSize::Point, QString(), QPageSize::ExactMatch);
+  return QPageSize(QPageSize::A4);
 }
 
 // The page layout of a content: a picture page is the content plus its
@@ -78,12 +77,13 @@ QPageLayout LayoutOf(const TPageSetup& setup, QSizeF content) {
   const QMarginsF margins(setup.MarginMm, setup.MarginMm, setup.MarginMm, setup.MarginMm);
   if (setup.Page == pgPicture) {
     const double mmPerPixel = 25.4 / 96.0;
-    const QSizeF mm(content.width() * mmPerPixel + 2 * setup.MarginMm, content.height() * mmPerPixel + 2 * setup.MarginMm);
+    const QSizeF mm(content.width() * mmPerPixel + 2 * setup.MarginMm,
+                    content.height() * mmPerPixel + 2 * setup.MarginMm);
     return QPageLayout(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
                        margins, QPageLayout::Millimeter);
   }
-  QPageLayout portrait(PageSizeOf(setup.Page, content), QPageLayout::Portrait, margins, QPageLayout::Millimeter);
-  QPageLayout landscape(PageSizeOf(setup.Page, content), QPageLayout::Landscape, margins, QPageLayout::Millimeter);
+  const QPageLayout portrait(PaperSizeOf(setup.Page), QPageLayout::Portrait, margins, QPageLayout::Millimeter);
+  const QPageLayout landscape(PaperSizeOf(setup.Page), QPageLayout::Landscape, margins, QPageLayout::Millimeter);
   auto scale = [&](const QPageLayout& l) {
     const QRectF r = l.paintRect(QPageLayout::Millimeter);
     return std::min(r.width() / content.width(), r.height() / content.height());
@@ -116,8 +116,7 @@ std::string PdfBytes(std::span<const TRenderInput> pictures, const TTextMeasure&
       if (i == 0) painter.begin(&writer);
       // The painter's origin is the top left corner inside the margins.
       const QRectF area(QPointF(0, 0), QSizeF(writer.pageLayout().paintRectPixels(kPdfResolution).size()));
-      const double scale =
-          std::min(area.width() / page.Size.width(), area.height() / page.Size.height());
+      const double scale = std::min(area.width() / page.Size.width(), area.height() / page.Size.height());
       const QPointF origin((area.width() - page.Size.width() * scale) / 2,
                            (area.height() - page.Size.height() * scale) / 2);
       for (const TPageContent::TPlaced& placed : page.Pictures) {

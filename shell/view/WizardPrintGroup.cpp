@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "PrintOptions.h"
+#include "Project.h"
 #include "Wizard.h"
 
 namespace wl {
@@ -54,8 +55,7 @@ QWidget* TfmWizard::MakePrintGroup(QWidget* parent) {
 void TfmWizard::LoadPrintControls() {
   for (int i = 0; i < cbPrintFMT_->count(); ++i)
     cbPrintFMT_->item(i)->setCheckState(settings_.ExportFormat(kPrintFormats[i]) ? Qt::Checked : Qt::Unchecked);
-  print_->SetChoice({settings_.ExportVariants(),
-                     TPageSetup{settings_.PdfPage(), settings_.PdfMargin(), settings_.KeyLayout()}});
+  print_->SetChoice({settings_.ExportVariants(), PageSetupOf(settings_)});
 }
 
 }  // namespace wl
