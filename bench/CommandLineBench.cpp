@@ -1,10 +1,11 @@
 // Whole runs of the wordloom program, start-up included, as a user starts
-// them: the default 9 x 9 build, and a 15 x 11 project (MaxLength 15) whose
-// word list is 30,000 nouns of Debian's Russian hunspell dictionary, each
-// with the word index and with the letter tree. Prints the median wall time
-// and the peak memory of the runs.
+// them: the default 9 x 9 build, and 15 x 11 projects (MaxLength 15) whose
+// word lists are 30,000 nouns of Debian's Russian hunspell dictionary
+// (three choices of them: the grid is harder to fill with some), each with
+// the word index and with the letter tree. Prints the median wall time, the
+// processor time (user + system) and the peak memory of the runs.
 //
-//   build/bench/command_line_bench [ROUNDS]
+//   build/bench/command_line_bench [ROUNDS [--letter-tree]]
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HunspellNouns.h"
@@ -29,6 +31,7 @@ namespace {
 
 struct TRun {
   double Seconds = 0;
+  double CpuSeconds = 0;
   long PeakKilobytes = 0;
 };
 
@@ -52,6 +55,8 @@ TRun Run(const std::vector<std::string>& args) {
   TRun run;
   run.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   run.PeakKilobytes = usage.ru_maxrss;
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  run.CpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     std::fprintf(stderr, "wordloom failed:");
     for (const std::string& a : args) std::fprintf(stderr, " %s", a.c_str());
@@ -66,8 +71,11 @@ void Report(const char* what, const std::vector<std::string>& args, int rounds) 
   for (int i = 0; i < rounds; ++i) runs.push_back(Run(args));
   std::sort(runs.begin(), runs.end(), [](const TRun& a, const TRun& b) { return a.Seconds < b.Seconds; });
   const TRun& median = runs[runs.size() / 2];
-  std::printf("%-46s %9.1f ms  %7.1f MB peak  (median of %d)\n", what, median.Seconds * 1000,
-              static_cast<double>(median.PeakKilobytes) / 1024, rounds);
+  std::vector<double> cpu;
+  for (const TRun& r : runs) cpu.push_back(r.CpuSeconds);
+  std::sort(cpu.begin(), cpu.end());
+  std::printf("%-52s %9.1f ms wall %9.1f ms cpu %7.1f MB peak  (median of %d)\n", what, median.Seconds * 1000,
+              cpu[cpu.size() / 2] * 1000, static_cast<double>(median.PeakKilobytes) / 1024, rounds);
   std::fflush(stdout);
 }
 
@@ -75,26 +83,35 @@ void Report(const char* what, const std::vector<std::string>& args, int rounds) 
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+  // The letter tree takes tens of seconds and gigabytes for the nouns.
+  const bool tree = argc > 2 && std::string(argv[2]) == "--letter-tree";
   const fs::path work = fs::temp_directory_path() / "wl_command_line_bench";
   fs::remove_all(work);
   fs::create_directories(work);
 
-  // The 15 x 11 project with the real word list.
-  const std::vector<std::string> nouns = wl::bench::HunspellNouns(30000);
-  wl::TWordList list;
-  for (const std::string& entry : nouns) list.Add(entry, true);
-  wl::TProjectSettings settings;
-  settings.SetGridCols(15);
-  settings.SetGridRows(11);
-  settings.SetMaxWordLength(15);
-  const fs::path project = work / "nouns-15x11.wlp";
-  wl::SaveProject(project, settings, &list);
-  std::printf("%zu entries from %s\n", nouns.size(), wl::bench::kHunspellRussian);
-
   Report("build --rows 9 --cols 9", {"build", "--rows", "9", "--cols", "9"}, rounds);
   Report("build --rows 9 --cols 9 --letter-tree", {"build", "--rows", "9", "--cols", "9", "--letter-tree"}, rounds);
-  Report("build nouns-15x11.wlp", {"build", project.string()}, rounds);
-  Report("build nouns-15x11.wlp --letter-tree", {"build", project.string(), "--letter-tree"}, 1);
+
+  // The 15 x 11 projects with the real word lists.
+  const std::pair<wl::bench::TNounChoice, const char*> choices[] = {
+      {wl::bench::TNounChoice::ncFirst, "first"},
+      {wl::bench::TNounChoice::ncLast, "last"},
+      {wl::bench::TNounChoice::ncRandom, "random"},
+  };
+  for (const auto& [choice, name] : choices) {
+    const std::vector<std::string> nouns = wl::bench::HunspellNouns(30000, choice);
+    wl::TWordList list;
+    for (const std::string& entry : nouns) list.Add(entry, true);
+    wl::TProjectSettings settings;
+    settings.SetGridCols(15);
+    settings.SetGridRows(11);
+    settings.SetMaxWordLength(15);
+    const std::string file = std::string("nouns-") + name + "-15x11.wlp";
+    const fs::path project = work / file;
+    wl::SaveProject(project, settings, &list);
+    Report(("build " + file).c_str(), {"build", project.string()}, rounds);
+    if (tree) Report(("build " + file + " --letter-tree").c_str(), {"build", project.string(), "--letter-tree"}, 1);
+  }
   fs::remove_all(work);
   return 0;
 }

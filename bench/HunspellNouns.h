@@ -11,9 +11,18 @@ namespace wl::bench {
 
 inline constexpr const char* kHunspellRussian = "/usr/share/hunspell/ru_RU.dic";
 
-// The first count nouns of 2 to maxLength letters, in dictionary order, as
+// Which of the dictionary's nouns a list takes (how hard a grid is to fill
+// depends much on the list).
+enum class TNounChoice {
+  ncFirst,   // the first ones in dictionary order
+  ncLast,    // the last ones
+  ncRandom,  // a fixed random sample
+};
+
+// count nouns of 2 to maxLength letters, in dictionary order, as
 // Windows-1251 entries "WORD noun N"; fewer when the dictionary has fewer.
 // Throws std::runtime_error when the dictionary cannot be read.
-std::vector<std::string> HunspellNouns(std::size_t count, std::size_t maxLength = 15);
+std::vector<std::string> HunspellNouns(std::size_t count, TNounChoice choice = TNounChoice::ncFirst,
+                                       std::size_t maxLength = 15);
 
 }  // namespace wl::bench
