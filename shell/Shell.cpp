@@ -1,6 +1,7 @@
 #include "Shell.h"
 
 #include <exception>
+#include <new>
 
 #include "Messages.h"
 #include "QtTextMeasure.h"
@@ -48,6 +49,10 @@ bool TShell::Execute(TCommandId id) {
   try {
     Run(id);
     return true;
+  } catch (const std::bad_alloc&) {
+    // The command is abandoned like any other that fails; the program goes on.
+    ui_.ShowError("Not enough memory to finish the command.");
+    return false;
   } catch (const std::exception& e) {
     ui_.ShowError(e.what());
     return false;

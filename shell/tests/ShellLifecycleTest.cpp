@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include <optional>
 
 #include "Messages.h"
@@ -237,6 +239,29 @@ TEST(ShellLifecycle, BuildRightAfterNewPreparesTheVocabularyFirst) {
 // A vocabulary whose index would pass the memory guard: the build stops
 // with the guard's message before the engine runs, the word list takes
 // input again, and the next build prepares anew.
+// Memory that runs out inside a command abandons it with a message that
+// says so; the command's clean-up runs and the program goes on.
+TEST(ShellLifecycle, MemoryRunningOutDuringABuildEndsItWithAMessage) {
+  TShellFixture f;
+  f.NewProject();
+  bool thrown = false;
+  f.ui.OnProcessEvents = [&] {
+    if (!f.shell.Building() || thrown) return;
+    thrown = true;
+    throw std::bad_alloc();
+  };
+  f.ui.Errors.clear();
+  EXPECT_FALSE(f.shell.Execute(C::RunAction));
+  ASSERT_TRUE(thrown);
+  EXPECT_EQ(f.ui.Errors, std::vector<std::string>{"Not enough memory to finish the command."});
+  EXPECT_FALSE(f.shell.Building());
+  EXPECT_TRUE(f.Enabled(C::RunAction));
+  EXPECT_FALSE(f.Enabled(C::StopAction));
+  EXPECT_TRUE(f.shell.Vocabulary()->ListEnabled);
+  f.ui.OnProcessEvents = nullptr;
+  EXPECT_TRUE(f.Build());
+}
+
 TEST(ShellLifecycle, BuildWithAVocabularyTooLargeToIndexReportsItAndBuildsNothing) {
   TShellFixture f;
   f.NewProject();
