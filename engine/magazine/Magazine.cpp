@@ -99,7 +99,7 @@ TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TW
 
 bool TMagazineBuilder::MakePattern(std::mt19937& random, const TYield& yield) {
   for (int attempt = 0; attempt < kPatternTries; ++attempt) {
-    const bool valid = layout_.Generate(limits_, weights_, random, 2);
+    const bool valid = layout_.Generate(limits_, weights_, random, 2, yield);
     places_ = static_cast<int>(layout_.Slots().size());
     if (valid) return true;
     if (!yield()) return false;

@@ -207,19 +207,21 @@ double TLayout::Evaluate(const TLayoutLimits& limits, const TLayoutWeights& weig
          weights.ThreeLetters * count[3] + weights.Crossing * crossingCells;
 }
 
-bool TLayout::Generate(const TLayoutLimits& limits, const TLayoutWeights& weights, std::mt19937& random, int tries) {
+bool TLayout::Generate(const TLayoutLimits& limits, const TLayoutWeights& weights, std::mt19937& random, int tries,
+                       const TYield& yield) {
   const int moves = 30 * static_cast<int>(usable_.size());
   for (int attempt = 0; attempt < tries; ++attempt) {
     // Every other attempt goes on from where the last one stopped.
     if (attempt % 2 == 0) Seed(limits, random);
-    Improve(limits, weights, random, moves);
+    Improve(limits, weights, random, moves, {}, yield);
     if (broken_ == 0) return true;
+    if (yield && !yield()) return false;
   }
   return false;
 }
 
 double TLayout::Improve(const TLayoutLimits& limits, const TLayoutWeights& weights, std::mt19937& random, int moves,
-                        const std::vector<int>& region) {
+                        const std::vector<int>& region, const TYield& yield) {
   const std::vector<int>& cells = region.empty() ? usable_ : region;
   if (cells.empty()) return Evaluate(limits, weights);
   std::vector<bool> inRegion;
@@ -233,6 +235,7 @@ double TLayout::Improve(const TLayoutLimits& limits, const TLayoutWeights& weigh
   int sinceBest = 0;
   const int patience = 4 * static_cast<int>(cells.size());
   for (int move = 0; move < moves; ++move) {
+    if (yield && move % 256 == 255 && !yield()) break;
     int at = -1;
     if (!trouble_.empty() && Below(random(), 4) != 0) {
       at = trouble_[static_cast<std::size_t>(Below(random(), static_cast<int>(trouble_.size())))];

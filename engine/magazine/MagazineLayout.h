@@ -5,6 +5,7 @@
 // down), each with the clue cell that heads it.
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct TLayoutWeights {
 
 class TLayout {
 public:
+  // Called every few hundred moves of a local search; false stops it.
+  using TYield = std::function<bool()>;
+
   // A fresh pattern of cols x rows (blocked: row-major, true for a cell
   // the grid leaves out). Sizes every table once.
   void Reset(int cols, int rows, const std::vector<bool>& blocked);
@@ -83,14 +87,15 @@ public:
   // A valid pattern: seeds and local searches until one has no broken
   // rule, at most tries times; false when none was found (the pattern left
   // is the last one searched).
-  bool Generate(const TLayoutLimits& limits, const TLayoutWeights& weights, std::mt19937& random, int tries);
+  bool Generate(const TLayoutLimits& limits, const TLayoutWeights& weights, std::mt19937& random, int tries,
+                const TYield& yield = {});
 
   // Local search: flips cells between letter and clue, preferring cells
   // involved in a broken rule, keeping the best pattern found. Only cells
   // inside region (empty: all usable cells) change. Returns the cost of
   // the pattern it leaves (evaluated).
   double Improve(const TLayoutLimits& limits, const TLayoutWeights& weights, std::mt19937& random, int moves,
-                 const std::vector<int>& region = {});
+                 const std::vector<int>& region = {}, const TYield& yield = {});
 
 private:
   void Runs(bool across, const TLayoutLimits& limits);

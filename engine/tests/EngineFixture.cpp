@@ -93,7 +93,7 @@ TBuildOutcome TEngineFixture::Build(long long maxYields, int wordsFill) {
   THeadlessHost limited({}, nullptr, [&](const TEngine&) {
     if (maxYields > 0 && ++yields >= maxYields) Engine.Stop();
   });
-  return Engine.StepIt(wordsFill >= 0 ? static_cast<TFillMode>(wordsFill) : Settings.WordsFill(), limited);
+  return Engine.StepIt(wordsFill >= 0 ? static_cast<TFillMode>(wordsFill) : Settings.FillMode(), limited);
 }
 
 std::vector<std::string> TEngineFixture::Check(bool complete) const {

@@ -80,6 +80,26 @@ TEST(MagazineBuildRuns, LongWordsWhereTheLimitsAllowThem) {
   EXPECT_GE(letters, 5 * f.M().PlaceCount);
 }
 
+// The checker holds double clue cells to the rules of any clue cell: both
+// places point back at it, and it names two different places.
+TEST(MagazineBuildRuns, TheCheckerCatchesABrokenDoubleClueCell) {
+  TEngineFixture f;
+  Configure(f, {15, 11, 9, 5, 0, false});
+  f.PrepareBuiltin();
+  ASSERT_EQ(f.Build(0, fmMagazine), TBuildOutcome::boComplete);
+  ASSERT_TRUE(f.Check(true).empty());
+  TCell* clue = nullptr;
+  for (TCell& c : f.M().Cells)
+    if (c.Kind == ckClue && c.Place2 > 0) clue = &c;
+  ASSERT_NE(clue, nullptr);
+  const int second = clue->Place2;
+  clue->Place2 = clue->HPlace > 0 ? clue->HPlace : clue->VPlace;
+  EXPECT_FALSE(f.Check(true).empty());
+  clue->Place2 = second;
+  f.M().Anchor(second).ClueY += f.M().Anchor(second).ClueY > 1 ? -1 : 1;
+  EXPECT_FALSE(f.Check(true).empty());
+}
+
 TEST(MagazineBuildRuns, TheSameProjectGivesTheSamePuzzle) {
   std::string letters[2];
   for (std::string& l : letters) {
