@@ -84,7 +84,7 @@ void RunBuild(const TBuildOptions& options) {
   if (!exportDir.empty()) {
     settings.SetExportDir(exportDir);
     for (TOutputKind kind : kOutputKinds)
-      settings.SetExportFormat(static_cast<TExportFormat>(kind - 1), options.Formats[kind - 1]);
+      settings.SetExportFormat(kind, options.Formats[kind - 1]);
     settings.SetExportVariants(options.Variants);
     settings.SetPdfPage(options.Page);
     settings.SetPdfMargin(options.Margin);

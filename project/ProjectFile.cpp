@@ -33,7 +33,7 @@ constexpr const char* kExportDir = "[Export.Dir]";
 constexpr const char* kExportFormats = "[Export.FMT]";
 constexpr const char* kExportCDR = "[Export.CDR]";
 
-constexpr TExportFormat kFormatOrder[] = {efBmp, efWmf, efEmf, efCsc};
+constexpr TOutputKind kFormatOrder[] = {okBmp, okWmf, okEmf, okCsc};
 
 // An error message quotes at most this much of the offending text, so a
 // binary file does not turn into a screenful of garbage.
@@ -237,7 +237,7 @@ void WriteProject(std::vector<std::string>& lines, const TProjectSettings& setti
   section(kExportDif, settings.ExportDifText());
   section(kExportDir, settings.ExportDir());
   std::string formats;
-  for (TExportFormat format : kFormatOrder) formats += settings.ExportFormat(format) ? '1' : '0';
+  for (TOutputKind format : kFormatOrder) formats += settings.ExportFormat(format) ? '1' : '0';
   section(kExportFormats, formats);
   section(kExportCDR, settings.ExportCDRVersionText());
   for (const TTrailingSection& trailing : TrailingSections())

@@ -35,11 +35,14 @@ enum TMemoryMode : std::int32_t { mmFast = 0, mmEconom = 1 };
 // Where a new project's words come from ([Vocabulary.Kind]).
 enum TVocabularySource : std::int32_t { vsBuiltin = 0, vsFile = 1 };
 
-// The export kinds, by TOutputKind - 1. The first four are the seed's
-// (their flags are the project file's "[Export.FMT]"); the later ones are
-// off at start.
-enum TExportFormat { efBmp = 0, efWmf = 1, efEmf = 2, efCsc = 3, efPdf = 4, efSvg = 5, efIpuz = 6 };
+// The output kinds, in the order of the export dialog's filter, from 1: the
+// seed's four (their export flags are the project file's "[Export.FMT]"),
+// then the print kinds (vector pictures with real text) and the ipuz
+// exchange file, off at start.
+enum TOutputKind { okBmp = 1, okWmf = 2, okEmf = 3, okCsc = 4, okPdf = 5, okSvg = 6, okIpuz = 7 };
 inline constexpr int kExportFormatCount = 7;
+inline constexpr TOutputKind kOutputKinds[] = {okBmp, okWmf, okEmf, okCsc, okPdf, okSvg, okIpuz};
+// One flag per output kind, by TOutputKind - 1.
 using TExportFormats = std::array<bool, kExportFormatCount>;
 
 // Which pictures an export makes: the puzzle (letter cells left empty, for
@@ -138,8 +141,8 @@ public:
 
   const std::string& ExportDir() const { return exportDir_; }
   void SetExportDir(std::string value) { exportDir_ = std::move(value); }
-  bool ExportFormat(TExportFormat format) const { return exportFormats_.at(format); }
-  void SetExportFormat(TExportFormat format, bool on) { exportFormats_.at(format) = on; }
+  bool ExportFormat(TOutputKind kind) const { return exportFormats_.at(kind - 1); }
+  void SetExportFormat(TOutputKind kind, bool on) { exportFormats_.at(kind - 1) = on; }
   const TExportFormats& ExportFormats() const { return exportFormats_; }
 
   const TExportVariants& ExportVariants() const { return exportVariants_; }

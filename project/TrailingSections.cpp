@@ -32,10 +32,10 @@ bool Has(const std::vector<std::string>& items, const char* name) {
 
 // The export kinds that came after the seed's four, by name.
 struct TNamedKind {
-  TExportFormat Format;
+  TOutputKind Format;
   const char* Name;
 };
-constexpr TNamedKind kLaterKinds[] = {{efPdf, "pdf"}, {efSvg, "svg"}, {efIpuz, "ipuz"}};
+constexpr TNamedKind kLaterKinds[] = {{okPdf, "pdf"}, {okSvg, "svg"}, {okIpuz, "ipuz"}};
 
 std::optional<std::string> WriteKinds(const TProjectSettings& s) {
   std::string list;

@@ -12,11 +12,7 @@
 
 namespace wl {
 
-// In the order of the export dialog's filter, from 1: the seed's four,
-// then the print kinds (vector pictures with real text) and the ipuz
-// exchange file. Kind k is the project's export format k - 1.
-enum TOutputKind { okBmp = 1, okWmf = 2, okEmf = 3, okCsc = 4, okPdf = 5, okSvg = 6, okIpuz = 7 };
-inline constexpr TOutputKind kOutputKinds[] = {okBmp, okWmf, okEmf, okCsc, okPdf, okSvg, okIpuz};
+// TOutputKind and kOutputKinds are the project settings' (ProjectSettings.h).
 static_assert(std::size(kOutputKinds) == kExportFormatCount);
 
 // "bmp", "wmf", "emf", "csc", "pdf", "svg", "ipuz".

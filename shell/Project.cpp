@@ -111,7 +111,7 @@ void TProject::Export(const TPicture& picture, const std::filesystem::path& file
 void TProject::AutoExport(const TAutoExportTarget& target, int corelVersion,
                           const std::function<void(const TPicture&, const std::string&)>& written) const {
   for (TOutputKind kind : kOutputKinds) {
-    if (!settings_.ExportFormat(static_cast<TExportFormat>(kind - 1))) continue;
+    if (!settings_.ExportFormat(kind)) continue;
     const std::vector<TVariantFile> files =
         RenderVariants(kind, target.CellSize, corelVersion, settings_.ExportVariants(), PageSetupOf(settings_));
     if (files.empty()) return;  // no grid: nothing to export

@@ -22,7 +22,7 @@ TProjectSettings SmallProjectSettings(int rows, int cols, int count, const std::
   const auto kinds = ParseExportFormats(formats);
   if (!kinds) throw std::invalid_argument("unknown export formats " + formats);
   for (TOutputKind kind : kOutputKinds)
-    settings.SetExportFormat(static_cast<TExportFormat>(kind - 1), (*kinds)[kind - 1]);
+    settings.SetExportFormat(kind, (*kinds)[kind - 1]);
   settings.SetExportDir(StoredPath(exportDir));
   return settings;
 }

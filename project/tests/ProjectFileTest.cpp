@@ -63,7 +63,7 @@ void ExpectSameSettings(const TProjectSettings& a, const TProjectSettings& b) {
   EXPECT_EQ(a.ExportCountText(), b.ExportCountText());
   EXPECT_EQ(a.ExportDifText(), b.ExportDifText());
   EXPECT_EQ(a.ExportDir(), b.ExportDir());
-  for (auto f : {efBmp, efWmf, efEmf, efCsc}) EXPECT_EQ(a.ExportFormat(f), b.ExportFormat(f)) << "format " << f;
+  for (auto f : {okBmp, okWmf, okEmf, okCsc}) EXPECT_EQ(a.ExportFormat(f), b.ExportFormat(f)) << "format " << f;
   EXPECT_EQ(a.ExportCDRVersionText(), b.ExportCDRVersionText());
 }
 
@@ -114,8 +114,8 @@ TEST_F(ProjectFileOnDisk, SaveAndReadBackGivesTheSameProject) {
   saved.SetExportCountText("3");
   saved.SetExportDifText("15");
   saved.SetExportDir("d:\\out");
-  saved.SetExportFormat(efBmp, false);
-  saved.SetExportFormat(efEmf, false);
+  saved.SetExportFormat(okBmp, false);
+  saved.SetExportFormat(okEmf, false);
   saved.SetExportCDRVersionText("12");
   TWordList savedWords;
   savedWords.Add(W("ёж колючий зверь"), true);
@@ -153,7 +153,7 @@ TEST(ProjectFile, WriterOutputOfASmallProject) {
   s.SetCellMark(3, 4, kExcludedMark);
   s.SetImagesPath("c:\\wl\\img");
   s.SetExportDir("c:\\temp");
-  s.SetExportFormat(efWmf, false);
+  s.SetExportFormat(okWmf, false);
   TWordList words;
   words.Add(W("аист птица"), true);
   words.Add(W("бор лес"), false);
@@ -355,10 +355,10 @@ TEST(ProjectFile, ReadingCases) {
          EXPECT_EQ(r.Settings.ExportCountText(), "2");
          EXPECT_EQ(r.Settings.ExportDifText(), "15");
          EXPECT_EQ(r.Settings.ExportDir(), "d:\\out");
-         EXPECT_FALSE(r.Settings.ExportFormat(efBmp));
-         EXPECT_TRUE(r.Settings.ExportFormat(efWmf));
-         EXPECT_FALSE(r.Settings.ExportFormat(efEmf));
-         EXPECT_TRUE(r.Settings.ExportFormat(efCsc));
+         EXPECT_FALSE(r.Settings.ExportFormat(okBmp));
+         EXPECT_TRUE(r.Settings.ExportFormat(okWmf));
+         EXPECT_FALSE(r.Settings.ExportFormat(okEmf));
+         EXPECT_TRUE(r.Settings.ExportFormat(okCsc));
          EXPECT_EQ(r.Settings.ExportCDRVersionText(), "12");
        }},
       {"key in lower case is found", [](TSections& f) { RenameKey(f, "[Grid.Rows]", "[grid.rows]"); },
@@ -460,16 +460,16 @@ TEST(ProjectFile, ReadingCases) {
        }},
       {"export formats: three digits change nothing", [](TSections& f) { SetValues(f, "[Export.FMT]", {"010"}); },
        [](const TReadResult& r) {
-         for (auto format : {efBmp, efWmf, efEmf, efCsc}) EXPECT_TRUE(r.Settings.ExportFormat(format)) << format;
+         for (auto format : {okBmp, okWmf, okEmf, okCsc}) EXPECT_TRUE(r.Settings.ExportFormat(format)) << format;
          EXPECT_EQ(r.Settings.ExportCDRVersionText(), "12");
        }},
       {"export formats: 1010 turns bmp and emf on, wmf and csc off",
        [](TSections& f) { SetValues(f, "[Export.FMT]", {"1010"}); },
        [](const TReadResult& r) {
-         EXPECT_TRUE(r.Settings.ExportFormat(efBmp));
-         EXPECT_FALSE(r.Settings.ExportFormat(efWmf));
-         EXPECT_TRUE(r.Settings.ExportFormat(efEmf));
-         EXPECT_FALSE(r.Settings.ExportFormat(efCsc));
+         EXPECT_TRUE(r.Settings.ExportFormat(okBmp));
+         EXPECT_FALSE(r.Settings.ExportFormat(okWmf));
+         EXPECT_TRUE(r.Settings.ExportFormat(okEmf));
+         EXPECT_FALSE(r.Settings.ExportFormat(okCsc));
        }},
       {"may use: letters then 30 leave both unchanged, reading goes on",
        [](TSections& f) { SetValues(f, "[Options.MayUse]", {"abc", "30"}); },
@@ -598,8 +598,8 @@ TEST(ProjectFile, ValueThatIsNotAnIntegerStopsReading) {
        }},
       {"export format digit", "[Export.FMT]", {"0x00"}, "x",
        [](const TReadResult& r) {
-         EXPECT_FALSE(r.Settings.ExportFormat(efBmp));  // the digit before the error
-         EXPECT_TRUE(r.Settings.ExportFormat(efEmf));
+         EXPECT_FALSE(r.Settings.ExportFormat(okBmp));  // the digit before the error
+         EXPECT_TRUE(r.Settings.ExportFormat(okEmf));
          EXPECT_EQ(r.Settings.ExportCDRVersionText(), "10");
        }},
   };

@@ -28,7 +28,7 @@ TEST(ProjectSettings, StartValues) {
   EXPECT_EQ(s.ExportCount(), 1);
   EXPECT_EQ(s.ExportDif(), 5);
   EXPECT_EQ(s.ExportCDRVersion(), 10);
-  for (auto f : {efBmp, efWmf, efEmf, efCsc}) EXPECT_TRUE(s.ExportFormat(f));
+  for (auto f : {okBmp, okWmf, okEmf, okCsc}) EXPECT_TRUE(s.ExportFormat(f));
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c) EXPECT_FALSE(s.IsExcluded(r, c));
 }

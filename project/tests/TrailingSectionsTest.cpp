@@ -34,8 +34,8 @@ TProjectSettings Read(const std::vector<std::string>& lines, TProjectSettings s 
 
 TProjectSettings Changed() {
   TProjectSettings s;
-  s.SetExportFormat(efPdf, true);
-  s.SetExportFormat(efIpuz, true);
+  s.SetExportFormat(okPdf, true);
+  s.SetExportFormat(okIpuz, true);
   s.SetExportVariants({true, true});
   s.SetPdfPage(pgLetter);
   s.SetPdfMargin(15);
@@ -84,7 +84,7 @@ TEST(TrailingSections, EachIsFoundOnItsOwnInAnyOrder) {
   EXPECT_EQ(read.PdfMargin(), 20);
   EXPECT_EQ(read.ExportVariants(), (TExportVariants{true, false}));
   EXPECT_EQ(read.PdfPage(), pgA4);
-  EXPECT_FALSE(read.ExportFormat(efPdf));
+  EXPECT_FALSE(read.ExportFormat(okPdf));
 }
 
 TEST(TrailingSections, ValuesTheReaderDoesNotKnowSetTheStartValues) {

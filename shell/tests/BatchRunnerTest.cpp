@@ -15,8 +15,8 @@ namespace {
 struct TBatchFixture : TShellFixture {
   TBatchFixture() {
     settings.SetExportCountText("2");
-    settings.SetExportFormat(efWmf, false);
-    settings.SetExportFormat(efCsc, false);
+    settings.SetExportFormat(okWmf, false);
+    settings.SetExportFormat(okCsc, false);
   }
   // A project file with the built-in vocabulary and the current settings.
   std::string MakeProject(const std::string& name) {

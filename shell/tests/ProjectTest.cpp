@@ -87,7 +87,7 @@ TEST(Project, EveryKindRendersAtTheCellSizeAsked) {
 
 TEST(Project, AutoExportWritesTheEnabledKindsUnderTheirNamesAndStopsAtAFileItCannotWrite) {
   TProjectFixture f;
-  f.settings.SetExportFormat(efWmf, false);
+  f.settings.SetExportFormat(okWmf, false);
   f.Prepare();
   ASSERT_EQ(f.project.Build(f.host), TBuildOutcome::boComplete);
   std::vector<std::string> written;
@@ -112,8 +112,8 @@ TEST(Project, AutoExportWritesTheEnabledKindsUnderTheirNamesAndStopsAtAFileItCan
 
 TEST(Project, AutoExportMakesThePrintKindsInTheChosenVariants) {
   TProjectFixture f;
-  for (TExportFormat format : {efBmp, efWmf, efEmf, efCsc}) f.settings.SetExportFormat(format, false);
-  for (TExportFormat format : {efPdf, efSvg, efIpuz}) f.settings.SetExportFormat(format, true);
+  for (TOutputKind format : {okBmp, okWmf, okEmf, okCsc}) f.settings.SetExportFormat(format, false);
+  for (TOutputKind format : {okPdf, okSvg, okIpuz}) f.settings.SetExportFormat(format, true);
   f.settings.SetExportVariants({true, true});
   f.settings.SetKeyLayout(klBelow);
   f.Prepare();

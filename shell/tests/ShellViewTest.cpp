@@ -174,8 +174,8 @@ TEST(ShellView, AnExportThatCannotBeWrittenReportsTheFile) {
 
 TEST(ShellView, BatchExportWritesEveryEnabledKindUnderItsAutoName) {
   TPreviewFixture f;
-  f.settings.SetExportFormat(efWmf, false);
-  f.settings.SetExportFormat(efEmf, false);
+  f.settings.SetExportFormat(okWmf, false);
+  f.settings.SetExportFormat(okEmf, false);
   std::vector<std::string> exported;
   f.shell.Events().Exported.Connect([&](const std::string& name) { exported.push_back(name); });
   TBatchContext batch;

@@ -100,7 +100,7 @@ QWidget* TfmWizard::MakeAutoExportGroup(QWidget* parent) {
   }
   connect(cbFMT_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     if (loading_) return;
-    settings_.SetExportFormat(static_cast<TExportFormat>(cbFMT_->row(item)), item->checkState() == Qt::Checked);
+    settings_.SetExportFormat(static_cast<TOutputKind>(cbFMT_->row(item) + 1), item->checkState() == Qt::Checked);
   });
 
   seVer_ = new QSpinBox(group);
@@ -131,7 +131,7 @@ void TfmWizard::LoadBatchControls() {
   seDif_->setValue(settings_.ExportDif());
   deExp_->setText(FromCp1251(settings_.ExportDir()));
   for (int i = 0; i < cbFMT_->count(); ++i)
-    cbFMT_->item(i)->setCheckState(settings_.ExportFormat(static_cast<TExportFormat>(i)) ? Qt::Checked
+    cbFMT_->item(i)->setCheckState(settings_.ExportFormat(static_cast<TOutputKind>(i + 1)) ? Qt::Checked
                                                                                         : Qt::Unchecked);
   seVer_->setValue(settings_.ExportCDRVersion());
   LoadPrintControls();

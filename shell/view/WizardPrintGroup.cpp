@@ -13,7 +13,7 @@
 namespace wl {
 namespace {
 
-constexpr TExportFormat kPrintFormats[] = {efPdf, efSvg, efIpuz};
+constexpr TOutputKind kPrintFormats[] = {okPdf, okSvg, okIpuz};
 constexpr const char* kPrintFormatNames[] = {"pdf", "svg", "ipuz"};
 
 }  // namespace

@@ -26,9 +26,9 @@ using C = TCommandId;
 
 struct TBatchWindowFixture : TShellFixture {
   TBatchWindowFixture() {
-    settings.SetExportFormat(efWmf, false);
-    settings.SetExportFormat(efEmf, false);
-    settings.SetExportFormat(efCsc, false);
+    settings.SetExportFormat(okWmf, false);
+    settings.SetExportFormat(okEmf, false);
+    settings.SetExportFormat(okCsc, false);
   }
   // A 5 x 5 project with the built-in vocabulary, exporting one bitmap.
   std::string MakeProject(const std::string& name) {

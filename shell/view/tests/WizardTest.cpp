@@ -300,7 +300,7 @@ TEST_F(WizardTest, TheFileGroupShowsOnlyForAnExternalVocabulary) {
 
 TEST_F(WizardTest, TheBatchPageEditsTheAutoExportSettings) {
   settings.SetExportCountText("3");
-  settings.SetExportFormat(efWmf, false);
+  settings.SetExportFormat(okWmf, false);
   wizard.hide();
   wizard.show();
   Control<QTabWidget>("pcWizard")->setCurrentIndex(4);
@@ -320,12 +320,12 @@ TEST_F(WizardTest, TheBatchPageEditsTheAutoExportSettings) {
   EXPECT_EQ(formats->item(3)->text(), QStringLiteral("csc"));
   EXPECT_EQ(formats->item(1)->checkState(), Qt::Unchecked);
   formats->item(3)->setCheckState(Qt::Unchecked);
-  EXPECT_FALSE(settings.ExportFormat(efCsc));
-  EXPECT_TRUE(settings.ExportFormat(efBmp));
+  EXPECT_FALSE(settings.ExportFormat(okCsc));
+  EXPECT_TRUE(settings.ExportFormat(okBmp));
 }
 
 TEST_F(WizardTest, TheBatchPageEditsThePrintKindsTheVariantsAndThePdfPage) {
-  settings.SetExportFormat(efSvg, true);
+  settings.SetExportFormat(okSvg, true);
   settings.SetPdfMargin(15);
   wizard.hide();
   wizard.show();
@@ -336,9 +336,9 @@ TEST_F(WizardTest, TheBatchPageEditsThePrintKindsTheVariantsAndThePdfPage) {
   EXPECT_EQ(kinds->item(1)->checkState(), Qt::Checked);
   kinds->item(0)->setCheckState(Qt::Checked);
   kinds->item(1)->setCheckState(Qt::Unchecked);
-  EXPECT_TRUE(settings.ExportFormat(efPdf));
-  EXPECT_FALSE(settings.ExportFormat(efSvg));
-  EXPECT_FALSE(settings.ExportFormat(efIpuz));
+  EXPECT_TRUE(settings.ExportFormat(okPdf));
+  EXPECT_FALSE(settings.ExportFormat(okSvg));
+  EXPECT_FALSE(settings.ExportFormat(okIpuz));
 
   auto* variant = Control<QComboBox>("cbVariant");
   EXPECT_EQ(variant->currentIndex(), 0);  // the key, the seed's picture
