@@ -65,6 +65,7 @@ const TMessageTable& DefaultMessages() {
       WL_TR("Messages", "The letter tree passed its budget of %s branches at word length %s."),
       WL_TR("Messages", "Not enough memory for the letter tree of word length %s."),
       WL_TR("Messages", "Export folder \"%s\" does not exist or is not a folder"),
+      WL_TR("Messages", "Not enough memory to finish the command."),
   };
   return table;
 }

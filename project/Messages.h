@@ -10,7 +10,7 @@ namespace wl {
 
 // The program's eleven texts keep their indices; texts added later follow
 // them.
-constexpr int kMessageCount = 39;
+constexpr int kMessageCount = 40;
 using TMessageTable = std::array<std::string, kMessageCount>;
 
 enum TMessageIndex {
@@ -53,6 +53,7 @@ enum TMessageIndex {
   msgTreeBudget = 36,
   msgTreeNoMemory = 37,
   msgExportFolderMissing = 38,
+  msgOutOfMemory = 39,
 };
 
 const TMessageTable& DefaultMessages();

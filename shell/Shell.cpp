@@ -51,7 +51,7 @@ bool TShell::Execute(TCommandId id) {
     return true;
   } catch (const std::bad_alloc&) {
     // The command is abandoned like any other that fails; the program goes on.
-    ui_.ShowError("Not enough memory to finish the command.");
+    ui_.ShowError(Message(msgOutOfMemory));
     return false;
   } catch (const std::exception& e) {
     ui_.ShowError(e.what());

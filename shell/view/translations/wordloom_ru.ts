@@ -489,6 +489,10 @@
         <source>Export folder &quot;%s&quot; does not exist or is not a folder</source>
         <translation>Папка экспорта «%s» не существует или не является папкой</translation>
     </message>
+    <message>
+        <source>Not enough memory to finish the command.</source>
+        <translation>Недостаточно памяти, чтобы завершить команду.</translation>
+    </message>
 </context>
 <context>
     <name>QtText</name>
