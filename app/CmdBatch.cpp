@@ -27,9 +27,9 @@ namespace wl::cli {
 namespace {
 
 struct TBatchOptions {
-  std::vector<std::string> Arguments;  // UTF-8
+  std::vector<std::string> Arguments;  // native names
   int Jobs = 1;
-  std::string OutDir;  // UTF-8; empty: each project's ExportDir
+  std::string OutDir;  // a native name; empty: each project's ExportDir
   bool ClassicWrap = false;
 };
 
@@ -53,15 +53,15 @@ public:
 
 private:
   void Print(int entry, const TProjectOutcome& outcome) {
-    for (const std::string& file : outcome.Files) std::cout << Cp1251ToUtf8(StoredPath(FsPath(file))) << '\n';
+    for (const std::string& file : outcome.Files) std::cout << TerminalName(file) << '\n';
     std::cout << std::flush;
     for (const std::string& warning : outcome.Warnings)
-      std::cerr << "warning: " << Cp1251ToUtf8(list_.Files[entry]) << ": " << Cp1251ToUtf8(warning) << std::endl;
+      std::cerr << "warning: " << TerminalName(list_.Files[entry]) << ": " << TerminalText(warning) << std::endl;
     results_ += outcome.Results;
     files_ += static_cast<int>(outcome.Files.size());
     if (!outcome.Failed) return;
     ++failures_;
-    std::cerr << "error: " << Cp1251ToUtf8(list_.Files[entry]) << ": " << Cp1251ToUtf8(outcome.Error) << std::endl;
+    std::cerr << "error: " << TerminalName(list_.Files[entry]) << ": " << TerminalText(outcome.Error) << std::endl;
   }
 
   const TBatchList& list_;
@@ -73,16 +73,15 @@ private:
   int failures_ = 0;
 };
 
-std::string CheckedOutDir(const std::string& outDirUtf8) {
-  if (outDirUtf8.empty()) return {};
-  bool lossless = true;
-  const std::string dir = Utf8ToCp1251(outDirUtf8, &lossless);
-  if (!lossless) throw std::runtime_error("Export folder \"" + dir + "\" has characters Windows-1251 cannot hold");
+std::string CheckedOutDir(const std::string& dir) {
+  if (dir.empty()) return {};
   // A missing folder would fail every project; say so once, before building.
   std::error_code ec;
-  if (!std::filesystem::is_directory(FsPath(dir), ec))
-    throw std::runtime_error("Export folder \"" + dir + "\" does not exist or is not a folder");
-  return dir;
+  if (!std::filesystem::is_directory(NativePath(dir), ec))
+    throw std::runtime_error("Export folder \"" + StoredPath(NativePath(dir)) + "\" does not exist or is not a folder");
+  // The files are listed by their full names: the output says where they are.
+  const std::filesystem::path absolute = std::filesystem::absolute(NativePath(dir), ec);
+  return ec ? dir : NativeName(absolute);
 }
 
 void RunBatch(const TBatchOptions& options) {
@@ -93,9 +92,13 @@ void RunBatch(const TBatchOptions& options) {
     outDir = CheckedOutDir(options.OutDir);
     list = MakeBatchList(options.Arguments);
   } catch (const std::exception& e) {
-    std::cerr << "error: " << Cp1251ToUtf8(e.what()) << '\n';
+    std::cerr << "error: " << TerminalText(e.what()) << '\n';
     throw CLI::RuntimeError(1);
   }
+
+  // A batch file listed inside a batch file is refused, and counts as a failure.
+  for (const std::string& reason : list.Refused) std::cerr << "error: " << TerminalText(reason) << '\n';
+  const int refused = static_cast<int>(list.Refused.size());
 
   std::vector<int> todo;
   for (std::size_t i = 0; i < list.Files.size(); ++i) todo.push_back(static_cast<int>(i));
@@ -112,7 +115,7 @@ void RunBatch(const TBatchOptions& options) {
       RunProjects(settings, list, todo, outDir, look, ui, onDone);
     }
   } catch (const std::exception& e) {
-    std::cerr << "error: " << Cp1251ToUtf8(e.what()) << '\n';  // no workers to be had
+    std::cerr << "error: " << TerminalText(e.what()) << '\n';  // no workers to be had
     throw CLI::RuntimeError(1);
   }
 
@@ -120,8 +123,8 @@ void RunBatch(const TBatchOptions& options) {
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.2f s", elapsed.count());
   std::cout << list.Files.size() << " projects, " << report.Results() << " results, " << report.Files()
-            << " files, " << report.Failures() << " failed, " << seconds << std::endl;
-  if (report.Failures() > 0) throw CLI::RuntimeError(1);
+            << " files, " << report.Failures() + refused << " failed, " << seconds << std::endl;
+  if (report.Failures() + refused > 0) throw CLI::RuntimeError(1);
 }
 
 }  // namespace

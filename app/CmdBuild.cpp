@@ -37,7 +37,7 @@ struct TBuildOptions {
   bool Magazine = false;
   int Results = 1;
   // Export of every result; none without a folder.
-  std::string ExportDir;  // as typed (UTF-8)
+  std::string ExportDir;  // as typed: a native name
   TExportFormats Formats{true, true, true, true, false, false, false};
   TExportVariants Variants;
   TPdfPage Page = pgA4;
@@ -59,10 +59,11 @@ TProjectSettings SettingsFrom(const TBuildOptions& options) {
 
 void RunBuild(const TBuildOptions& options) {
   TConsoleUserInterface ui;
-  const std::string exportDir = Utf8ToCp1251(options.ExportDir);
+  const std::string& exportDir = options.ExportDir;  // a native name
   // A missing export folder is reported before the build, not after it.
-  if (!exportDir.empty() && !std::filesystem::is_directory(FsPath(exportDir))) {
-    ui.ShowError("Export folder \"" + exportDir + "\" does not exist or is not a folder");
+  std::error_code ec;
+  if (!exportDir.empty() && !std::filesystem::is_directory(NativePath(exportDir), ec)) {
+    ui.ShowError("Export folder \"" + StoredPath(NativePath(exportDir)) + "\" does not exist or is not a folder");
     throw CLI::RuntimeError(1);
   }
 
@@ -82,7 +83,7 @@ void RunBuild(const TBuildOptions& options) {
     OpenProjectFile(shell, batch, options.ProjectFile, ui);
   }
   if (!exportDir.empty()) {
-    settings.SetExportDir(exportDir);
+    batch.ExportDir = exportDir;
     for (TOutputKind kind : kOutputKinds)
       settings.SetExportFormat(kind, options.Formats[kind - 1]);
     settings.SetExportVariants(options.Variants);
@@ -96,7 +97,7 @@ void RunBuild(const TBuildOptions& options) {
   shell.Events().SchemeChanged.Connect([&] {
     if (!shell.Building() || !shell.Scheme() || shell.Scheme()->StatusText == shownProgress) return;
     shownProgress = shell.Scheme()->StatusText;
-    std::cerr << Cp1251ToUtf8(shownProgress) << '\n';
+    std::cerr << TerminalText(shownProgress) << '\n';
   });
   std::vector<std::string> exported;
   shell.Events().Exported.Connect([&](const std::string& file) { exported.push_back(file); });
@@ -111,13 +112,14 @@ void RunBuild(const TBuildOptions& options) {
       throw CLI::RuntimeError(1);
     }
     if (options.Results > 1) std::cout << (result > 1 ? "\n" : "") << "Result " << result << '\n';
-    std::cout << GridText(shell.Scheme()->Engine.Model(), shell.Vocabulary()->Vocabulary.List()) << std::flush;
+    std::cout << TerminalUtf8(GridText(shell.Scheme()->Engine.Model(), shell.Vocabulary()->Vocabulary.List()))
+              << std::flush;
     if (exportDir.empty()) continue;
     batch.Position = 1;
     batch.Result = result;
     exported.clear();
     if (!shell.Execute(TCommandId::FileExport)) throw CLI::RuntimeError(1);
-    for (const std::string& file : exported) std::cout << Cp1251ToUtf8(StoredPath(FsPath(file))) << "\n";
+    for (const std::string& file : exported) std::cout << TerminalName(file) << "\n";
   }
 }
 

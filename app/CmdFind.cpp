@@ -65,7 +65,7 @@ void RegisterFind(CLI::App& app) {
       for (int i = 0; node != kNoNode && i < tree->ChildCount(node); ++i) found.push_back(tree->ChildValue(node, i));
     }
     for (const std::uint16_t index : found)
-      std::cout << index << ' ' << Cp1251ToUtf8(vocabulary->Words()[index].Word()) << '\n';
+      std::cout << index << ' ' << TerminalText(vocabulary->Words()[index].Word()) << '\n';
   });
 }
 

@@ -26,7 +26,7 @@ void PrintSource(const std::string& file) {
   TShell shell(settings, appearance, ui, progress);
   OpenProjectFile(shell, batch, file, ui);
   shell.Run(TCommandId::SourceAction);
-  for (const std::string& line : ui.SourceLines) std::cout << Cp1251ToUtf8(line) << '\n';
+  for (const std::string& line : ui.SourceLines) std::cout << TerminalText(line) << '\n';
 }
 
 }  // namespace

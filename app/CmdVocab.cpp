@@ -9,6 +9,7 @@
 
 #include "Commands.h"
 #include "ConsoleProgress.h"
+#include "Text1251.h"
 #include "VocabOptions.h"
 
 namespace wl::cli {
@@ -60,7 +61,7 @@ void RegisterVocab(CLI::App& app) {
     PrepareVocabulary(*vocabulary, settings, progress);
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
 
-    PrintPreparation(*vocabulary, options->VocabFile.empty() ? "built-in" : options->VocabFile, elapsed.count());
+    PrintPreparation(*vocabulary, options->VocabFile.empty() ? "built-in" : TerminalName(options->VocabFile), elapsed.count());
   });
 }
 

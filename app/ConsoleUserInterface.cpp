@@ -14,7 +14,7 @@ extern "C" void OnSigInt(int) { interrupted = 1; }
 }  // namespace
 
 void TConsoleUserInterface::Warn(const std::string& text) {
-  std::cerr << "warning: " << Cp1251ToUtf8(text) << '\n';
+  std::cerr << "warning: " << TerminalText(text) << '\n';
 }
 
 bool TConsoleUserInterface::WarnOkCancel(const std::string& text) {
@@ -22,15 +22,15 @@ bool TConsoleUserInterface::WarnOkCancel(const std::string& text) {
   return true;
 }
 
-void TConsoleUserInterface::Inform(const std::string& text) { std::cerr << Cp1251ToUtf8(text) << '\n'; }
+void TConsoleUserInterface::Inform(const std::string& text) { std::cerr << TerminalText(text) << '\n'; }
 
 TAnswer TConsoleUserInterface::AskYesNoCancel(const std::string& text) {
-  std::cerr << Cp1251ToUtf8(text) << " -> No\n";
+  std::cerr << TerminalText(text) << " -> No\n";
   return TAnswer::No;
 }
 
 void TConsoleUserInterface::ShowError(const std::string& text) {
-  std::cerr << "error: " << Cp1251ToUtf8(text) << '\n';
+  std::cerr << "error: " << TerminalText(text) << '\n';
 }
 
 void TConsoleUserInterface::CatchInterrupt() {

@@ -48,7 +48,7 @@ TProjectSettings SettingsFromOptions(const TVocabOptions& options) {
   settings.SetMemoryMode(options.Econom ? mmEconom : mmFast);
   if (!options.VocabFile.empty()) {
     settings.SetVocabularyKind(vsFile);
-    settings.SetVocabularyFile(StoredPath(std::filesystem::path(options.VocabFile)));
+    settings.SetVocabularyFile(options.VocabFile);
   }
   return settings;
 }
@@ -78,12 +78,11 @@ void PrepareVocabulary(TVocabulary& vocabulary, const TProjectSettings& settings
   }
 }
 
-void OpenProjectFile(TShell& shell, TBatchContext& batch, const std::string& fileUtf8, TConsoleUserInterface& ui) {
-  const std::string file = Utf8ToCp1251(fileUtf8);
+void OpenProjectFile(TShell& shell, TBatchContext& batch, const std::string& file, TConsoleUserInterface& ui) {
   // Open makes a new project under a name that does not exist; here the
   // file must be there, so its system error is shown instead.
   try {
-    ReadFileBytes(FsPath(file));
+    ReadFileBytes(NativePath(file));
   } catch (const TFileError& e) {
     ui.ShowError(e.what());
     throw CLI::RuntimeError(1);

@@ -22,7 +22,7 @@ struct TBatchContext;
 namespace wl::cli {
 
 struct TVocabOptions {
-  std::string VocabFile;  // as typed; empty for the built-in vocabulary
+  std::string VocabFile;  // as typed (a native name); empty for the built-in vocabulary
   int Rows = 0;           // the start values of the settings until parsed
   int Cols = 0;
   int MaxLength = 0;
@@ -56,6 +56,6 @@ void PrepareVocabulary(TVocabulary& vocabulary, const TProjectSettings& settings
 // does (nothing asks); the shell stays in that batch run, with batch as its
 // context, until it ends. A file that cannot be read, or that stops with an
 // error, has been reported and CLI::RuntimeError(1) is thrown.
-void OpenProjectFile(TShell& shell, TBatchContext& batch, const std::string& fileUtf8, TConsoleUserInterface& ui);
+void OpenProjectFile(TShell& shell, TBatchContext& batch, const std::string& file, TConsoleUserInterface& ui);
 
 }  // namespace wl::cli

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     std::cerr << "error: not enough memory to finish the command\n";
     return 1;
   } catch (const std::exception& e) {
-    std::cerr << "error: " << wl::Cp1251ToUtf8(e.what()) << '\n';
+    std::cerr << "error: " << wl::TerminalText(e.what()) << '\n';
     return 1;
   }
   // Without a sub-command: the desktop application.

@@ -171,7 +171,10 @@ std::filesystem::path NativePath(std::string_view name) {
 #ifdef _WIN32
   return std::filesystem::path(std::u8string(name.begin(), name.end()));
 #else
-  return std::filesystem::path(std::string(name));
+  std::string bytes(name);
+  for (char& c : bytes)
+    if (c == '\\') c = '/';
+  return std::filesystem::path(std::move(bytes));
 #endif
 }
 

@@ -48,7 +48,8 @@ std::vector<std::string> ReadTextLines(const std::filesystem::path& path);
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 void WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
-// A native name as a path, and back.
+// A native name as a path, and back. As everywhere in the program, a
+// backslash in a name is a folder separator on POSIX too.
 std::filesystem::path NativePath(std::string_view name);
 std::string NativeName(const std::filesystem::path& path);
 

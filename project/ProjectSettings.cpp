@@ -41,7 +41,7 @@ bool ParseInteger(const std::string& text, int& value) {
 
 TProjectSettings::TProjectSettings(const std::filesystem::path& programDir) {
   const std::filesystem::path dir = programDir.empty() ? std::filesystem::path(".") : programDir;
-  vocabularyFile_ = StoredPath(dir / "data" / "voc.txt");
+  vocabularyFile_ = NativeName(dir / "data" / "voc.txt");
   std::error_code ec;
   imagesPath_ = StoredPath(std::filesystem::is_directory(dir / "img", ec) ? dir / "img" : dir);
   exportDir_ = StoredPath(DefaultExportDir());

@@ -89,6 +89,7 @@ public:
 
   TVocabularySource VocabularyKind() const { return static_cast<TVocabularySource>(vocabularyKind_); }
   void SetVocabularyKind(int value) { vocabularyKind_ = value; }
+  // A native name (Files.h): it is never stored in a project file.
   const std::string& VocabularyFile() const { return vocabularyFile_; }
   void SetVocabularyFile(std::string value) { vocabularyFile_ = std::move(value); }
   const std::string& ImagesPath() const { return imagesPath_; }

@@ -1,6 +1,7 @@
 #include "Text1251.h"
 
 #include <array>
+#include <cstdio>
 
 namespace wl {
 namespace {
@@ -83,6 +84,26 @@ char32_t NextUtf8(std::string_view text, size_t& i) {
 
 bool IsTrimmed(unsigned char c) { return c <= 32; }
 
+std::string EscapedControls(std::string_view utf8, bool keepLineBreaks) {
+  std::string out;
+  out.reserve(utf8.size());
+  char escape[12];
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if ((c < 0x20 && !(keepLineBreaks && (c == '\n' || c == '\t'))) || c == 0x7F) {
+      std::snprintf(escape, sizeof escape, "\\x%02X", c);
+      out += escape;
+    } else if (c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
+      std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned char>(utf8[++i]));  // a C1 control
+      out += escape;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 char LowerLatin(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 // The small letter of a Latin or Cyrillic capital of the code page.
@@ -132,6 +153,12 @@ std::u16string Cp1251ToUtf16(std::string_view text) {
   for (char c : text) out += static_cast<char16_t>(CodePoint(static_cast<unsigned char>(c)));
   return out;
 }
+
+std::string TerminalText(std::string_view text) { return EscapedControls(Cp1251ToUtf8(text), true); }
+
+std::string TerminalUtf8(std::string_view utf8) { return EscapedControls(utf8, true); }
+
+std::string TerminalName(std::string_view name) { return EscapedControls(name, false); }
 
 std::string Trim(std::string_view text) {
   size_t b = 0, e = text.size();

@@ -24,6 +24,16 @@ int Cp1251Byte(char32_t codePoint);
 // UTF-16 (for metafile text records).
 std::u16string Cp1251ToUtf16(std::string_view text);
 
+// Text for a terminal, in UTF-8: control characters (C0, DEL and C1) that
+// a name or a file's contents may hold are shown as \xNN or \uNNNN
+// instead of reaching the terminal, which would take them as commands.
+// TerminalText takes Windows-1251 text, TerminalUtf8 UTF-8 text, and both
+// keep line breaks and tabs; TerminalName takes a native file name and
+// escapes every control.
+std::string TerminalText(std::string_view text);
+std::string TerminalUtf8(std::string_view utf8);
+std::string TerminalName(std::string_view name);
+
 // Removes the characters of codes 0 to 32 at both ends.
 std::string Trim(std::string_view text);
 // Equality that ignores the case of the Latin letters only.

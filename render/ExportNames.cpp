@@ -102,11 +102,25 @@ std::optional<TExportVariants> ParseExportVariants(std::string_view list, std::s
   return variants;
 }
 
-std::string AutoExportFileText(std::string_view exportDir, int cols, int rows, int position, int result,
-                               TOutputKind kind, std::string_view suffix) {
+std::string AutoExportName(int cols, int rows, int position, int result, TOutputKind kind, std::string_view suffix) {
   char name[96];
   std::snprintf(name, sizeof name, "%dx%dp%.3dv%.3d", cols, rows, position, result);
-  return std::string(exportDir) + "\\" + name + std::string(suffix) + "." + KindExtension(kind);
+  return name + std::string(suffix) + "." + KindExtension(kind);
+}
+
+std::string AutoExportFileText(std::string_view exportDir, int cols, int rows, int position, int result,
+                               TOutputKind kind, std::string_view suffix) {
+  return std::string(exportDir) + "\\" + AutoExportName(cols, rows, position, result, kind, suffix);
+}
+
+std::filesystem::path ExportFolder(std::string_view exportDir, const std::filesystem::path& projectFile) {
+  const std::filesystem::path dir = FsPath(exportDir);
+  if (dir.is_absolute()) return dir;
+  std::error_code ec;
+  std::filesystem::path base = projectFile.empty() ? std::filesystem::current_path(ec)
+                                                   : std::filesystem::absolute(projectFile, ec).parent_path();
+  if (ec) base = projectFile.parent_path();
+  return dir.empty() ? base : (base / dir).lexically_normal();
 }
 
 std::filesystem::path AutoExportPath(std::string_view exportDir, int cols, int rows, int position, int result,

@@ -43,6 +43,14 @@ inline constexpr const char* kKeySuffix = "-key";
 // digits; suffix (a variant's) stands before the extension.
 std::string AutoExportFileText(std::string_view exportDir, int cols, int rows, int position, int result,
                                TOutputKind kind, std::string_view suffix = {});
+// The bare name of that file, "COLSxROWSpPPPvRRR.ext", with the suffix.
+std::string AutoExportName(int cols, int rows, int position, int result, TOutputKind kind,
+                           std::string_view suffix = {});
+// The folder a project's ExportDir (stored text, Windows-1251, perhaps with
+// backslashes) names: a relative one is taken in the folder of the project
+// file, and an empty one is that folder itself. For a project without a
+// file, the current folder stands in for its folder.
+std::filesystem::path ExportFolder(std::string_view exportDir, const std::filesystem::path& projectFile);
 // The same as a path of this system.
 std::filesystem::path AutoExportPath(std::string_view exportDir, int cols, int rows, int position, int result,
                                      TOutputKind kind, std::string_view suffix = {});

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Appearance.h"
+#include "BatchFile.h"
 #include "BatchRunner.h"
 #include "PreparationProgress.h"
 #include "Messages.h"
@@ -25,15 +26,11 @@ struct THeadlessShell {
   TShell Shell;
 };
 
-bool IsBatchFile(const std::string& name) {
-  return SameTextLatin(FsPath(name).extension().string(), ".wlb");
-}
-
 // Open would make a new project under a name that cannot be read; the
 // command line reports it instead, with the system's reason.
 std::string WhyUnreadable(const std::string& file) {
   try {
-    ReadFileBytes(FsPath(file));
+    ReadFileBytes(NativePath(file));
     return {};
   } catch (const TFileError& e) {
     return e.what();
@@ -47,14 +44,14 @@ TBatchList MakeBatchList(const std::vector<std::string>& arguments) {
   TSilentShellUi ui;
   THeadlessShell headless(scratch, ui);
   TBatchRunner runner(headless.Shell);
-  for (const std::string& argument : arguments) {
-    const std::string name = Utf8ToCp1251(argument);
-    if (IsBatchFile(name))
-      runner.LoadBatchFile(FsPath(name));
-    else
-      runner.Add(name);
-  }
   TBatchList list;
+  for (const std::string& name : arguments) {
+    if (!IsBatchFileName(name)) {
+      runner.Add(name);
+      continue;
+    }
+    for (std::string& reason : runner.LoadBatchFile(NativePath(name))) list.Refused.push_back(std::move(reason));
+  }
   for (const TBatchEntry& entry : runner.Entries()) {
     list.Files.push_back(entry.FileName);
     list.Unreadable.push_back(WhyUnreadable(entry.FileName));
@@ -73,7 +70,7 @@ std::vector<TProjectSettings> StartSettings(const TProjectSettings& startValues,
     // What Open does before it reads a project file.
     settings.SetVocabularyKind(vsBuiltin);
     try {
-      ReadProject(FsPath(list.Files[i]), settings, &scratch, warnings);
+      ReadProject(NativePath(list.Files[i]), settings, &scratch, warnings);
     } catch (const std::exception&) {
       // The project fails; what it read before the error stays.
     }

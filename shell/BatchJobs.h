@@ -23,22 +23,23 @@ class TShellUi;
 // The projects of a batch, in list order: their positions (from 1) name the
 // exported files.
 struct TBatchList {
-  std::vector<std::string> Files;        // as listed, Windows-1251
+  std::vector<std::string> Files;        // as listed, native names (Files.h)
   std::vector<std::string> Unreadable;   // per entry: why the file cannot be read, or ""
+  std::vector<std::string> Refused;      // lines of batch files left out, and why
 };
 
 // What became of one project.
 struct TProjectOutcome {
-  std::vector<std::string> Files;  // written, in order (Windows-1251)
+  std::vector<std::string> Files;  // written, in order (native names)
   int Results = 0;                 // results exported
   bool Failed = false;
   std::string Error;               // why it failed (Windows-1251)
   std::vector<std::string> Warnings;  // what its exports could not do well, in order (Windows-1251)
 };
 
-// The batch runner's list made from the arguments (UTF-8): a ".wlb"
-// argument adds the names its batch file lists, any other argument adds
-// that project file; a name already listed (in any letter case) is not
+// The batch runner's list made from the arguments (native names): a ".wlb"
+// argument adds the names its batch file lists (ReadBatchFile), any other
+// argument adds that project file; a file already listed (SameFile) is not
 // added again. Throws TFileError for a batch file that cannot be read.
 TBatchList MakeBatchList(const std::vector<std::string>& arguments);
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <stdexcept>
 
+#include "BatchFile.h"
 #include "Shell.h"
 #include "Text1251.h"
 
@@ -18,9 +20,8 @@ TBatchRunner::TBatchRunner(TShell& shell) : shell_(shell) {
 TBatchRunner::~TBatchRunner() { shell_.Events().Exported.Disconnect(exportedConnection_); }
 
 bool TBatchRunner::Add(const std::string& fileName) {
-  const bool listed = std::any_of(entries_.begin(), entries_.end(), [&](const TBatchEntry& e) {
-    return SameTextIgnoringCase(e.FileName, fileName);
-  });
+  const bool listed = std::any_of(entries_.begin(), entries_.end(),
+                                  [&](const TBatchEntry& e) { return SameFile(e.FileName, fileName); });
   if (listed) return false;
   entries_.push_back({fileName, true});
   Changed();
@@ -129,6 +130,10 @@ bool TBatchRunner::BuildEntry(int i) {
     batch_.FileName = entries_[i].FileName;
     shell_.Run(C::FileOpen1);
     n = 1;
+    // No result at all would pass for a project done.
+    if (shell_.Settings().ExportCount() < 0)
+      throw std::runtime_error("The project's [Export.Count] is \"" + shell_.Settings().ExportCountText() +
+                               "\": a number of results cannot be negative");
   }
   // ExportCount is read anew at each comparison: the project may change it.
   if (n > shell_.Settings().ExportCount()) paused_ = false;
@@ -155,22 +160,23 @@ bool TBatchRunner::BuildEntry(int i) {
 }
 
 void TBatchRunner::SaveBatchFile(const std::filesystem::path& path) const {
-  std::vector<std::string> lines;
-  for (const auto& e : entries_) lines.push_back(e.FileName);
-  WriteTextLines(path, lines);
+  std::vector<std::string> names;
+  for (const auto& e : entries_) names.push_back(e.FileName);
+  WriteBatchFile(path, names);
 }
 
-void TBatchRunner::LoadBatchFile(const std::filesystem::path& path) {
-  for (const auto& line : ReadTextLines(path))
-    if (!Trim(line).empty()) Add(line);
+std::vector<std::string> TBatchRunner::LoadBatchFile(const std::filesystem::path& path) {
+  TBatchFileNames file = ReadBatchFile(path);
+  for (const std::string& name : file.Names) Add(name);
+  return std::move(file.Refused);
 }
 
-void TBatchRunner::OpenBatchFile(const std::filesystem::path& path) {
-  const std::vector<std::string> lines = ReadTextLines(path);
-  if (running_) return;
+std::vector<std::string> TBatchRunner::OpenBatchFile(const std::filesystem::path& path) {
+  TBatchFileNames file = ReadBatchFile(path);
+  if (running_) return {};
   Clear();
-  for (const auto& line : lines)
-    if (!Trim(line).empty()) Add(line);
+  for (const std::string& name : file.Names) Add(name);
+  return std::move(file.Refused);
 }
 
 }  // namespace wl

@@ -19,7 +19,7 @@ class TShell;
 enum class TStopAfter { saNone, saEveryProject, saEveryCrossword };
 
 struct TBatchEntry {
-  std::string FileName;  // Windows-1251 path, as listed
+  std::string FileName;  // native name (Files.h), as listed
   bool Checked = true;   // still to be built
 };
 
@@ -31,8 +31,8 @@ public:
   const std::vector<TBatchEntry>& Entries() const { return entries_; }
   int Selected() const { return selected_; }
   void Select(int entry) { selected_ = entry; }
-  // Appends a file, checked, unless the list holds it already (in any
-  // letter case); false when it was there.
+  // Appends a file (a native name), checked, unless the list holds it
+  // already (SameFile); false when it was there.
   bool Add(const std::string& fileName);
   void DeleteSelected();
   void MoveSelectedUp();
@@ -55,7 +55,7 @@ public:
   };
   TNextResult PausedNext() const;
   bool Running() const { return running_; }
-  // Every file exported during batch runs, in order.
+  // Every file exported during batch runs, in order (native names).
   const std::vector<std::string>& Results() const { return results_; }
 
   // One batch run. An error ends it and is passed on after the clean-up.
@@ -67,11 +67,13 @@ public:
 
   // The batch file: one project file name per line; check marks are not kept.
   void SaveBatchFile(const std::filesystem::path& path) const;
-  // Reads a batch file back: its names are added, checked.
-  void LoadBatchFile(const std::filesystem::path& path);
+  // Reads a batch file back (ReadBatchFile): its names are added, checked.
+  // Returns why lines were left out.
+  std::vector<std::string> LoadBatchFile(const std::filesystem::path& path);
   // The batch file's names in place of the list; a file that cannot be
-  // read throws TFileError and leaves the list as it was.
-  void OpenBatchFile(const std::filesystem::path& path);
+  // read throws TFileError and leaves the list as it was. Returns why lines
+  // were left out.
+  std::vector<std::string> OpenBatchFile(const std::filesystem::path& path);
 
   // The list, its marks, the selection, the run's state or the results changed.
   TEvent<> OnChanged;

@@ -116,9 +116,10 @@ void TProject::AutoExport(const TAutoExportTarget& target, int corelVersion,
         RenderVariants(kind, target.CellSize, corelVersion, settings_.ExportVariants(), PageSetupOf(settings_));
     if (files.empty()) return;  // no grid: nothing to export
     for (const TVariantFile& variant : files) {
-      const std::string file = AutoExportFileText(target.ExportDir, settings_.GridCols(), settings_.GridRows(),
-                                                  target.Position, target.Result, kind, variant.Suffix);
-      Export(variant.Picture, FsPath(file));
+      const std::string file = NativeName(target.Folder / AutoExportName(settings_.GridCols(), settings_.GridRows(),
+                                                                         target.Position, target.Result, kind,
+                                                                         variant.Suffix));
+      Export(variant.Picture, NativePath(file));
       if (written) written(variant.Picture, file);
     }
   }

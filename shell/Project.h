@@ -35,7 +35,7 @@ class TQtTextMeasure;
 
 // Where a batch's result goes: the auto-export names' folder and numbers.
 struct TAutoExportTarget {
-  std::string ExportDir;  // Windows-1251
+  std::filesystem::path Folder;  // where the files go (ExportFolder)
   int Position = 1;       // of the project in the batch list, from 1
   int Result = 1;         // the result number
   int CellSize = kNominalCellSize;
@@ -106,8 +106,8 @@ public:
   // Renders each kind the settings' ExportFormats enable, in the order bmp,
   // wmf, emf, csc, pdf, svg, ipuz, in the settings' variants (the key's
   // file with kKeySuffix when both are made), and exports it under its
-  // auto-export name; written gets
-  // each rendering and its file name once the file is written. A file that cannot be
+  // auto-export name in target.Folder; written gets
+  // each rendering and its file (a native name) once it is written. A file that cannot be
   // written ends it with TFileError (the kinds after it are not written).
   void AutoExport(const TAutoExportTarget& target, int corelVersion,
                   const std::function<void(const TPicture&, const std::string&)>& written) const;

@@ -66,6 +66,7 @@ public:
   // ---- Project state --------------------------------------------------------
   bool ProjectOpen() const { return vocabulary_ || scheme_ || preview_; }
   bool Building() const { return building_; }
+  // The project file's native name (Files.h), empty for a new project.
   const std::string& FileName() const { return fileName_; }
   // The main window's title: the program's name, and the open project's
   // file name once it has one.
@@ -80,6 +81,9 @@ public:
   // The index the projects' vocabularies build (the letter tree only to
   // compare with the word index).
   TIndexKind IndexKind = TIndexKind::ikWordIndex;
+  // Where the batch export writes: the context's ExportDir, or the
+  // project's, a relative or empty one taken in the project file's folder.
+  std::filesystem::path BatchExportFolder() const;
   // Exit: closes the project; false when the application must stay.
   bool CanQuit();
 

@@ -18,7 +18,7 @@ constexpr const char* kProjectFilter = WL_TR("Dialogs", "Wordloom Project") "|*.
 
 bool FileExists(const std::string& name) {
   std::error_code ec;
-  return !name.empty() && std::filesystem::is_regular_file(FsPath(name), ec);
+  return !name.empty() && std::filesystem::is_regular_file(NativePath(name), ec);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void TShell::OpenProjectWindows() {
   if (pendingRead_) {
     std::vector<std::string> warnings;
     try {
-      project_->ReadFile(FsPath(fileName_), warnings);
+      project_->ReadFile(NativePath(fileName_), warnings);
     } catch (...) {
       readError = std::current_exception();
     }
@@ -112,8 +112,8 @@ void TShell::FileOpen() {
 }
 
 void TShell::SaveTo(const std::string& fileName) {
-  if (project_) return project_->SaveFile(FsPath(fileName));
-  SaveProject(FsPath(fileName), settings_, nullptr);
+  if (project_) return project_->SaveFile(NativePath(fileName));
+  SaveProject(NativePath(fileName), settings_, nullptr);
 }
 
 void TShell::FileSave() {
@@ -156,7 +156,7 @@ void TShell::SetFileName(std::string name) {
 
 std::string TShell::MainWindowTitle() const {
   std::string title = "Wordloom";
-  if (ProjectOpen() && !fileName_.empty()) title += " - " + StoredPath(FsPath(fileName_).filename());
+  if (ProjectOpen() && !fileName_.empty()) title += " - " + StoredPath(NativePath(fileName_).filename());
   return title;
 }
 

@@ -29,7 +29,7 @@ struct TFileDialog {
   std::string Filter;         // "Caption|*.ext|Caption|*.ext"
   std::string DefaultExt;     // without the dot
   int FilterIndex = 1;        // 1-based; the dialog may change it
-  std::string FileName;       // initial name; the chosen name on return
+  std::string FileName;       // initial name; the chosen name on return (native, Files.h)
   bool FolderMustExist = false;  // a name in a folder that does not exist is refused
   // The export dialog's print choices, shown with the file names when set;
   // the dialog leaves the user's choice here.

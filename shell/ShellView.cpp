@@ -134,20 +134,24 @@ void TShell::Export() {
   if (!preview_) ViewCommand();
   if (IsSeedKind(kind) && choice.Variants == TExportVariants()) {
     // The file gets the picture exactly as shown, at the preview's zoom.
-    project_->Export(preview_->Picture, FsPath(exportDialog_.FileName));
+    project_->Export(preview_->Picture, NativePath(exportDialog_.FileName));
   } else {
     // Each variant drawn afresh at the preview's zoom.
     for (const TVariantFile& file : project_->RenderVariants(kind, cellSize_, cdrVersion_, choice.Variants, choice.Page))
-      project_->Export(file.Picture, FsPath(WithSuffix(exportDialog_.FileName, file.Suffix)));
+      project_->Export(file.Picture, NativePath(WithSuffix(exportDialog_.FileName, file.Suffix)));
   }
   WarnUnfittedClues(preview_->Picture.UnfittedRiddles);
+}
+
+std::filesystem::path TShell::BatchExportFolder() const {
+  if (batch_ && !batch_->ExportDir.empty()) return NativePath(batch_->ExportDir);
+  return ExportFolder(settings_.ExportDir(), NativePath(fileName_));
 }
 
 void TShell::BatchExport() {
   exportDialog_.FileName.clear();
   const TBatchContext& batch = *batch_;
-  const std::string& exportDir = batch.ExportDir.empty() ? settings_.ExportDir() : batch.ExportDir;
-  const TAutoExportTarget target{exportDir, batch.Position, batch.Result, batch.CellSize};
+  const TAutoExportTarget target{BatchExportFolder(), batch.Position, batch.Result, batch.CellSize};
   bool exported = false;
   std::vector<std::string> unfitted;  // every kind draws the same riddles
   std::exception_ptr error;

@@ -98,10 +98,11 @@ TLoadReport TVocabulary::Load(const TProjectSettings& settings) {
   return report;
 }
 
-void TVocabulary::LoadFile(const std::string& fileName, TLoadReport& report) {
+void TVocabulary::LoadFile(const std::string& nativeName, TLoadReport& report) {
+  const std::string fileName = StoredPath(NativePath(nativeName));  // as the messages name it
   std::string bytes;
   try {
-    bytes = ReadFileBytes(FsPath(fileName));
+    bytes = ReadFileBytes(NativePath(nativeName));
   } catch (const TFileError& e) {
     report.Error = e.what();
     return;

@@ -190,9 +190,9 @@ TEST_F(TBatchCommandFixture, ABatchFileListsProjectsThatExportIntoTheirOwnFolder
   SaveSmallProject(Project("a.wlp"), SmallProjectSettings(5, 5, 1, "emf", dir / "own"));
   SaveSmallProject(Project("b.wlp"), SmallProjectSettings(6, 6, 2, "wmf", dir / "own"));
   WriteTextLines(dir / "list.wlb", {Project("b.wlp"), Project("a.wlp")});
-  std::string sameInCapitals = Project("A.WLP");
-  // A name listed already, in any letter case, is not added again.
-  const TRun run = RunBatch({"-j", "3", (dir / "list.wlb").string(), sameInCapitals, Project("a.wlp")});
+  const std::string sameFile = (dir / "." / "a.wlp").string();
+  // A file listed already, under any name, is not added again.
+  const TRun run = RunBatch({"-j", "3", (dir / "list.wlb").string(), sameFile, Project("a.wlp")});
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(Keys(Files("own")), (std::vector<std::string>{"5x5p002v001.emf", "6x6p001v001.wmf", "6x6p001v002.wmf"}));
   EXPECT_TRUE(std::regex_search(run.Out, std::regex("^[^\n]*6x6p001v001\\.wmf\n[^\n]*6x6p001v002\\.wmf\n[^\n]*"

@@ -61,6 +61,27 @@ TEST(Text1251, LinesEndedByCrLfCrOrLf) {
   EXPECT_EQ(JoinLines({"a", "b"}), "a\r\nb\r\n");
 }
 
+TEST(Text1251, ControlCharactersNeverReachTheTerminal) {
+  struct TCase {
+    const char* Name;
+    std::string Text;
+    std::string Shown;
+  };
+  const TCase texts[] = {
+      {"a colour command", "\x1B[31mred", "\\x1B[31mred"},
+      {"a title command", "\x1B]0;owned\x07", "\\x1B]0;owned\\x07"},
+      {"line breaks and tabs stay", "one\n\ttwo", "one\n\ttwo"},
+      {"a carriage return", "ok\rforged", "ok\\x0Dforged"},
+      {"DEL", "a\x7F", "a\\x7F"},
+      {"the code page's C1 control", "\x98", "\\u0098"},
+      {"Cyrillic", "\xCA\xEE\xF2", "Кот"},
+  };
+  for (const TCase& c : texts) EXPECT_EQ(TerminalText(c.Text), c.Shown) << c.Name;
+  // A name keeps no control at all, and its bytes are not Windows-1251.
+  EXPECT_EQ(TerminalName("a\nb\t\xC2\x9B" "c.wlp"), "a\\x0Ab\\x09\\u009Bc.wlp");
+  EXPECT_EQ(TerminalName("\xE6\x97\xA5.wlp"), "\xE6\x97\xA5.wlp");
+}
+
 TEST(Text1251, StoredPathsUseThisSystemsSeparator) {
 #ifndef _WIN32
   EXPECT_EQ(FsPath("c:\\temp\\x.wlp").generic_string(), "c:/temp/x.wlp");

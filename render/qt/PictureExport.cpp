@@ -116,17 +116,16 @@ void SavePicture(const TPicture& picture, const std::filesystem::path& path) {
 
 std::vector<std::filesystem::path> ExportResult(const TRenderInput& input, const TScriptHeader& header,
                                                 const TTextMeasure& measure, const TAutoExport& target) {
-  const std::filesystem::path dir = FsPath(target.ExportDir);
   std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec))
-    throw TFileError(FormatMessage(Message(msgExportFolderMissing), {target.ExportDir}));
+  if (!std::filesystem::is_directory(target.Folder, ec))
+    throw TFileError(FormatMessage(Message(msgExportFolderMissing), {StoredPath(target.Folder)}));
 
   std::vector<std::filesystem::path> written;
   for (TOutputKind kind : kOutputKinds) {
     if (!target.Formats[kind - 1]) continue;
     for (const TVariantFile& file : RenderVariants(input, header, measure, target.CellSize, kind, target.Variants)) {
-      const std::filesystem::path path = AutoExportPath(target.ExportDir, target.Cols, target.Rows, target.Position,
-                                                        target.Result, kind, file.Suffix);
+      const std::filesystem::path path =
+          target.Folder / AutoExportName(target.Cols, target.Rows, target.Position, target.Result, kind, file.Suffix);
       SavePicture(file.Picture, path);
       written.push_back(path);
     }

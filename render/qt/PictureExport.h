@@ -71,7 +71,7 @@ std::vector<TVariantFile> RenderVariants(const TRenderInput& input, const TScrip
 
 // Where and how a batch's result is exported.
 struct TAutoExport {
-  std::string ExportDir;                        // Windows-1251, may use backslashes
+  std::filesystem::path Folder;                 // where the files go (ExportFolder)
   TExportFormats Formats{true, true, true, true, false, false, false};  // by TOutputKind - 1
   TExportVariants Variants;
   int Cols = 0;

@@ -30,6 +30,29 @@ TEST(ExportNames, PathsUseThisSystemsSeparator) {
 #endif
 }
 
+#ifndef _WIN32
+TEST(ExportNames, AFolderFromTheProjectIsTakenInTheProjectFilesFolder) {
+  namespace fs = std::filesystem;
+  const fs::path project = "/work/puzzles/p1.wlp";
+  struct Row {
+    const char* name;
+    const char* exportDir;  // as the project file stores it
+    fs::path projectFile;
+    fs::path expected;
+  };
+  const Row rows[] = {
+      {"empty: the project's own folder", "", project, "/work/puzzles"},
+      {"relative", "out", project, "/work/puzzles/out"},
+      {"relative with backslashes", "out\\a", project, "/work/puzzles/out/a"},
+      {"leading up", "..\\shared", project, "/work/shared"},
+      {"absolute", "/srv/pictures", project, "/srv/pictures"},
+      {"no project file: the current folder", "out", "", fs::current_path() / "out"},
+      {"a relative project file", "", "p1.wlp", fs::current_path()},
+  };
+  for (const Row& row : rows) EXPECT_EQ(ExportFolder(row.exportDir, row.projectFile), row.expected) << row.name;
+}
+#endif
+
 TEST(ExportNames, OutputKindTexts) {
   EXPECT_EQ(OutputKindOf(".bmp"), okBmp);
   EXPECT_EQ(OutputKindOf(".WMF"), okWmf);

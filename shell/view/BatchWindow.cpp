@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QDockWidget>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -35,6 +36,8 @@ constexpr std::array<TCommandId, 5> kToolBarCommands = {C::Add2Batch, C::Del4Bat
 constexpr const char* kBatchFilter = WL_TR("Dialogs", "Wordloom Batch") "|*.wlb";
 constexpr const char* kProjectFilter = WL_TR("Dialogs", "Wordloom project") "|*.wlp";
 constexpr int kLeftSiteWidth = 256;
+
+QString FromCp1251(const std::string& text) { return QString::fromStdString(Cp1251ToUtf8(text)); }
 
 TFileDialog BatchFileDialog(const char* title) {
   TFileDialog dialog;
@@ -158,7 +161,7 @@ void TfmBatch::RefreshPaused() {
     lbPaused_->setText(FromCp1251(
         next.Entry < 0 ? Message(msgBatchPausedDone)
                        : FormatMessage(Message(msgBatchPaused),
-                                       {std::to_string(next.Result), runner_.Entries()[next.Entry].FileName})));
+                                       {std::to_string(next.Result), StoredPath(NativePath(runner_.Entries()[next.Entry].FileName))})));
   // The project the run goes on with stands out in the list (a change of
   // font is no change of check mark).
   const QSignalBlocker blocker(cbBatch_);
@@ -181,7 +184,7 @@ void TfmBatch::RefreshProjects() {
   }
   for (int i = 0; i < count; ++i) {
     QListWidgetItem* item = cbBatch_->item(i);
-    item->setText(FromCp1251(entries[i].FileName));
+    item->setText(QFile::decodeName(QByteArray::fromStdString(entries[i].FileName)));
     item->setCheckState(entries[i].Checked ? Qt::Checked : Qt::Unchecked);
   }
   cbBatch_->setCurrentRow(runner_.Selected());
@@ -191,9 +194,8 @@ void TfmBatch::RefreshResults() {
   const auto& results = runner_.Results();
   if (cbResults_->count() > static_cast<int>(results.size())) cbResults_->clear();
   if (cbResults_->count() == static_cast<int>(results.size())) return;
-  // Shown as this system writes paths (the names are made Windows-style).
   for (std::size_t i = cbResults_->count(); i < results.size(); ++i)
-    cbResults_->addItem(FromCp1251(StoredPath(FsPath(results[i]))));
+    cbResults_->addItem(QFile::decodeName(QByteArray::fromStdString(results[i])));
   cbResults_->scrollToBottom();
 }
 
@@ -226,13 +228,15 @@ void TfmBatch::OpenBatch() {
   if (runner_.Running()) return;
   TFileDialog dialog = BatchFileDialog(WL_TR("Dialogs", "Open"));
   if (!ui_.ChooseOpenFile(dialog)) return;
+  std::vector<std::string> refused;
   try {
-    runner_.OpenBatchFile(FsPath(dialog.FileName));
+    refused = runner_.OpenBatchFile(NativePath(dialog.FileName));
   } catch (const std::exception& e) {
     ui_.ShowError(e.what());
     return;
   }
   ShowBatch();
+  for (const std::string& reason : refused) ui_.Warn(reason);
 }
 
 void TfmBatch::BatchSave() {
@@ -241,7 +245,7 @@ void TfmBatch::BatchSave() {
   TFileDialog dialog = BatchFileDialog(WL_TR("Dialogs", "Save as"));
   if (!ui_.ChooseSaveFile(dialog)) return;
   try {
-    runner_.SaveBatchFile(FsPath(dialog.FileName));
+    runner_.SaveBatchFile(NativePath(dialog.FileName));
   } catch (const std::exception& e) {
     ui_.ShowError(e.what());
   }

@@ -1,6 +1,7 @@
 #include "QtShellUi.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -23,7 +24,7 @@
 namespace wl {
 namespace {
 
-void Report(const char* kind, const std::string& text) { std::cerr << kind << ": " << Cp1251ToUtf8(text) << "\n"; }
+void Report(const char* kind, const std::string& text) { std::cerr << kind << ": " << TerminalText(text) << "\n"; }
 
 // "Caption|*.ext|..." as the dialog's name filters and their extensions.
 struct TFilters {
@@ -123,7 +124,7 @@ bool TQtShellUi::ChooseFile(TFileDialog& dialog, bool save) {
     if (i >= 0) box.setDefaultSuffix(filters.Extensions[i]);
   });
   if (!lastFolder_.isEmpty()) box.setDirectory(lastFolder_);
-  if (!dialog.FileName.empty()) box.selectFile(FromCp1251(dialog.FileName));
+  if (!dialog.FileName.empty()) box.selectFile(QFile::decodeName(QByteArray::fromStdString(dialog.FileName)));
   // An export's print choices stand under the file names, in the dialog.
   TPrintOptions* print = nullptr;
   if (dialog.Print) {
@@ -140,15 +141,10 @@ bool TQtShellUi::ChooseFile(TFileDialog& dialog, bool save) {
     else
       box.layout()->addWidget(print);
   }
-  for (;;) {
-    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
-    // A name the program's text cannot hold is refused; the user may choose again.
-    if (auto name = ToCp1251OrRefuse(&main_, QDir::toNativeSeparators(box.selectedFiles().first()))) {
-      dialog.FileName = *name;
-      lastFolder_ = QFileInfo(box.selectedFiles().first()).absolutePath();
-      break;
-    }
-  }
+  if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
+  // The system's own name: any character a file name may hold is kept.
+  dialog.FileName = QFile::encodeName(QDir::toNativeSeparators(box.selectedFiles().first())).toStdString();
+  lastFolder_ = QFileInfo(box.selectedFiles().first()).absolutePath();
   const qsizetype chosen = filters.Names.indexOf(box.selectedNameFilter());
   if (chosen >= 0) dialog.FilterIndex = static_cast<int>(chosen) + 1;
   if (print) *dialog.Print = print->Choice();

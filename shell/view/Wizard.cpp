@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -226,9 +227,11 @@ QWidget* TfmWizard::MakeVocabularyPage() {
 
   gbFile_ = new QGroupBox(tr(" Please enter path to vocabulary file for new cross-word: "), page);
   gbFile_->setObjectName(QStringLiteral("gbFile"));
-  FilenameEdit1_ = MakeTextField(
-      "FilenameEdit1", [this] { return settings_.VocabularyFile(); },
-      [this](std::string value) { settings_.SetVocabularyFile(std::move(value)); }, gbFile_);
+  // A file name is the system's own, never Windows-1251 text.
+  FilenameEdit1_ = new QLineEdit(gbFile_);
+  FilenameEdit1_->setObjectName(QStringLiteral("FilenameEdit1"));
+  connect(FilenameEdit1_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { settings_.SetVocabularyFile(QFile::encodeName(text).toStdString()); });
   auto* browse = new QPushButton(QStringLiteral("..."), gbFile_);
   browse->setAutoDefault(false);
   browse->setFixedWidth(28);
@@ -236,10 +239,8 @@ QWidget* TfmWizard::MakeVocabularyPage() {
     const QString name = QFileDialog::getOpenFileName(this, QString(), FilenameEdit1_->text(),
                                                       tr("Vocabulary files, UTF-8 or Windows-1251 (*.txt);;All files (*)"));
     if (name.isEmpty()) return;
-    if (auto value = ToCp1251OrRefuse(this, name)) {
-      settings_.SetVocabularyFile(*value);
-      FilenameEdit1_->setText(name);
-    }
+    settings_.SetVocabularyFile(QFile::encodeName(name).toStdString());
+    FilenameEdit1_->setText(name);
   });
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(FilenameEdit1_, 1);
@@ -438,7 +439,7 @@ void TfmWizard::LoadControls() {
   edYMax_->setValue(settings_.GridRows());
   edXMax_->setValue(settings_.GridCols());
   if (auto* button = rgVoc_->button(settings_.VocabularyKind())) button->setChecked(true);
-  FilenameEdit1_->setText(FromCp1251(settings_.VocabularyFile()));
+  FilenameEdit1_->setText(QFile::decodeName(QByteArray::fromStdString(settings_.VocabularyFile())));
   // A value without its choice (a hand-edited file) leaves none selected.
   for (QButtonGroup* group : {rgBadWords_, rgMem_}) {
     group->setExclusive(false);

@@ -101,7 +101,7 @@ TEST_F(PictureExport, SavingIntoAMissingFolderFails) {
 
 TAutoExport Target(const std::string& dir) {
   TAutoExport t;
-  t.ExportDir = dir;
+  t.Folder = dir;
   t.Cols = 6;
   t.Rows = 5;
   t.Position = 3;

@@ -80,11 +80,11 @@ TEST(BatchWindow, PagesToolBarAndStopChoice) {
 
 TEST(BatchWindow, TheListAndItsCommandsFollowTheRunner) {
   TBatchWindowFixture f;
-  f.ui.OpenNames = {"b.wlp", "a.wlp", "B.WLP", ""};
+  f.ui.OpenNames = {"b.wlp", "a.wlp", "./b.wlp", ""};
   for (int i = 0; i < 4; ++i) f.Trigger(C::Add2Batch);
   ASSERT_EQ(f.ui.Dialogs.size(), 4u);
   EXPECT_EQ(f.ui.Dialogs[0].Filter, "Wordloom project|*.wlp");
-  ASSERT_EQ(f.window.ProjectList()->count(), 2) << "the same file in other letters, or a cancel, adds nothing";
+  ASSERT_EQ(f.window.ProjectList()->count(), 2) << "the same file under another name, or a cancel, adds nothing";
   EXPECT_EQ(f.Item(0)->text(), "b.wlp");
   EXPECT_EQ(f.Item(0)->checkState(), Qt::Checked);
 
@@ -198,7 +198,7 @@ TEST(BatchWindow, TheBatchMenuSavesAndOpensTheList) {
   EXPECT_TRUE(parts.Dock->isVisible());
   EXPECT_EQ(parts.Window->ProjectList()->count(), 0) << "New starts an empty list";
 
-  parts.Window->Runner().Add(Utf8ToCp1251("первый.wlp"));
+  parts.Window->Runner().Add("первый.wlp");
   parts.Window->Runner().Add("second.wlp");
   const std::string list = StoredPath(f.dir / "list.wlb");
   f.ui.SaveNames = {list};
@@ -226,7 +226,8 @@ TEST(BatchWindow, TheBatchMenuSavesAndOpensTheList) {
   item("BatchOpen")->trigger();
   EXPECT_EQ(f.ui.Dialogs.back().Filter, "Wordloom Batch|*.wlb");
   ASSERT_EQ(parts.Window->ProjectList()->count(), 2);
-  EXPECT_EQ(parts.Window->ProjectList()->item(0)->text().toStdString(), "первый.wlp");
+  // A name without a folder stands for a file beside the list.
+  EXPECT_EQ(parts.Window->ProjectList()->item(0)->text().toStdString(), (f.dir / "первый.wlp").string());
   EXPECT_TRUE(parts.Dock->isVisible());
 }
 

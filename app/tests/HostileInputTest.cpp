@@ -1,0 +1,191 @@
+// The command line against inputs that are not what they claim: names
+// outside Windows-1251, files that are not projects, pipes and devices,
+// control characters, hostile batch lists and export folders.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SmallProjects.h"
+#include "Text1251.h"
+
+namespace wl::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TRun {
+  int Status = -1;  // the exit status; -1 when a signal ended the program
+  std::string Out;
+  std::string Err;
+};
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class HostileInput : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           (std::string("wl_hostile_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Runs the program without a shell (names reach it byte for byte) in
+  // folder cwd; a program that hangs is ended after a minute.
+  TRun Run(const std::vector<std::string>& arguments, const fs::path& cwd = {}) const {
+    const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
+    const pid_t child = fork();
+    if (child == 0) {
+      const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(o, 1);
+      dup2(e, 2);
+      if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(127);
+      alarm(60);
+      std::vector<char*> argv{const_cast<char*>(WORDLOOM_PROGRAM)};
+      for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(WORDLOOM_PROGRAM, argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    TRun run;
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.Out = ReadAll(out);
+    run.Err = ReadAll(err);
+    return run;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(HostileInput, SourceReadsOnlyProjectFilesUnderTheirOwnNames) {
+  const fs::path sample = fs::path(WORDLOOM_TEST_DATA) / "sample.wlp";
+  struct TCase {
+    const char* Name;
+    std::string File;                          // in the test's folder
+    std::function<void(const fs::path&)> Make;  // makes it
+    int Status;
+    const char* Says;  // in the standard output (status 0) or error
+  };
+  const auto copySample = [&](const fs::path& at) { fs::copy_file(sample, at); };
+  const auto write = [](std::string bytes) {
+    return [bytes](const fs::path& at) { std::ofstream(at, std::ios::binary) << bytes; };
+  };
+  const TCase cases[] = {
+      {"a name outside Windows-1251", "\xE6\x97\xA5\xE6\x9C\xAC.wlp", copySample, 0, "[Version]"},
+      {"Latin letters with marks", "\xC3\x9Cn\xC3\xAF" "code.wlp", copySample, 0, "[Version]"},
+      {"an empty file", "empty.wlp", write(""), 1, "is not a Wordloom project"},
+      {"binary bytes", "binary.wlp", write(std::string("\x7F" "ELF\x02\x01\0\0\xFF\xFE\r\n\x1B[2J", 15)), 1,
+       "is not a Wordloom project"},
+      {"a pipe nobody writes to", "pipe.wlp", [](const fs::path& at) { mkfifo(at.c_str(), 0600); }, 1,
+       "not a regular file"},
+      {"a folder", "folder.wlp", [](const fs::path& at) { fs::create_directory(at); }, 1, "folder"},
+      {"a missing file whose name holds a terminal command", "\x1B[31mred.wlp", [](const fs::path&) {}, 1,
+       "\\x1B[31mred.wlp"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const fs::path file = dir_ / c.File;
+    c.Make(file);
+    const TRun run = Run({"source", file.string()});
+    EXPECT_EQ(run.Status, c.Status) << run.Err;
+    EXPECT_NE((c.Status == 0 ? run.Out : run.Err).find(c.Says), std::string::npos) << run.Out << run.Err;
+    EXPECT_EQ(run.Err.find('\x1B'), std::string::npos) << "a control character reached the terminal";
+  }
+}
+
+TEST_F(HostileInput, AVocabularyThatIsNoFileIsRefusedAtOnce) {
+  mkfifo((dir_ / "pipe.txt").c_str(), 0600);
+  for (const fs::path& file : {fs::path("/dev/zero"), dir_ / "pipe.txt"}) {
+    SCOPED_TRACE(file.string());
+    const TRun run = Run({"vocab", "--vocab", file.string()});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.Err.find("not a regular file"), std::string::npos) << run.Err;
+  }
+}
+
+TEST_F(HostileInput, ExportsGoIntoTheFolderNamedAsTyped) {
+  const std::string folder = "\xE6\x97\xA5\xE6\x9C\xAC" "out";  // 日本out
+  fs::create_directory(dir_ / folder);
+  const TRun run = Run({"build", "--rows", "5", "--cols", "5", "--export", folder, "--formats", "bmp"}, dir_);
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_TRUE(fs::exists(dir_ / folder / "5x5p001v001.bmp"));
+  EXPECT_FALSE(fs::exists(dir_ / "??out"));
+}
+
+TEST_F(HostileInput, AProjectsExportFolderIsTakenInTheProjectsOwnFolder) {
+  fs::create_directories(dir_ / "projects" / "out");
+  fs::create_directories(dir_ / "elsewhere");
+  SaveSmallProject(dir_ / "projects" / "empty.wlp", SmallProjectSettings(5, 5, 1, "emf", dir_));
+  SetProjectValue(dir_ / "projects" / "empty.wlp", "[Export.Dir]", "");
+  SaveSmallProject(dir_ / "projects" / "relative.wlp", SmallProjectSettings(5, 5, 1, "bmp", dir_));
+  SetProjectValue(dir_ / "projects" / "relative.wlp", "[Export.Dir]", "out");
+  for (const char* jobs : {"1", "2"}) {
+    SCOPED_TRACE(jobs);
+    const TRun run = Run({"batch", "-j", jobs, "../projects/empty.wlp", "../projects/relative.wlp"}, dir_ / "elsewhere");
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(fs::exists(dir_ / "projects" / "5x5p001v001.emf"));
+    EXPECT_TRUE(fs::exists(dir_ / "projects" / "out" / "5x5p002v001.bmp"));
+    EXPECT_TRUE(fs::is_empty(dir_ / "elsewhere"));
+    // The output names the files where they are.
+    EXPECT_NE(run.Out.find((dir_ / "projects" / "out" / "5x5p002v001.bmp").string() + "\n"), std::string::npos)
+        << run.Out;
+  }
+}
+
+TEST_F(HostileInput, BatchListsNameProjectsBesideThemAndNeverOtherLists) {
+  fs::create_directories(dir_ / "lists");
+  fs::create_directories(dir_ / "out");
+  SaveSmallProject(dir_ / "lists" / "p9.wlp", SmallProjectSettings(5, 5, 1, "emf", dir_ / "out"));
+  WriteTextLines(dir_ / "lists" / "inner.wlb", {"p9.wlp"});
+  WriteTextLines(dir_ / "lists" / "list.wlb", {
+                                                  "  p9.wlp\t",       // blanks around it, beside the list
+                                                  "./p9.wlp",         // the same file again
+                                                  "P9.WLP",           // another name, of a file that is missing
+                                                  "inner.wlb",        // a list inside the list
+                                                  "list.wlb",         // the list itself
+                                                  "\x1B]0;owned\x07",  // a terminal command
+                                              });
+  const TRun run = Run({"batch", "-j", "1", "lists/list.wlb"}, dir_);
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_TRUE(fs::exists(dir_ / "out" / "5x5p001v001.emf"));
+  EXPECT_NE(run.Err.find("P9.WLP"), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("lists the batch file \"inner.wlb\""), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("lists the batch file \"list.wlb\""), std::string::npos) << run.Err;
+  EXPECT_EQ(run.Err.find('\x1B'), std::string::npos) << run.Err;
+  EXPECT_EQ(run.Err.find('\x07'), std::string::npos) << run.Err;
+  // p9, P9 and the terminal command's name are the three projects; two
+  // lists refused and two missing projects fail.
+  EXPECT_NE(run.Out.find("3 projects, 1 results, 1 files, 4 failed"), std::string::npos) << run.Out;
+}
+
+TEST_F(HostileInput, ANegativeNumberOfResultsIsAnError) {
+  fs::create_directories(dir_ / "out");
+  SaveSmallProject(dir_ / "p.wlp", SmallProjectSettings(5, 5, 1, "emf", dir_ / "out"));
+  SetProjectValue(dir_ / "p.wlp", "[Export.Count]", "-5");
+  const TRun run = Run({"batch", (dir_ / "p.wlp").string()});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find("[Export.Count] is \"-5\""), std::string::npos) << run.Err;
+}
+
+}  // namespace
+}  // namespace wl::test
