@@ -66,6 +66,11 @@ const TMessageTable& DefaultMessages() {
       WL_TR("Messages", "Not enough memory for the letter tree of word length %s."),
       WL_TR("Messages", "Export folder \"%s\" does not exist or is not a folder"),
       WL_TR("Messages", "Not enough memory to finish the command."),
+      WL_TR("Messages", "The batch file \"%s\" lists the batch file \"%s\", which is left out: a batch file lists "
+            "project files only"),
+      WL_TR("Messages", "Cannot write the batch file \"%s\": the name \"%s\" has characters that Windows-1251 "
+            "cannot hold"),
+      WL_TR("Messages", "The project's [Export.Count] is \"%s\": a number of results cannot be negative"),
   };
   return table;
 }

@@ -10,7 +10,7 @@ namespace wl {
 
 // The program's eleven texts keep their indices; texts added later follow
 // them.
-constexpr int kMessageCount = 40;
+constexpr int kMessageCount = 43;
 using TMessageTable = std::array<std::string, kMessageCount>;
 
 enum TMessageIndex {
@@ -54,6 +54,9 @@ enum TMessageIndex {
   msgTreeNoMemory = 37,
   msgExportFolderMissing = 38,
   msgOutOfMemory = 39,
+  msgBatchListsBatch = 40,
+  msgBatchNameUnencodable = 41,
+  msgNegativeExportCount = 42,
 };
 
 const TMessageTable& DefaultMessages();

@@ -1,6 +1,7 @@
 #include "BatchFile.h"
 
 #include "Files.h"
+#include "Messages.h"
 #include "Text1251.h"
 
 namespace wl {
@@ -17,8 +18,7 @@ TBatchFileNames ReadBatchFile(const std::filesystem::path& path) {
     if (name.is_relative()) name = (folder / name).lexically_normal();
     const std::string native = NativeName(name);
     if (IsBatchFileName(native)) {
-      result.Refused.push_back("The batch file \"" + StoredPath(path) + "\" lists the batch file \"" + text +
-                               "\", which is left out: a batch file lists project files only");
+      result.Refused.push_back(FormatMessage(Message(msgBatchListsBatch), {StoredPath(path), text}));
       continue;
     }
     result.Names.push_back(native);
@@ -33,8 +33,7 @@ void WriteBatchFile(const std::filesystem::path& path, const std::vector<std::st
     bool lossless = true;
     lines.push_back(Utf8ToCp1251(std::string(u8.begin(), u8.end()), &lossless));
     if (!lossless)
-      throw TFileError("Cannot write the batch file \"" + StoredPath(path) + "\": the name \"" + lines.back() +
-                       "\" has characters that Windows-1251 cannot hold");
+      throw TFileError(FormatMessage(Message(msgBatchNameUnencodable), {StoredPath(path), lines.back()}));
   }
   WriteTextLines(path, lines);
 }

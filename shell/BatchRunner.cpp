@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "BatchFile.h"
+#include "Messages.h"
 #include "Shell.h"
 #include "Text1251.h"
 
@@ -132,8 +133,7 @@ bool TBatchRunner::BuildEntry(int i) {
     n = 1;
     // No result at all would pass for a project done.
     if (shell_.Settings().ExportCount() < 0)
-      throw std::runtime_error("The project's [Export.Count] is \"" + shell_.Settings().ExportCountText() +
-                               "\": a number of results cannot be negative");
+      throw std::runtime_error(FormatMessage(Message(msgNegativeExportCount), {shell_.Settings().ExportCountText()}));
   }
   // ExportCount is read anew at each comparison: the project may change it.
   if (n > shell_.Settings().ExportCount()) paused_ = false;

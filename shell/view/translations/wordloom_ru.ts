@@ -493,6 +493,18 @@
         <source>Not enough memory to finish the command.</source>
         <translation>Недостаточно памяти, чтобы завершить команду.</translation>
     </message>
+    <message>
+        <source>The batch file &quot;%s&quot; lists the batch file &quot;%s&quot;, which is left out: a batch file lists project files only</source>
+        <translation>Пакетный файл «%s» перечисляет пакетный файл «%s»; он пропущен: пакетный файл перечисляет только файлы проектов</translation>
+    </message>
+    <message>
+        <source>Cannot write the batch file &quot;%s&quot;: the name &quot;%s&quot; has characters that Windows-1251 cannot hold</source>
+        <translation>Не удаётся записать пакетный файл «%s»: в имени «%s» есть символы, которых нет в Windows-1251</translation>
+    </message>
+    <message>
+        <source>The project&apos;s [Export.Count] is &quot;%s&quot;: a number of results cannot be negative</source>
+        <translation>В проекте [Export.Count] равно «%s»: число результатов не может быть отрицательным</translation>
+    </message>
 </context>
 <context>
     <name>QtText</name>
