@@ -38,6 +38,18 @@ void TShell::UpdateCommandStates() {
   commands_.SetEnabled(C::View, viewAvailable_ && idle);
   // UnCheckSome would change check marks under the running engine.
   commands_.SetEnabled(C::UnCheckSome, idle);
+
+  // The documents' own commands, shown while their window is the active one
+  // (and no build runs); RefreshView stays an internal command.
+  for (C id : {C::AddWord, C::EditWord, C::DeleteWord}) {
+    commands_.SetVisible(id, vocabularyCommands_);
+    commands_.SetEnabled(id, vocabularyCommands_);
+  }
+  for (C id : {C::CheckAll, C::UnCheckUsed}) commands_.SetVisible(id, vocabularyCommands_);
+  commands_.SetVocabularyMenuEnabled(vocabularyCommands_);
+  for (C id : {C::ZoomIn, C::ZoomOut, C::FormatAction}) commands_.SetVisible(id, previewCommands_);
+  commands_.SetVisible(C::RefreshView, false);
+  commands_.SetViewMenuEnabled(previewCommands_);
 }
 
 TShell::~TShell() {

@@ -120,10 +120,9 @@ public:
 
 private:
   void RunCommand(TCommandId id);
-  // The enabled state of every project command (New, Open, Save, Save As,
-  // Close, Reset, Build, Stop, Export, View, UnCheckSome), computed from
-  // the project's state; the documents' own commands follow their
-  // windows' activation.
+  // The enabled and visible state of every command the shell owns,
+  // computed from the project's state and from which document window
+  // shows its commands (set by the activation handlers).
   void UpdateCommandStates();
   // Runs a command executed by another command: only when it is enabled.
   void RunIfEnabled(TCommandId id);
@@ -201,6 +200,8 @@ private:
   bool opened_ = false;           // the project's windows are all made
   bool exportAvailable_ = false;  // a build ran or the preview was active since Open
   bool viewAvailable_ = false;    // a grid was made once
+  bool vocabularyCommands_ = false;  // the vocabulary window shows its commands
+  bool previewCommands_ = false;     // the preview window shows its commands
   bool buildCommand_ = false;  // Build is under way (its run or the reset before it)
   bool stopChosen_ = false;    // Stop was chosen during the current run
   std::optional<TCommandId> afterBuild_;  // Build or New chosen after Stop

@@ -34,17 +34,14 @@ void TShell::CreatePreview() {
 
 void TShell::ActivatePreview() {
   if (!scheme_ || building_ || buildCommand_) return;
-  commands_.SetEnabled({TCommandId::ZoomIn, TCommandId::ZoomOut}, true);
   exportAvailable_ = true;
+  previewCommands_ = true;
   UpdateCommandStates();
-  commands_.SetVisible({TCommandId::ZoomIn, TCommandId::ZoomOut, TCommandId::FormatAction}, true);
-  commands_.SetViewMenuEnabled(true);
 }
 
 void TShell::DeactivatePreview() {
-  commands_.SetVisible({TCommandId::ZoomIn, TCommandId::ZoomOut, TCommandId::RefreshView, TCommandId::FormatAction},
-                       false);
-  commands_.SetViewMenuEnabled(false);
+  previewCommands_ = false;
+  UpdateCommandStates();
 }
 
 void TShell::ClosePreviewWindow() {

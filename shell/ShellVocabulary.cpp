@@ -8,9 +8,6 @@
 namespace wl {
 namespace {
 
-constexpr std::initializer_list<TCommandId> kWordCommands = {TCommandId::AddWord, TCommandId::EditWord,
-                                                             TCommandId::DeleteWord};
-
 // An image word names its picture file; a word that could lead out of the
 // images directory names none.
 bool SafePictureName(const std::string& word) {
@@ -21,19 +18,15 @@ bool SafePictureName(const std::string& word) {
 
 void TShell::ActivateVocabulary() {
   if (!scheme_ || building_ || buildCommand_ || !vocabulary_) return;
-  commands_.SetVocabularyMenuEnabled(true);
-  commands_.SetVisible(kWordCommands, true);
-  commands_.SetEnabled(kWordCommands, true);
-  commands_.SetVisible({TCommandId::CheckAll, TCommandId::UnCheckUsed}, true);
+  vocabularyCommands_ = true;
+  UpdateCommandStates();
   vocabulary_->OwnCommandsEnabled = true;
   if (events_.VocabularyChanged) events_.VocabularyChanged();
 }
 
 void TShell::DeactivateVocabulary() {
-  commands_.SetVocabularyMenuEnabled(false);
-  commands_.SetVisible(kWordCommands, false);
-  commands_.SetVisible({TCommandId::CheckAll, TCommandId::UnCheckUsed}, false);
-  commands_.SetEnabled(kWordCommands, false);
+  vocabularyCommands_ = false;
+  UpdateCommandStates();
   if (vocabulary_) {
     vocabulary_->OwnCommandsEnabled = false;
     if (events_.VocabularyChanged) events_.VocabularyChanged();
