@@ -24,9 +24,7 @@ void TWordIndex::Clear() {
   std::vector<std::uint16_t>().swap(words_);
   std::vector<std::size_t>().swap(lengthBegin_);
   std::vector<std::size_t>().swap(tableBegin_);
-  std::vector<std::uint32_t>().swap(sets_);
-  std::vector<std::uint32_t>().swap(setBits_);
-  std::vector<std::uint32_t>().swap(setSummaries_);
+  std::vector<TSet>().swap(sets_);
   std::vector<TBlock>().swap(blocks_);
   std::vector<TBlock>().swap(summaries_);
 }
@@ -80,7 +78,7 @@ bool TWordIndex::Build(const std::vector<TWordRecord>& words, int lengths, std::
   blockCount += largest;  // the zero bitset
 
   bytes_ = (blockCount + summaryCount) * sizeof(TBlock) + begin[l + 1] * sizeof(std::uint16_t) +
-           setBits.size() * 3 * sizeof(std::uint32_t) + (begin.size() + tableBegin.size()) * sizeof(std::size_t);
+           setBits.size() * sizeof(TSet) + (begin.size() + tableBegin.size()) * sizeof(std::size_t);
   if (bytes_ > maxBytes || blockCount > kNoSet) return false;
 
   // Everything fits: fill the index.
@@ -89,21 +87,18 @@ bool TWordIndex::Build(const std::vector<TWordRecord>& words, int lengths, std::
   std::copy(std::begin(code), std::end(code), std::begin(code_));
   lengthBegin_ = begin;
   tableBegin_ = std::move(tableBegin);
-  setBits_ = std::move(setBits);
   words_.resize(begin[l + 1]);
   blocks_.assign(blockCount, 0);
-  sets_.assign(setBits_.size(), kNoSet);
-  setSummaries_.assign(setBits_.size(), 0);
+  sets_.assign(setBits.size(), TSet{});
   summaries_.assign(summaryCount, 0);
   std::size_t next = largest;
   std::size_t nextSummary = 0;
   for (int q = 1; q <= l; ++q) {
     const std::size_t blocks = BlocksFor(begin[q + 1] - begin[q]);
     for (std::size_t s = tableBegin_[q]; s < tableBegin_[q + 1]; ++s) {
-      if (setBits_[s] == 0) continue;
-      sets_[s] = static_cast<std::uint32_t>(next);
+      if (setBits[s] == 0) continue;
+      sets_[s] = TSet{static_cast<std::uint32_t>(next), static_cast<std::uint32_t>(nextSummary), setBits[s]};
       next += blocks;
-      setSummaries_[s] = static_cast<std::uint32_t>(nextSummary);
       nextSummary += BlocksFor(blocks);
     }
   }
@@ -120,8 +115,8 @@ bool TWordIndex::Build(const std::vector<TWordRecord>& words, int lengths, std::
       if (c == kNoCode) continue;
       const std::size_t s = tableBegin_[r.Length] + static_cast<std::size_t>(i) * letters + c;
       const std::size_t block = rank / kBlockBits;
-      blocks_[sets_[s] + block] |= TBlock{1} << (rank % kBlockBits);
-      summaries_[setSummaries_[s] + block / kBlockBits] |= TBlock{1} << (block % kBlockBits);
+      blocks_[sets_[s].Blocks + block] |= TBlock{1} << (rank % kBlockBits);
+      summaries_[sets_[s].Summary + block / kBlockBits] |= TBlock{1} << (block % kBlockBits);
     }
   }
   return true;
@@ -131,7 +126,7 @@ std::uint32_t TWordIndex::SetOf(int q, int position, unsigned char letter) const
   if (q < 1 || q > lengthCount_ || position < 1 || position > q || CountOf(q) == 0) return kNoSet;
   const std::uint8_t c = code_[letter];
   if (c == kNoCode) return kNoSet;
-  return sets_[tableBegin_[q] + static_cast<std::size_t>(position - 1) * letterCount_ + c];
+  return sets_[tableBegin_[q] + static_cast<std::size_t>(position - 1) * letterCount_ + c].Blocks;
 }
 
 bool TWordIndex::Lookup(const char* pattern, int len, TLookup& lookup) const {
@@ -139,24 +134,24 @@ bool TWordIndex::Lookup(const char* pattern, int len, TLookup& lookup) const {
   lookup.Known = 0;
   if (len < 1 || len > lengthCount_ || CountOf(len) == 0) return false;
   const std::size_t table = tableBegin_[len];
-  std::uint32_t bits[kMaxLength];
+  std::uint32_t words[kMaxLength];
   for (int i = 0; i < len; ++i) {
     const auto ch = static_cast<unsigned char>(pattern[i]);
     if (ch == kUnknownLetter) continue;
     const std::uint8_t c = code_[ch];
     if (c == kNoCode) return false;
-    const std::size_t s = table + static_cast<std::size_t>(i) * letterCount_ + c;
-    if (sets_[s] == kNoSet) return false;
+    const TSet& set = sets_[table + static_cast<std::size_t>(i) * letterCount_ + c];
+    if (set.Blocks == kNoSet) return false;
     // Kept sparsest first, so that an AND of blocks turns zero early.
     int k = lookup.Known++;
-    for (; k > 0 && setBits_[s] < bits[k - 1]; --k) {
-      bits[k] = bits[k - 1];
+    for (; k > 0 && set.Words < words[k - 1]; --k) {
+      words[k] = words[k - 1];
       lookup.Sets[k] = lookup.Sets[k - 1];
       lookup.Summaries[k] = lookup.Summaries[k - 1];
     }
-    bits[k] = setBits_[s];
-    lookup.Sets[k] = sets_[s];
-    lookup.Summaries[k] = setSummaries_[s];
+    words[k] = set.Words;
+    lookup.Sets[k] = set.Blocks;
+    lookup.Summaries[k] = set.Summary;
   }
   lookup.Length = len;
   return true;
@@ -164,22 +159,20 @@ bool TWordIndex::Lookup(const char* pattern, int len, TLookup& lookup) const {
 
 int TWordIndex::NextMatchPastBlock(const TLookup& lookup, std::size_t b) const {
   const std::size_t blocks = BlocksFor(static_cast<std::size_t>(CountOf(lookup.Length)));
+  const std::size_t groups = BlocksFor(blocks);
   const TBlock* sums = summaries_.data();
   const int known = lookup.Known;
-  // The blocks after b that no letter's summary rules out.
-  for (++b; b < blocks;) {
-    const std::size_t g = b / kBlockBits;
+  // The blocks after b that no letter's summary rules out, 64 at a time.
+  ++b;
+  for (std::size_t g = b / kBlockBits; g < groups; ++g) {
     TBlock candidates = sums[lookup.Summaries[0] + g];
     for (int k = 1; k < known && candidates != 0; ++k) candidates &= sums[lookup.Summaries[k] + g];
-    candidates &= ~TBlock{0} << (b % kBlockBits);
-    if (candidates == 0) {
-      b = (g + 1) * kBlockBits;
-      continue;
+    if (g == b / kBlockBits) candidates &= ~TBlock{0} << (b % kBlockBits);
+    for (; candidates != 0; candidates &= candidates - 1) {
+      const std::size_t block = g * kBlockBits + static_cast<std::size_t>(std::countr_zero(candidates));
+      const TBlock w = BlockOf(lookup, block);
+      if (w != 0) return static_cast<int>(block * kBlockBits) + std::countr_zero(w);
     }
-    b = g * kBlockBits + static_cast<std::size_t>(std::countr_zero(candidates));
-    const TBlock w = BlockOf(lookup, b);
-    if (w != 0) return static_cast<int>(b * kBlockBits) + std::countr_zero(w);
-    ++b;
   }
   return -1;
 }

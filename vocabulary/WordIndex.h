@@ -106,12 +106,16 @@ private:
   // The letters that occur, numbered densely from 0.
   std::uint8_t code_[256];
   int letterCount_ = 0;
-  // For length q, position p (0-based) and letter code c, where its bitset
-  // starts in blocks_ (or kNoSet): sets_[tableBegin_[q] + p * letterCount_ + c].
+  // One letter at one position of one length: its bitset and summary.
+  struct TSet {
+    std::uint32_t Blocks = kNoSet;  // where its bitset starts in blocks_; kNoSet: no word has it
+    std::uint32_t Summary = 0;      // where its summary starts in summaries_
+    std::uint32_t Words = 0;        // how many words have it
+  };
+  // For length q, position p (0-based) and letter code c:
+  // sets_[tableBegin_[q] + p * letterCount_ + c].
   std::vector<std::size_t> tableBegin_;
-  std::vector<std::uint32_t> sets_;
-  std::vector<std::uint32_t> setBits_;       // the same layout: how many words each set holds
-  std::vector<std::uint32_t> setSummaries_;  // the same layout: where its summary starts
+  std::vector<TSet> sets_;
   // Starts with one zero bitset of the largest length's size.
   std::vector<TBlock> blocks_;
   // A summary has bit b set when block b of its bitset is not zero, so a
