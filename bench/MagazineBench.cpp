@@ -9,7 +9,7 @@
 // hunspell-ru dictionary (nominative nouns, placeholder clues) into a
 // temporary folder; without the dictionary only the built-in list runs.
 //
-//   magazine_bench [--max-length N] [--max-cross N] [--seeds N]
+//   magazine_bench [--max-length N] [--max-cross N] [--seeds N] [--list builtin|ru4000|ru30000]
 
 #include <algorithm>
 #include <chrono>
@@ -168,10 +168,12 @@ void Run(const TList& list, int cols, int rows, int fillMode, int maxLength, int
 int main(int argc, char** argv) {
   using namespace wl;
   int maxLength = 9, maxCross = 5, seeds = 20;
+  std::string only;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (!std::strcmp(argv[i], "--max-length")) maxLength = std::atoi(argv[i + 1]);
     if (!std::strcmp(argv[i], "--max-cross")) maxCross = std::atoi(argv[i + 1]);
     if (!std::strcmp(argv[i], "--seeds")) seeds = std::atoi(argv[i + 1]);
+    if (!std::strcmp(argv[i], "--list")) only = argv[i + 1];
   }
   std::vector<TList> lists{{"builtin", {}}};
   const std::vector<std::string> nouns = DictionaryNouns();
@@ -186,6 +188,7 @@ int main(int argc, char** argv) {
   std::printf("%-8s %9s %-9s %5s %9s %9s %8s %6s %8s %8s\n", "list", "grid", "mode", "done", "median", "max", "2-letter",
               "avg", "clues", "double");
   for (const TList& list : lists) {
+    if (!only.empty() && list.Name != only) continue;
     for (int fillMode : {0, 1}) Run(list, 15, 11, fillMode, maxLength, maxCross, seeds);
     for (const auto& [cols, rows] : {std::pair{15, 11}, {20, 20}, {30, 30}, {40, 40}})
       Run(list, cols, rows, fmMagazine, maxLength, maxCross, seeds);
