@@ -68,6 +68,10 @@ void DrawArrow(TSurface& surface, const TAppearance& look, const TCell& anchor, 
   surface.Polygon(arrow.Head);
 }
 
+// Half a double clue cell may go smaller than a whole cell before a riddle
+// counts as not fitting, as printed scanwords set their double clues.
+constexpr int kHalfCellFloorSize = 4;
+
 // A riddle as the script takes it: its text and size (points at the
 // nominal cell size).
 struct TScriptRiddle {
@@ -78,7 +82,8 @@ struct TScriptRiddle {
 // The riddle in box, set as the appearance says, starting at points (at
 // the nominal cell size) in the surface's riddle font.
 TScriptRiddle DrawRiddle(TSurface& surface, const TAppearance& look, const TCellGeometry& g, TFont font,
-                         const TRect& box, int points, const std::string& explanation, TRenderReport& report) {
+                         const TRect& box, int points, const std::string& explanation, TRenderReport& report,
+                         int floor = kTypesetFloorSize) {
   if (look.TextLayout == tlClassic) {
     DrawTextBox(explanation, box, surface);
     return {explanation, points};
@@ -87,7 +92,7 @@ TScriptRiddle DrawRiddle(TSurface& surface, const TAppearance& look, const TCell
   // smaller), at this cell size.
   font.Color = look.RiddleColor;
   std::vector<int> nominal, sizes;
-  for (int n = points; n >= std::min(kTypesetFloorSize, points); --n) {
+  for (int n = points; n >= std::min(floor, points); --n) {
     nominal.push_back(n);
     sizes.push_back(ScaledFontSize(n, g.A));
   }
@@ -158,7 +163,7 @@ void DrawDoubleClue(TSurface& surface, const TRenderInput& input, const TCellGeo
     DrawCell(surface, halves[i], g, look.CellStyle);
     SetRiddleFont(surface, look, font, points, g.A);
     const TRect box{halves[i].Left + 1, halves[i].Top + 1, halves[i].Right - 1, halves[i].Bottom - 1};
-    set[i] = DrawRiddle(surface, look, g, font, box, points, texts[i], report);
+    set[i] = DrawRiddle(surface, look, g, font, box, points, texts[i], report, kHalfCellFloorSize);
     surface.SetPenStyle(psSolid);
   }
   if (script) ScriptDoubleClueCell(*script, look, x, y, set[0].Text, set[1].Text, set[0].Size, set[1].Size);
