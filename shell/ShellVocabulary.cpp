@@ -74,7 +74,7 @@ void TShell::WordCommand(TWordDialogMode mode) {
         if (!ConfirmReset()) return;
         RunIfEnabled(TCommandId::ResetAction);
       }
-      if (!vocabulary.AddEntry(text, true, ui_)) return;
+      if (!vocabulary.AddEntry(text, true)) return ui_.ShowError(WordListFullMessage());
       vocabulary.List().Sort();
       vocabulary.SetVocChanged(true);
       break;

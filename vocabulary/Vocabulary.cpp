@@ -131,11 +131,11 @@ void TVocabulary::CheckAll() {
   for (size_t i = 0; i < list_.Count(); ++i) list_[i].Checked = true;
 }
 
-bool TVocabulary::AddEntry(std::string text, bool checked, TUserInterface& ui) {
-  if (list_.Add(std::move(text), checked)) return true;
-  ui.ShowError(FormatMessage(Message(msgWordListFull), {std::to_string(kMaxWordListEntries)}));
-  return false;
+std::string WordListFullMessage() {
+  return FormatMessage(Message(msgWordListFull), {std::to_string(kMaxWordListEntries)});
 }
+
+bool TVocabulary::AddEntry(std::string text, bool checked) { return list_.Add(std::move(text), checked); }
 
 void TVocabulary::PrepareVocabulary(const TProjectSettings& settings, TPreparationProgress& progress) {
   assert(list_.Count() <= kMaxWordListEntries && "word indices must fit 16 bits");

@@ -55,6 +55,9 @@ struct TLoadReport {
   std::vector<std::string> Warnings;  // lines left out, entries beyond the limit
 };
 
+// Why AddEntry refused an entry.
+std::string WordListFullMessage();
+
 // Shows a report the way the desktop and the command line do: the error,
 // then each warning.
 void ShowLoadReport(const TLoadReport& report, TUserInterface& ui);
@@ -79,8 +82,9 @@ public:
   TWordList& List() { return list_; }
   const TWordList& List() const { return list_; }
   void CheckAll();
-  // Appends an entry; when the list is full, refuses it with a message.
-  bool AddEntry(std::string text, bool checked, TUserInterface& ui);
+  // Appends an entry; false when the list is full (WordListFullMessage
+  // says why).
+  bool AddEntry(std::string text, bool checked);
 
   // Normalises the words, unchecks malformed and duplicate entries, makes
   // the word records, counts the checked words per length and builds the

@@ -71,6 +71,18 @@ TEST(ShellVocabulary, AddAfterABuildAsksResetsAndAddsAtItsSortedPlace) {
   EXPECT_EQ(sorted[i].Text, f.List()[i].Text);
 }
 
+TEST(ShellVocabulary, AddingToAFullListIsRefusedWithOneMessage) {
+  TVocabularyFixture f;
+  f.BuildFirst();
+  while (f.List().Count() < kMaxWordListEntries) f.List().Add("A x", true);
+  f.ui.OkCancelAnswers.push_back(true);
+  f.ui.WordAnswers.push_back({true, "B", "y"});
+  f.ui.Errors.clear();
+  f.shell.Execute(C::AddWord);
+  EXPECT_EQ(f.List().Count(), kMaxWordListEntries);
+  EXPECT_EQ(f.ui.Errors, std::vector<std::string>{WordListFullMessage()});
+}
+
 TEST(ShellVocabulary, CancelInTheWarningChangesNothing) {
   TVocabularyFixture f;
   f.BuildFirst();

@@ -195,12 +195,10 @@ TEST_F(VocabularyLoadTest, LongFileKeepsTheFirstEntriesAndSaysSo) {
 
 TEST_F(VocabularyLoadTest, AddingBeyondTheLimitIsRefused) {
   TVocabulary voc(counter_);
-  for (size_t i = 0; i < kMaxWordListEntries; ++i) ASSERT_TRUE(voc.AddEntry("A x", true, ui_));
-  EXPECT_TRUE(ui_.Errors.empty());
-  EXPECT_FALSE(voc.AddEntry("B y", true, ui_));
+  for (size_t i = 0; i < kMaxWordListEntries; ++i) ASSERT_TRUE(voc.AddEntry("A x", true));
+  EXPECT_FALSE(voc.AddEntry("B y", true));
   EXPECT_EQ(voc.List().Count(), kMaxWordListEntries);
-  ASSERT_EQ(ui_.Errors.size(), 1u);
-  EXPECT_THAT(ui_.Errors[0], HasSubstr("65536"));
+  EXPECT_THAT(WordListFullMessage(), HasSubstr("65536"));
 }
 
 }  // namespace
