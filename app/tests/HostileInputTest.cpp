@@ -41,7 +41,8 @@ class HostileInput : public ::testing::Test {
 protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           (std::string("wl_hostile_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           (std::string("wl_hostile_") + std::to_string(getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
