@@ -29,6 +29,11 @@
 //   domain       a slot's candidates: a bitset over the word index's ranks
 //                of its length, the free words ANDed with the letter sets
 //                of the letters its filled crossings fix (TFill).
+//   weighing     the choice among a slot's candidates: of the next few
+//                from a random start, the word that leaves its empty
+//                crossings the most candidates (counted per letter when the
+//                slot is entered); a word that leaves one none is dropped
+//                without being tried.
 //   conflict set the filled slots that emptied a slot's domain or its
 //                crossings' domains; a slot out of words jumps back to the
 //                latest of them (conflict-directed backjumping).
