@@ -31,6 +31,7 @@ struct TBatchOptions {
   int Jobs = 1;
   std::string OutDir;  // a native name; empty: each project's ExportDir
   bool ClassicWrap = false;
+  bool NoReuse = false;
 };
 
 int DefaultJobs() { return std::max(1u, std::thread::hardware_concurrency()); }
@@ -47,6 +48,13 @@ public:
     for (; next_ < todo_.size() && outcomes_[todo_[next_]]; ++next_) Print(todo_[next_], *outcomes_[todo_[next_]]);
   }
 
+  // After a stop: what arrived is printed, in list order, past the
+  // projects that never ran.
+  void Flush() {
+    for (; next_ < todo_.size(); ++next_)
+      if (outcomes_[todo_[next_]]) Print(todo_[next_], *outcomes_[todo_[next_]]);
+  }
+
   int Results() const { return results_; }
   int Files() const { return files_; }
   int Failures() const { return failures_; }
@@ -61,7 +69,10 @@ private:
     files_ += static_cast<int>(outcome.Files.size());
     if (!outcome.Failed) return;
     ++failures_;
+    // A project the batch stopped says nothing of its own: the stop is the one message.
+    if (outcome.Stopped) return;
     std::cerr << "error: " << TerminalName(list_.Files[entry]) << ": " << TerminalText(outcome.Error) << std::endl;
+    if (outcome.StopsBatch) std::cerr << "error: the batch stops: nothing more can be written there" << std::endl;
   }
 
   const TBatchList& list_;
@@ -106,24 +117,39 @@ void RunBatch(const TBatchOptions& options) {
   TConsoleUserInterface ui;
   const auto onDone = [&](int entry, const TProjectOutcome& outcome) { report.Add(entry, outcome); };
   const TAppearance look = StartAppearance(options.ClassicWrap);
+  int stopSignal = 0;
   try {
-    if (options.Jobs > 1 && todo.size() > 1) {
+    // Without reuse each project depends on the words of all before it:
+    // they are built one after another, in this process.
+    if (options.NoReuse) {
+      TProjectSettings settings(ProgramDirectory());
+      TBatchChoices choices;
+      choices.NoReuse = true;
+      RunProjects(settings, list, todo, outDir, look, ui, onDone, choices);
+    } else if (options.Jobs > 1 && todo.size() > 1) {
       const std::vector<TProjectSettings> starts = StartSettings(TProjectSettings(ProgramDirectory()), list);
       RunInWorkers(todo, options.Jobs, BatchProjectJob(list, starts, outDir, look, ui), onDone);
     } else {
       TProjectSettings settings(ProgramDirectory());
       RunProjects(settings, list, todo, outDir, look, ui, onDone);
     }
+  } catch (const TBatchStopped& e) {
+    stopSignal = e.Signal();
   } catch (const std::exception& e) {
     std::cerr << "error: " << TerminalText(e.what()) << '\n';  // no workers to be had
     throw CLI::RuntimeError(1);
   }
+  report.Flush();
 
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.2f s", elapsed.count());
   std::cout << list.Files.size() << " projects, " << report.Results() << " results, " << report.Files()
             << " files, " << report.Failures() + refused << " failed, " << seconds << std::endl;
+  if (stopSignal != 0) {
+    std::cerr << "error: the batch was stopped by signal " << stopSignal << std::endl;
+    throw CLI::RuntimeError(128 + stopSignal);
+  }
   if (report.Failures() + refused > 0) throw CLI::RuntimeError(1);
 }
 
@@ -141,6 +167,9 @@ void RegisterBatch(CLI::App& app) {
       ->capture_default_str();
   command->add_option("--out", options->OutDir, "Folder for every project's exports instead of its own ExportDir")
       ->type_name("DIR");
+  command->add_flag("--no-reuse", options->NoReuse,
+                    "No word twice: a word used in any earlier result of the batch is left out of the later ones "
+                    "(the projects are then built one after another, in list order)");
   command->add_flag("--classic-wrap", options->ClassicWrap,
                     "Wrap clues between any characters and drop the lines that do not fit, instead of typesetting "
                     "them (hyphenated, shrunk to fit)");

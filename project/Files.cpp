@@ -135,8 +135,14 @@ std::vector<std::string> ReadTextLines(const std::filesystem::path& path) {
   return SplitLines(ReadFileBytes(path));
 }
 
+std::mutex& FileReplacementLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
   const TStopSignalsHeld held;
+  const std::lock_guard<std::mutex> replacing(FileReplacementLock());
   std::filesystem::path temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {

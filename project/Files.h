@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ std::vector<std::string> ReadTextLines(const std::filesystem::path& path);
 // the target. On every failure the temporary file is removed and the file
 // already under the name stays as it was.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// Held while WriteFileAtomically replaces a file: a process that ends on a
+// signal from another thread takes it first, so no write is cut short.
+std::mutex& FileReplacementLock();
 void WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 // A native name as a path, and back. As everywhere in the program, a

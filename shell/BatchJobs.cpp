@@ -80,11 +80,12 @@ std::vector<TProjectSettings> StartSettings(const TProjectSettings& startValues,
 
 void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::vector<int>& todo,
                  const std::string& exportDir, const TAppearance& look, TShellUi& ui,
-                 const std::function<void(int, const TProjectOutcome&)>& onDone) {
+                 const std::function<void(int, const TProjectOutcome&)>& onDone, const TBatchChoices& choices) {
   THeadlessShell headless(settings, ui, look);
   TShell& shell = headless.Shell;
   TBatchRunner runner(shell);
   runner.Batch().ExportDir = exportDir;
+  runner.SetNoReuse(choices.NoReuse);
   for (const std::string& file : list.Files) runner.Add(file);
   assert(runner.Entries().size() == list.Files.size() && "the list was made by the same runner");
   // One entry is checked at a time, so that each project's outcome is its own.
@@ -100,6 +101,7 @@ void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::
   runner.OnChanged.Connect([&] {
     for (; seen < runner.Results().size(); ++seen) {
       outcome.Files.push_back(runner.Results()[seen]);
+      if (choices.FileWritten) choices.FileWritten(outcome.Files.back());
       results.insert(runner.Batch().Result);
       if (!shell.Project() || !shell.Project()->HasResult()) incomplete = true;
     }
@@ -118,6 +120,10 @@ void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::
     try {
       runner.SetChecked(i, true);
       runner.MakeBatch();
+    } catch (const TFileError& e) {
+      outcome.Failed = true;
+      outcome.Error = e.what();
+      outcome.StopsBatch = e.DiskFull();
     } catch (const std::exception& e) {
       outcome.Failed = true;
       outcome.Error = e.what();
@@ -129,6 +135,7 @@ void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::
     }
     outcome.Results = static_cast<int>(results.size());
     onDone(i, outcome);
+    if (outcome.StopsBatch) return;  // every further write would fail the same way
   }
 }
 

@@ -35,6 +35,20 @@ struct TProjectOutcome {
   bool Failed = false;
   std::string Error;               // why it failed (Windows-1251)
   std::vector<std::string> Warnings;  // what its exports could not do well, in order (Windows-1251)
+  // Nothing more can be written (a full disk): the batch stops here.
+  bool StopsBatch = false;
+  // The batch stopped (a signal, or a full disk elsewhere) before the
+  // project was done; Files holds what it had written.
+  bool Stopped = false;
+};
+
+// What the command line chooses beyond the list.
+struct TBatchChoices {
+  // No word twice: a word used in any earlier result of the batch is left
+  // out of the later ones (TBatchRunner::SetNoReuse).
+  bool NoReuse = false;
+  // Each file as soon as it is written (a native name).
+  std::function<void(const std::string&)> FileWritten;
 };
 
 // The batch runner's list made from the arguments (native names): a ".wlb"
@@ -56,9 +70,10 @@ std::vector<TProjectSettings> StartSettings(const TProjectSettings& startValues,
 // others; an unreadable file is a failure and is not opened. exportDir,
 // when not empty, takes the place of every project's ExportDir; look is the
 // appearance of the exported pictures. onDone is called after each entry of
-// todo.
+// todo. A project that cannot write because the disk is full stops the run
+// after it (StopsBatch).
 void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::vector<int>& todo,
                  const std::string& exportDir, const TAppearance& look, TShellUi& ui,
-                 const std::function<void(int, const TProjectOutcome&)>& onDone);
+                 const std::function<void(int, const TProjectOutcome&)>& onDone, const TBatchChoices& choices = {});
 
 }  // namespace wl

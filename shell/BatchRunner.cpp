@@ -6,6 +6,8 @@
 
 #include "BatchFile.h"
 #include "Messages.h"
+#include "NormalizeWord.h"
+#include "WordList.h"
 #include "Shell.h"
 #include "Text1251.h"
 
@@ -72,9 +74,43 @@ void TBatchRunner::SetChecked(int entry, bool checked) {
 void TBatchRunner::Clear() {
   if (running_) return;
   entries_.clear();
+  usedWords_.clear();
   selected_ = -1;
   paused_ = false;
   Changed();
+}
+
+void TBatchRunner::SetNoReuse(bool noReuse) {
+  noReuse_ = noReuse;
+  if (!noReuse) usedWords_.clear();
+  Changed();
+}
+
+namespace {
+
+// An entry's word as the index spells it: normalised and with the
+// replacement pairs applied, as preparing the vocabulary makes it (the
+// same again for an entry prepared already).
+std::string IndexWord(const std::string& text, const TProjectSettings& settings) {
+  std::string word = NormalizeWord(EntryWord(text));
+  for (const TReplacePair& pair : settings.ReplacePairs())
+    if (pair.Enabled && pair.From != 0 && pair.To != 0) std::replace(word.begin(), word.end(), pair.From, pair.To);
+  return word;
+}
+
+}  // namespace
+
+void TBatchRunner::RememberUsedWords() {
+  if (!noReuse_ || !shell_.Vocabulary()) return;
+  for (const TWordEntry& entry : shell_.Vocabulary()->Vocabulary.List().Entries())
+    if (entry.Used && entry.Checked) usedWords_.insert(IndexWord(entry.Text, shell_.Settings()));
+}
+
+void TBatchRunner::LeaveOutUsedWords() {
+  if (!noReuse_ || usedWords_.empty() || !shell_.Vocabulary()) return;
+  TWordList& list = shell_.Vocabulary()->Vocabulary.List();
+  for (std::size_t i = 0; i < list.Count(); ++i)
+    if (list[i].Checked && usedWords_.count(IndexWord(list[i].Text, shell_.Settings()))) list[i].Checked = false;
 }
 
 void TBatchRunner::SetStopAfter(TStopAfter stopAfter) {
@@ -130,6 +166,7 @@ bool TBatchRunner::BuildEntry(int i) {
   if (!paused_) {
     batch_.FileName = entries_[i].FileName;
     shell_.Run(C::FileOpen1);
+    LeaveOutUsedWords();
     n = 1;
     // No result at all would pass for a project done.
     if (shell_.Settings().ExportCount() < 0)
@@ -144,7 +181,9 @@ bool TBatchRunner::BuildEntry(int i) {
     batch_.Position = i + 1;
     batch_.Result = n;
     shell_.Run(C::FileExport);
+    RememberUsedWords();  // before UnCheckSome unchecks some of them
     shell_.Run(C::UnCheckSome);
+    LeaveOutUsedWords();
     ++n;
     if (stopAfter_ == TStopAfter::saEveryCrossword) {
       nextResult_ = n;
@@ -174,7 +213,7 @@ std::vector<std::string> TBatchRunner::LoadBatchFile(const std::filesystem::path
 std::vector<std::string> TBatchRunner::OpenBatchFile(const std::filesystem::path& path) {
   TBatchFileNames file = ReadBatchFile(path);
   if (running_) return {};
-  Clear();
+  Clear();  // a new batch: no word used yet
   for (const std::string& name : file.Names) Add(name);
   return std::move(file.Refused);
 }

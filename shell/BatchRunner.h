@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,14 @@ public:
   void SetChecked(int entry, bool checked);
   // Empties the list (a new batch); the results stay.
   void Clear();
+
+  // No word twice: a word that any earlier result of the batch used is left
+  // out of (unchecked in) every later result, in list order. The words are
+  // kept with the list: a new or opened list, or turning the choice off,
+  // forgets them.
+  bool NoReuse() const { return noReuse_; }
+  void SetNoReuse(bool noReuse);
+  const std::set<std::string>& UsedWords() const { return usedWords_; }
 
   TStopAfter StopAfter() const { return stopAfter_; }
   void SetStopAfter(TStopAfter stopAfter);
@@ -83,6 +92,10 @@ private:
   // Builds and exports the results of entry i, or pauses after one;
   // false when the entry is unchecked and was passed over.
   bool BuildEntry(int i);
+  // With NoReuse: the words of the result just built are remembered, and
+  // the open project's entries with a remembered word are unchecked.
+  void RememberUsedWords();
+  void LeaveOutUsedWords();
   // The paused entry follows its project through deletions and moves.
   void SwapEntries(int a, int b);
 
@@ -97,6 +110,8 @@ private:
   TBatchContext batch_;
   bool running_ = false;
   std::vector<std::string> results_;
+  bool noReuse_ = false;
+  std::set<std::string> usedWords_;  // as the index spells them
 };
 
 }  // namespace wl

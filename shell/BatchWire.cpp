@@ -42,6 +42,7 @@ std::string EncodeOutcome(const TProjectOutcome& outcome) {
   for (const std::string& file : outcome.Files) PutRecord(out, 'F', file);
   for (const std::string& warning : outcome.Warnings) PutRecord(out, 'W', warning);
   if (outcome.Failed) PutRecord(out, 'E', outcome.Error);
+  if (outcome.StopsBatch) PutRecord(out, 'S', "");
   PutRecord(out, '.', "");
   return out;
 }
@@ -62,11 +63,24 @@ bool DecodeOutcome(const std::string& bytes, TProjectOutcome& outcome) {
         outcome.Failed = true;
         outcome.Error = text;
         break;
+      case 'S': outcome.StopsBatch = true; break;
       case '.': return pos == bytes.size();
       default: return false;
     }
   }
   return false;
+}
+
+std::string EncodeFileWritten(const std::string& file) {
+  std::string out;
+  PutRecord(out, '+', file);
+  return out;
+}
+
+bool DecodeFileWritten(const std::string& bytes, std::string& file) {
+  std::size_t pos = 0;
+  char tag = 0;
+  return GetRecord(bytes, pos, tag, file) && tag == '+' && pos == bytes.size();
 }
 
 std::string Framed(const std::string& message) {

@@ -16,6 +16,12 @@ namespace wl {
 std::string EncodeOutcome(const TProjectOutcome& outcome);
 bool DecodeOutcome(const std::string& bytes, TProjectOutcome& outcome);
 
+// The message a worker sends for each file as soon as it is written, so
+// that the files of a worker that is killed are known; false for bytes that
+// are not one.
+std::string EncodeFileWritten(const std::string& file);
+bool DecodeFileWritten(const std::string& bytes, std::string& file);
+
 // A message on a pipe: the length of the bytes, then the bytes.
 std::string Framed(const std::string& message);
 // Takes one whole message off the front of the received bytes, if there is one.

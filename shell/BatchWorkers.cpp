@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 
 #include <poll.h>
+#include <sys/prctl.h>
+#include <sys/signalfd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,11 +17,21 @@
 #include <iostream>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 #include "BatchWire.h"
+#include "Files.h"
 
 namespace wl {
 namespace {
+
+// The signals that stop a batch: this process passes them on to its workers.
+sigset_t StopSignals() {
+  sigset_t stops;
+  sigemptyset(&stops);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stops, signal);
+  return stops;
+}
 
 // The worker's side: build each project it is handed until the parent
 // closes the pipe, then end without this process's clean-up (it belongs to
@@ -28,8 +40,11 @@ namespace {
   std::int32_t entry = 0;
   while (ReadAll(commands, &entry, sizeof entry)) {
     TProjectOutcome result;
+    const TFileWritten written = [results](const std::string& file) {
+      WriteAll(results, Framed(EncodeFileWritten(file)));
+    };
     try {
-      result = job(entry);
+      result = job(entry, written);
     } catch (const std::exception& e) {
       result.Failed = true;
       result.Error = e.what();
@@ -45,9 +60,23 @@ struct TWorker {
   int Results = -1;   // the parent's reading end
   int Entry = -1;     // the project it builds, -1 while idle
   std::string Received;
+  std::vector<std::string> Written;  // by the project it builds, so far
 };
 
-TWorker StartWorker(const std::vector<TWorker>& others, const TWorkerJob& job) {
+// In a worker the stop signals stay held in every thread (Qt's included,
+// which inherit the mask) and one thread waits for them: it ends the worker
+// once no file is being replaced.
+void EndOnStopSignals() {
+  std::thread([] {
+    const sigset_t stops = StopSignals();
+    int signal = 0;
+    sigwait(&stops, &signal);
+    FileReplacementLock().lock();
+    _exit(128 + signal);
+  }).detach();
+}
+
+TWorker StartWorker(const std::vector<TWorker>& others, const TWorkerJob& job, int stopSignals) {
   int commands[2], results[2];
   if (pipe(commands) != 0) throw std::runtime_error("Cannot start a worker: no pipe");
   if (pipe(results) != 0) {
@@ -59,12 +88,20 @@ TWorker StartWorker(const std::vector<TWorker>& others, const TWorkerJob& job) {
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);
+  const pid_t parent = getpid();
   const pid_t pid = fork();
   if (pid < 0) {
     for (int fd : {commands[0], commands[1], results[0], results[1]}) close(fd);
     throw std::runtime_error("Cannot start a worker: fork failed");
   }
   if (pid == 0) {
+    // The worker ends with its parent, however the parent ends (a file it
+    // is replacing is finished first); a parent gone before this line is
+    // seen at once.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(1);
+    close(stopSignals);
+    EndOnStopSignals();  // the parent holds the stop signals while its workers run: so do they
     // The other workers' pipes stay the parent's alone: a worker that held
     // another's command pipe would keep it from ever seeing its end.
     for (const TWorker& other : others) {
@@ -94,9 +131,11 @@ int StopWorker(TWorker& worker) {
   return status;
 }
 
-TProjectOutcome DiedOutcome(int status) {
+TProjectOutcome DiedOutcome(const TWorker& worker, int status, bool stopped) {
   TProjectOutcome outcome;
   outcome.Failed = true;
+  outcome.Stopped = stopped;
+  outcome.Files = worker.Written;
   if (WIFSIGNALED(status))
     outcome.Error = "The worker building the project ended by signal " + std::to_string(WTERMSIG(status));
   else
@@ -106,6 +145,9 @@ TProjectOutcome DiedOutcome(int status) {
 
 }  // namespace
 
+TBatchStopped::TBatchStopped(int signal)
+    : std::runtime_error("The batch was stopped by signal " + std::to_string(signal)), signal_(signal) {}
+
 void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
                   const std::function<void(int, const TProjectOutcome&)>& onDone) {
   // A fork copies only the calling thread: Qt must not have started here.
@@ -114,33 +156,54 @@ void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
   // A worker that dies leaves a pipe that cannot be written: that is seen
   // on its other pipe, not as a signal that ends this process.
   const auto oldPipeHandler = std::signal(SIGPIPE, SIG_IGN);
+  // A stop signal is read like the workers' pipes, and passed on to them.
+  const sigset_t stops = StopSignals();
+  sigset_t oldMask;
+  pthread_sigmask(SIG_BLOCK, &stops, &oldMask);
+  const int stopSignals = signalfd(-1, &stops, SFD_CLOEXEC);
 
   std::vector<TWorker> workers;
   std::size_t next = 0;  // the next project of todo to hand out
   std::size_t done = 0;
-  while (done < todo.size()) {
+  int stoppedBy = 0;     // the signal that stopped the batch
+  bool stopping = false;  // no project is handed out any more
+  const auto stopAll = [&] {
+    if (stopping) return;
+    stopping = true;
+    for (const TWorker& worker : workers) kill(worker.Pid, SIGTERM);
+  };
+  while (stopping ? !workers.empty() : done < todo.size()) {
     // Every idle worker gets the next project; there are as many workers as
     // there are projects to build at once.
-    const std::size_t left = todo.size() - next;
-    std::size_t busy = 0;
-    for (const TWorker& worker : workers) busy += worker.Entry >= 0;
-    while (workers.size() < static_cast<std::size_t>(jobs) && workers.size() - busy < left)
-      workers.push_back(StartWorker(workers, job));
-    for (TWorker& worker : workers) {
-      if (worker.Entry >= 0 || next == todo.size()) continue;
-      const std::int32_t entry = todo[next++];
-      worker.Entry = entry;
-      WriteAll(worker.Commands, std::string_view(reinterpret_cast<const char*>(&entry), sizeof entry));
+    if (!stopping) {
+      const std::size_t left = todo.size() - next;
+      std::size_t busy = 0;
+      for (const TWorker& worker : workers) busy += worker.Entry >= 0;
+      while (workers.size() < static_cast<std::size_t>(jobs) && workers.size() - busy < left)
+        workers.push_back(StartWorker(workers, job, stopSignals));
+      for (TWorker& worker : workers) {
+        if (worker.Entry >= 0 || next == todo.size()) continue;
+        const std::int32_t entry = todo[next++];
+        worker.Entry = entry;
+        WriteAll(worker.Commands, std::string_view(reinterpret_cast<const char*>(&entry), sizeof entry));
+      }
     }
 
     std::vector<pollfd> fds;
     for (const TWorker& worker : workers) fds.push_back({worker.Results, POLLIN, 0});
+    if (stopSignals >= 0) fds.push_back({stopSignals, POLLIN, 0});
     if (poll(fds.data(), fds.size(), -1) < 0) {
       if (errno == EINTR) continue;
       throw std::runtime_error("Cannot wait for the workers");
     }
+    if (stopSignals >= 0 && fds.back().revents != 0) {
+      signalfd_siginfo info{};
+      if (read(stopSignals, &info, sizeof info) == static_cast<ssize_t>(sizeof info) && stoppedBy == 0)
+        stoppedBy = static_cast<int>(info.ssi_signo);
+      stopAll();
+    }
     // Back to front, so that workers that died can be removed on the way.
-    for (std::size_t i = fds.size(); i-- > 0;) {
+    for (std::size_t i = workers.size(); i-- > 0;) {
       if (fds[i].revents == 0) continue;
       TWorker& worker = workers[i];
       char buffer[4096];
@@ -148,18 +211,28 @@ void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
       if (n < 0 && errno == EINTR) continue;
       if (n > 0) {
         worker.Received.append(buffer, static_cast<std::size_t>(n));
-        std::string message;
-        if (!TakeMessage(worker.Received, message)) continue;
-        TProjectOutcome outcome;
-        if (!DecodeOutcome(message, outcome)) {
-          outcome = {};
-          outcome.Failed = true;
-          outcome.Error = "The worker building the project sent no outcome";
+        std::string message, file;
+        while (TakeMessage(worker.Received, message)) {
+          if (DecodeFileWritten(message, file)) {
+            worker.Written.push_back(file);
+            continue;
+          }
+          TProjectOutcome outcome;
+          if (!DecodeOutcome(message, outcome)) {
+            outcome = {};
+            outcome.Failed = true;
+            outcome.Error = "The worker building the project sent no outcome";
+          }
+          if (stopping && !outcome.StopsBatch) outcome.Stopped = outcome.Failed;
+          // After the first full disk, the others' say nothing new.
+          if (stopping && outcome.StopsBatch) outcome.Stopped = true;
+          const int entry = worker.Entry;
+          worker.Entry = -1;
+          worker.Written.clear();
+          ++done;
+          onDone(entry, outcome);
+          if (outcome.StopsBatch) stopAll();
         }
-        const int entry = worker.Entry;
-        worker.Entry = -1;
-        ++done;
-        onDone(entry, outcome);
         continue;
       }
       // The worker ended while it was building a project.
@@ -168,20 +241,27 @@ void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
       const int status = StopWorker(dead);
       if (dead.Entry < 0) continue;
       ++done;
-      onDone(dead.Entry, DiedOutcome(status));
+      onDone(dead.Entry, DiedOutcome(dead, status, stopping));
     }
   }
   for (TWorker& worker : workers) StopWorker(worker);
+  if (stopSignals >= 0) close(stopSignals);
+  pthread_sigmask(SIG_SETMASK, &oldMask, nullptr);
   std::signal(SIGPIPE, oldPipeHandler);
+  if (stoppedBy != 0) throw TBatchStopped(stoppedBy);
 }
 
 TWorkerJob BatchProjectJob(const TBatchList& list, const std::vector<TProjectSettings>& starts,
                            const std::string& exportDir, const TAppearance& look, TShellUi& ui) {
   assert(starts.size() == list.Files.size() && "a start for every entry");
-  return [&list, &starts, exportDir, look, &ui](int entry) {
+  return [&list, &starts, exportDir, look, &ui](int entry, const TFileWritten& fileWritten) {
     TProjectOutcome result;
     TProjectSettings settings = starts.at(entry);
-    RunProjects(settings, list, {entry}, exportDir, look, ui, [&](int, const TProjectOutcome& outcome) { result = outcome; });
+    TBatchChoices choices;
+    choices.FileWritten = fileWritten;
+    RunProjects(
+        settings, list, {entry}, exportDir, look, ui, [&](int, const TProjectOutcome& outcome) { result = outcome; },
+        choices);
     return result;
   };
 }

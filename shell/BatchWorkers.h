@@ -8,6 +8,7 @@
 // project).
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,29 @@
 namespace wl {
 
 // What a worker does with one entry of the list; it runs in the worker
-// process. An exception it throws makes the project a failure.
-using TWorkerJob = std::function<TProjectOutcome(int entry)>;
+// process and tells fileWritten of each file once it is written. An
+// exception it throws makes the project a failure.
+using TFileWritten = std::function<void(const std::string& file)>;
+using TWorkerJob = std::function<TProjectOutcome(int entry, const TFileWritten& fileWritten)>;
+
+// The batch ended early on a signal (SIGINT, SIGTERM, SIGHUP) that this
+// process received and passed on to its workers.
+class TBatchStopped : public std::runtime_error {
+public:
+  explicit TBatchStopped(int signal);
+  int Signal() const { return signal_; }
+
+private:
+  int signal_;
+};
 
 // Runs job for each entry of todo in up to jobs workers. onDone is called
 // in this process, in the order the projects finish. A worker that dies
-// makes its project a failure; another worker takes the projects left.
+// makes its project a failure, with the files it had written; another
+// worker takes the projects left. Workers end when this process ends, even
+// by SIGKILL. A stop signal is passed on to the workers, whose projects
+// become Stopped, and then TBatchStopped is thrown; an outcome that
+// StopsBatch stops the workers the same way, and RunInWorkers returns.
 void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
                   const std::function<void(int, const TProjectOutcome&)>& onDone);
 

@@ -9,7 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -50,7 +54,8 @@ protected:
 
   // Runs the program without a shell (names reach it byte for byte) in
   // folder cwd; a program that hangs is ended after a minute.
-  TRun Run(const std::vector<std::string>& arguments, const fs::path& cwd = {}) const {
+  TRun Run(const std::vector<std::string>& arguments, const fs::path& cwd = {},
+           const std::function<void()>& inChild = {}) const {
     const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
     const pid_t child = fork();
     if (child == 0) {
@@ -59,6 +64,7 @@ protected:
       dup2(o, 1);
       dup2(e, 2);
       if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(127);
+      if (inChild) inChild();
       alarm(60);
       std::vector<char*> argv{const_cast<char*>(WORDLOOM_PROGRAM)};
       for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
@@ -186,6 +192,121 @@ TEST_F(HostileInput, ANegativeNumberOfResultsIsAnError) {
   const TRun run = Run({"batch", (dir_ / "p.wlp").string()});
   EXPECT_EQ(run.Status, 1);
   EXPECT_NE(run.Err.find("[Export.Count] is \"-5\""), std::string::npos) << run.Err;
+}
+
+TEST_F(HostileInput, ABatchThatCannotWriteStopsAtOnceWithOneMessage) {
+  fs::create_directories(dir_ / "out");
+  std::vector<std::string> projects;
+  for (int i = 0; i < 4; ++i) {
+    const fs::path file = dir_ / ("p" + std::to_string(i) + ".wlp");
+    SaveSmallProject(file, SmallProjectSettings(5, 5, 3, "bmp", dir_ / "out"));
+    projects.push_back(file.string());
+  }
+  // A file size limit fails every write of a picture as a full disk does.
+  const auto fullDisk = [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{8192, 8192};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  };
+  for (const char* jobs : {"1", "3"}) {
+    SCOPED_TRACE(jobs);
+    std::vector<std::string> arguments = {"batch", "-j", jobs};
+    arguments.insert(arguments.end(), projects.begin(), projects.end());
+    const TRun run = Run(arguments, {}, fullDisk);
+    EXPECT_EQ(run.Status, 1);
+    std::size_t errors = 0;
+    for (std::size_t at = run.Err.find("error: "); at != std::string::npos; at = run.Err.find("error: ", at + 1))
+      ++errors;
+    EXPECT_EQ(errors, 2u) << "the failed write and the stop:\n" << run.Err;
+    EXPECT_NE(run.Err.find("the batch stops"), std::string::npos) << run.Err;
+    EXPECT_TRUE(fs::is_empty(dir_ / "out"));
+  }
+}
+
+TEST_F(HostileInput, WithoutReuseWorkersWriteTheFilesOfTheOneAtATimeRun) {
+  std::vector<std::string> projects;
+  for (int i = 0; i < 3; ++i) {
+    const fs::path file = dir_ / ("p" + std::to_string(i) + ".wlp");
+    SaveSmallProject(file, SmallProjectSettings(5, 5, 2, "csc", dir_));
+    projects.push_back(file.string());
+  }
+  std::map<std::string, std::string> files[3];
+  const char* runs[][2] = {{"1", "--no-reuse"}, {"4", "--no-reuse"}, {"1", nullptr}};
+  for (int r = 0; r < 3; ++r) {
+    fs::remove_all(dir_ / "out");
+    fs::create_directories(dir_ / "out");
+    std::vector<std::string> arguments = {"batch", "-j", runs[r][0], "--out", (dir_ / "out").string()};
+    if (runs[r][1]) arguments.push_back(runs[r][1]);
+    arguments.insert(arguments.end(), projects.begin(), projects.end());
+    const TRun run = Run(arguments);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    for (const auto& entry : fs::directory_iterator(dir_ / "out"))
+      files[r][entry.path().filename().string()] = ReadAll(entry.path());
+  }
+  EXPECT_EQ(files[0].size(), 6u);
+  EXPECT_TRUE(files[0] == files[1]) << "-j 4 gives other files than -j 1";
+  EXPECT_FALSE(files[0] == files[2]) << "leaving used words out changes nothing";
+}
+
+TEST_F(HostileInput, AStoppedBatchListsWhatItWroteAndLeavesNoWorkerBehind) {
+  fs::create_directories(dir_ / "out");
+  std::vector<std::string> arguments = {"batch", "-j", "2"};
+  for (int i = 0; i < 4; ++i) {
+    const fs::path file = dir_ / ("p" + std::to_string(i) + ".wlp");
+    SaveSmallProject(file, SmallProjectSettings(6, 6, 1000, "bmp", dir_ / "out"));
+    arguments.push_back(file.string());
+  }
+  const auto count = [&] {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_ / "out"), fs::directory_iterator()));
+  };
+  for (int signal : {SIGTERM, SIGKILL}) {
+    SCOPED_TRACE(signal);
+    fs::remove_all(dir_ / "out");
+    fs::create_directories(dir_ / "out");
+    const fs::path out = dir_ / "stdout.txt";
+    const pid_t child = fork();
+    if (child == 0) {
+      const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(o, 1);
+      std::vector<char*> argv{const_cast<char*>(WORDLOOM_PROGRAM)};
+      for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(WORDLOOM_PROGRAM, argv.data());
+      _exit(127);
+    }
+    for (int wait = 0; wait < 3000 && count() < 4; ++wait) usleep(10000);
+    ASSERT_GE(count(), 4u) << "the batch wrote nothing";
+    kill(child, signal);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (signal == SIGTERM) {
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+    }
+    // No worker goes on writing: once a write under way at the kill is
+    // done, what is there stays.
+    usleep(300000);
+    std::size_t files = count(), later = files;
+    for (int wait = 0; wait < 50; ++wait) {
+      usleep(20000);
+      later = count();
+    }
+    EXPECT_EQ(later, files);
+    for (const auto& entry : fs::directory_iterator(dir_ / "out"))
+      EXPECT_EQ(entry.path().filename().string().find('~'), std::string::npos) << "a temporary file was left";
+    if (signal == SIGTERM) {
+      // The files written are listed, those of the stopped workers too; a
+      // write under way when the stop came is finished but may go unlisted.
+      const std::string listed = ReadAll(out);
+      std::size_t unlisted = 0;
+      for (const auto& entry : fs::directory_iterator(dir_ / "out"))
+        unlisted += listed.find(entry.path().string() + "\n") == std::string::npos;
+      EXPECT_LE(unlisted, 2u) << listed;
+      std::istringstream lines(listed);
+      for (std::string line; std::getline(lines, line);)
+        if (line.find(".bmp") != std::string::npos) EXPECT_TRUE(fs::exists(line)) << line;
+    }
+  }
 }
 
 }  // namespace

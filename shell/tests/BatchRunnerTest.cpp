@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "BatchRunner.h"
 #include "ProjectFile.h"
+#include "WordList.h"
 #include "ShellFixture.h"
 #include "Text1251.h"
 
@@ -225,6 +227,36 @@ TEST(BatchRunner, AnErrorEndsTheRunAndClearsTheFlag) {
   EXPECT_FALSE(f.runner.Running());
   EXPECT_EQ(f.Checks(), (std::vector<bool>{true}));
   EXPECT_TRUE(f.runner.Results().empty()) << "a file that could not be written is listed";
+}
+
+TEST(BatchRunner, WithoutReuseNoWordStandsInTwoResults) {
+  TBatchFixture f;
+  f.settings.SetExportCountText("3");
+  f.runner.Add(f.MakeProject("a.wlp"));
+  f.runner.Add(f.MakeProject("b.wlp"));
+  f.runner.SetNoReuse(true);
+  // The words of each result, as its export sees them (a result writes a
+  // file per kind, all with the same words): used and still checked, as
+  // the words of earlier results, unchecked, keep their used marks.
+  std::vector<std::set<std::string>> results;
+  f.shell.Events().Exported.Connect([&](const std::string&) {
+    std::set<std::string> words;
+    for (const TWordEntry& e : f.shell.Vocabulary()->Vocabulary.List().Entries())
+      if (e.Used && e.Checked) words.insert(EntryWord(e.Text));
+    if (results.empty() || results.back() != words) results.push_back(words);
+  });
+  f.runner.MakeBatch();
+  std::set<std::string> seen;
+  std::size_t placed = 0;
+  for (const auto& words : results) {
+    for (const std::string& word : words) EXPECT_TRUE(seen.insert(word).second) << Cp1251ToUtf8(word) << " twice";
+    placed += words.size();
+  }
+  EXPECT_GT(placed, 0u);
+  EXPECT_EQ(f.runner.UsedWords(), seen);
+  // A new list starts without used words.
+  f.runner.Clear();
+  EXPECT_TRUE(f.runner.UsedWords().empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDockWidget>
 #include <QFile>
 #include <QGroupBox>
@@ -106,6 +107,11 @@ void TfmBatch::CreatePages() {
   }
   static_assert(static_cast<int>(TStopAfter::saEveryCrossword) == 2, "the buttons stand in the choice's order");
   optionsLayout->addWidget(rgStop_);
+  cbNoReuse_ = new QCheckBox(tr("No word twice in the batch"), options);
+  cbNoReuse_->setObjectName(QStringLiteral("cbNoReuse"));
+  cbNoReuse_->setToolTip(tr("A word used in any earlier result of the batch is left out of the later ones"));
+  optionsLayout->addWidget(cbNoReuse_);
+  connect(cbNoReuse_, &QCheckBox::toggled, this, [this](bool on) { runner_.SetNoReuse(on); });
   optionsLayout->addStretch();
   pcBatch_->addTab(options, tr("Options"));
   connect(stopButtons_, &QButtonGroup::idClicked, this,

@@ -15,6 +15,7 @@
 class QAction;
 class QButtonGroup;
 class QDockWidget;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -81,6 +82,7 @@ private:
   QToolBar* tbBatch_ = nullptr;
   QListWidget* cbBatch_ = nullptr;
   QGroupBox* rgStop_ = nullptr;
+  QCheckBox* cbNoReuse_ = nullptr;
   QButtonGroup* stopButtons_ = nullptr;
   QListWidget* cbResults_ = nullptr;
   QLabel* lbPaused_ = nullptr;

@@ -2,6 +2,7 @@
 // check boxes, the pages, the batch file commands and a real run.
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDockWidget>
 #include <QGroupBox>
@@ -96,6 +97,18 @@ TEST(BatchWindow, TheListAndItsCommandsFollowTheRunner) {
   f.Trigger(C::Del4Batch);
   ASSERT_EQ(f.window.ProjectList()->count(), 1);
   EXPECT_EQ(f.window.Runner().Entries()[0].FileName, "b.wlp");
+}
+
+TEST(BatchWindow, TheNoReuseChoiceReachesTheRunner) {
+  TBatchWindowFixture f;
+  auto* noReuse = f.window.findChild<QCheckBox*>(QStringLiteral("cbNoReuse"));
+  ASSERT_NE(noReuse, nullptr);
+  EXPECT_EQ(noReuse->text(), "No word twice in the batch");
+  EXPECT_FALSE(noReuse->isChecked());
+  noReuse->click();
+  EXPECT_TRUE(f.window.Runner().NoReuse());
+  noReuse->click();
+  EXPECT_FALSE(f.window.Runner().NoReuse());
 }
 
 TEST(BatchWindow, CheckBoxesReachTheRunner) {

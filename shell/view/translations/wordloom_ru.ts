@@ -1129,6 +1129,14 @@ If you do not use a batch mode, do not pay attention to parameters mentioned bel
         <translation>Каждого сканворда</translation>
     </message>
     <message>
+        <source>No word twice in the batch</source>
+        <translation>Без повторов слов в пакете</translation>
+    </message>
+    <message>
+        <source>A word used in any earlier result of the batch is left out of the later ones</source>
+        <translation>Слово из любого прежнего результата пакета не входит в последующие</translation>
+    </message>
+    <message>
         <source>Show</source>
         <translation>Показать</translation>
     </message>
