@@ -20,6 +20,7 @@
 #include "BatchWorkers.h"
 #include "Commands.h"
 #include "ConsoleUserInterface.h"
+#include "Messages.h"
 #include "Text1251.h"
 #include "VocabOptions.h"
 
@@ -89,7 +90,7 @@ std::string CheckedOutDir(const std::string& dir) {
   // A missing folder would fail every project; say so once, before building.
   std::error_code ec;
   if (!std::filesystem::is_directory(NativePath(dir), ec))
-    throw std::runtime_error("Export folder \"" + StoredPath(NativePath(dir)) + "\" does not exist or is not a folder");
+    throw std::runtime_error(FormatMessage(Message(msgExportFolderMissing), {StoredPath(NativePath(dir))}));
   // The files are listed by their full names: the output says where they are.
   const std::filesystem::path absolute = std::filesystem::absolute(NativePath(dir), ec);
   return ec ? dir : NativeName(absolute);

@@ -63,7 +63,7 @@ void RunBuild(const TBuildOptions& options) {
   // A missing export folder is reported before the build, not after it.
   std::error_code ec;
   if (!exportDir.empty() && !std::filesystem::is_directory(NativePath(exportDir), ec)) {
-    ui.ShowError("Export folder \"" + StoredPath(NativePath(exportDir)) + "\" does not exist or is not a folder");
+    ui.ShowError(FormatMessage(Message(msgExportFolderMissing), {StoredPath(NativePath(exportDir))}));
     throw CLI::RuntimeError(1);
   }
 
