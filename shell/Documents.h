@@ -38,7 +38,11 @@ struct TSchemeDocument {
 };
 
 struct TPreviewDocument {
-  TPicture Picture;                 // the rendering of the current kind
+  // The rendering of the current kind, drawn anew when it is next asked for
+  // after a change (TShell::PreviewPicture): a run without windows never
+  // draws it. A grid that cannot be drawn leaves the last picture.
+  TPicture Picture;
+  bool PictureStale = true;
   // What the window shows: the bitmap, or a metafile drawn as one; made
   // when a window asks for it (TShell::PreviewScreen).
   QImage Screen;

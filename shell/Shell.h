@@ -109,6 +109,9 @@ public:
   // The output kind as its text (".emf", ...); empty until the preview is
   // first opened.
   std::string OutputKind() const;
+  // The preview's picture of the current kind and zoom (empty without a
+  // preview or a grid), drawn on first use after each change.
+  const TPicture& PreviewPicture();
   // What the preview window shows of the current picture.
   const QImage& PreviewScreen();
   int CellSize() const { return cellSize_; }

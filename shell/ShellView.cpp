@@ -58,22 +58,32 @@ void TShell::FormatWindowLeft() {
 void TShell::RenderPreview() {
   if (!preview_) return;
   preview_->Caption = WL_TR("TfmView", "Preview") + OutputKind();
-  if (project_ && outputKind_) {
+  preview_->PictureStale = true;
+  if (events_.PreviewChanged) events_.PreviewChanged();
+}
+
+const TPicture& TShell::PreviewPicture() {
+  static const TPicture kNone;
+  if (!preview_) return kNone;
+  TPreviewDocument& preview = *preview_;
+  if (preview.PictureStale && project_ && outputKind_) {
     if (auto picture = project_->Render(*outputKind_, cellSize_, cdrVersion_)) {
-      preview_->Picture = std::move(*picture);
-      preview_->Screen = QImage();
+      preview.Picture = std::move(*picture);
+      preview.Screen = QImage();
     }
   }
-  if (events_.PreviewChanged) events_.PreviewChanged();
+  preview.PictureStale = false;
+  return preview.Picture;
 }
 
 const QImage& TShell::PreviewScreen() {
   static const QImage kNone;
   if (!preview_) return kNone;
   TPreviewDocument& preview = *preview_;
+  const TPicture& picture = PreviewPicture();  // a new picture drops the old screen
   if (!preview.Screen.isNull()) return preview.Screen;
-  if (preview.Picture.Kind == okBmp) {
-    preview.Screen = preview.Picture.Bitmap;
+  if (picture.Kind == okBmp) {
+    preview.Screen = picture.Bitmap;
   } else if (project_) {
     // A metafile is shown through a raster drawing of the same picture.
     if (auto raster = project_->Render(okBmp, cellSize_, cdrVersion_)) preview.Screen = std::move(raster->Bitmap);
@@ -131,13 +141,13 @@ void TShell::Export() {
   if (!preview_) ViewCommand();
   if (IsSeedKind(kind) && choice.Variants == TExportVariants()) {
     // The file gets the picture exactly as shown, at the preview's zoom.
-    project_->Export(preview_->Picture, NativePath(exportDialog_.FileName));
+    project_->Export(PreviewPicture(), NativePath(exportDialog_.FileName));
   } else {
     // Each variant drawn afresh at the preview's zoom.
     for (const TVariantFile& file : project_->RenderVariants(kind, cellSize_, cdrVersion_, choice.Variants, choice.Page))
       project_->Export(file.Picture, NativePath(WithSuffix(exportDialog_.FileName, file.Suffix)));
   }
-  WarnUnfittedClues(preview_->Picture.UnfittedRiddles);
+  WarnUnfittedClues(PreviewPicture().UnfittedRiddles);
 }
 
 std::filesystem::path TShell::BatchExportFolder() const {

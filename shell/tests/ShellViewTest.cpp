@@ -70,10 +70,22 @@ TEST(ShellView, RefreshKeepsTheZoomAndViewResetsIt) {
   f.shell.Execute(C::RefreshView);
   EXPECT_EQ(f.renders, 1);
   EXPECT_EQ(f.shell.CellSize(), 86);
-  EXPECT_EQ(f.shell.Preview()->Picture.Size.Width, 5 * 86);
+  EXPECT_EQ(f.shell.PreviewPicture().Size.Width, 5 * 86);
   f.shell.Execute(C::View);
   EXPECT_EQ(f.shell.CellSize(), 69);
   EXPECT_EQ(f.shell.Preview()->Caption, "Preview.emf");
+}
+
+TEST(ShellView, ThePictureIsDrawnWhenAskedForAndKeptUntilTheNextChange) {
+  TPreviewFixture f;
+  // A build without a window to show it draws nothing.
+  ASSERT_TRUE(f.shell.Preview()->PictureStale);
+  const TPicture& picture = f.shell.PreviewPicture();
+  EXPECT_FALSE(f.shell.Preview()->PictureStale);
+  EXPECT_EQ(picture.Size.Width, 5 * 69);
+  f.shell.Execute(C::ZoomIn);
+  EXPECT_TRUE(f.shell.Preview()->PictureStale);
+  EXPECT_EQ(f.shell.PreviewPicture().Size.Width, 5 * 86);
 }
 
 TEST(ShellView, AnAppearanceChangeRendersThePreviewAgain) {
@@ -96,7 +108,7 @@ TEST(ShellView, ExportKeepingTheKindSavesThePictureAsShown) {
   EXPECT_EQ(f.ui.Dialogs.back().Title, "Save as");
   EXPECT_TRUE(std::filesystem::exists(f.dir / "kept.emf"));
   EXPECT_EQ(f.shell.CellSize(), zoomed);
-  EXPECT_EQ(f.shell.Preview()->Picture.Size.Width, 5 * zoomed);
+  EXPECT_EQ(f.shell.PreviewPicture().Size.Width, 5 * zoomed);
 }
 
 TEST(ShellView, ExportChangingTheKindClosesAndReopensThePreview) {
@@ -108,7 +120,7 @@ TEST(ShellView, ExportChangingTheKindClosesAndReopensThePreview) {
   EXPECT_EQ(f.shell.OutputKind(), ".bmp");
   EXPECT_EQ(f.shell.CellSize(), 69);
   EXPECT_EQ(f.shell.Preview()->Caption, "Preview.bmp");
-  EXPECT_EQ(f.shell.Preview()->Picture.Bitmap.width(), 5 * 69);
+  EXPECT_EQ(f.shell.PreviewPicture().Bitmap.width(), 5 * 69);
   EXPECT_TRUE(std::filesystem::exists(f.dir / "picture.bmp"));
   // The dialog keeps the last kind for next time.
   f.ui.SaveNames.push_back("");

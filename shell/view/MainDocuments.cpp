@@ -183,7 +183,7 @@ void TfmMain::RefreshScheme() {
 void TfmMain::RefreshPreview() {
   const TPreviewDocument* document = shell_->Preview();
   if (!fmView_ || !document) return;
-  fmView_->ShowPicture(document->Picture, shell_->PreviewScreen(), document->Caption);
+  fmView_->ShowPicture(shell_->PreviewPicture(), shell_->PreviewScreen(), document->Caption);
   QMdiSubWindow* window = SubWindow(TDocumentKind::dkPreview);
   if (document->Minimized && window && !window->isMinimized()) window->showMinimized();
 }
