@@ -3,15 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "ProgramRun.h"
 #include "SmallProjects.h"
 #include "Text1251.h"
 
@@ -19,19 +16,6 @@ namespace wl::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TRun {
-  int Status = -1;
-  std::string Out;
-  std::string Err;
-};
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct TBatchCommandFixture : ::testing::Test {
   fs::path dir = fs::temp_directory_path() /
@@ -79,16 +63,9 @@ struct TBatchCommandFixture : ::testing::Test {
             Project("d.wlp")};
   }
 
-  TRun RunBatch(const std::vector<std::string>& arguments) const {
-    std::string command = "'" WORDLOOM_PROGRAM "' batch";
-    for (const std::string& argument : arguments) command += " '" + argument + "'";
-    command += " >'" + (dir / "stdout.txt").string() + "' 2>'" + (dir / "stderr.txt").string() + "'";
-    TRun run;
-    const int status = std::system(command.c_str());
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Out = ReadAll(dir / "stdout.txt");
-    run.Err = ReadAll(dir / "stderr.txt");
-    return run;
+  TRun RunBatch(std::vector<std::string> arguments) const {
+    arguments.insert(arguments.begin(), "batch");
+    return RunProgram(arguments, dir);
   }
 
   TRun RunInto(const std::string& outDir, const std::string& jobs, const std::vector<std::string>& projects) const {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramRun.h"
 #include "SmallProjects.h"
 #include "Text1251.h"
 
@@ -27,19 +28,6 @@ namespace wl::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TRun {
-  int Status = -1;  // the exit status; -1 when a signal ended the program
-  std::string Out;
-  std::string Err;
-};
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class HostileInput : public ::testing::Test {
 protected:
@@ -52,33 +40,9 @@ protected:
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // Runs the program without a shell (names reach it byte for byte) in
-  // folder cwd; a program that hangs is ended after a minute.
   TRun Run(const std::vector<std::string>& arguments, const fs::path& cwd = {},
            const std::function<void()>& inChild = {}) const {
-    const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
-    const pid_t child = fork();
-    if (child == 0) {
-      const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(o, 1);
-      dup2(e, 2);
-      if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(127);
-      if (inChild) inChild();
-      alarm(60);
-      std::vector<char*> argv{const_cast<char*>(WORDLOOM_PROGRAM)};
-      for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      execv(WORDLOOM_PROGRAM, argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    TRun run;
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Out = ReadAll(out);
-    run.Err = ReadAll(err);
-    return run;
+    return RunProgram(arguments, dir_, cwd, inChild);
   }
 
   fs::path dir_;
@@ -303,8 +267,11 @@ TEST_F(HostileInput, AStoppedBatchListsWhatItWroteAndLeavesNoWorkerBehind) {
         unlisted += listed.find(entry.path().string() + "\n") == std::string::npos;
       EXPECT_LE(unlisted, 2u) << listed;
       std::istringstream lines(listed);
-      for (std::string line; std::getline(lines, line);)
-        if (line.find(".bmp") != std::string::npos) EXPECT_TRUE(fs::exists(line)) << line;
+      for (std::string line; std::getline(lines, line);) {
+        if (line.find(".bmp") != std::string::npos) {
+          EXPECT_TRUE(fs::exists(line)) << line;
+        }
+      }
     }
   }
 }
