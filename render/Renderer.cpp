@@ -133,10 +133,6 @@ void SetRiddleFont(TSurface& surface, const TAppearance& look, TFont font, int p
   surface.SetPenStyle(psClear);
 }
 
-std::string ExplanationOf(const TRenderInput& input, const TCell& anchor) {
-  return input.EntryText ? RiddleOf(input.EntryText(anchor)) : std::string();
-}
-
 // A double clue cell: both arrows, then the cell as two halves, each with
 // its riddle in a smaller font. The place whose first letter stands higher
 // (across first on a tie) takes the upper half, so each arrow leaves the
@@ -198,6 +194,10 @@ void DrawPlaces(TSurface& surface, const TRenderInput& input, const TCellGeometr
 }
 
 }  // namespace
+
+std::string ExplanationOf(const TRenderInput& input, const TCell& anchor) {
+  return input.EntryText ? RiddleOf(input.EntryText(anchor)) : std::string();
+}
 
 std::vector<const TCell*> FilledAnchors(const TGridModel& grid) {
   std::vector<const TCell*> anchors;

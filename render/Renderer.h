@@ -37,6 +37,9 @@ struct TRenderInput {
 // whole text trimmed when it has no blank.
 std::string RiddleOf(const std::string& entryText);
 
+// The riddle of the place anchored at anchor; empty without entry texts.
+std::string ExplanationOf(const TRenderInput& input, const TCell& anchor);
+
 // The anchors of the places 1..PlaceCount that hold a word, in drawing
 // order (columns left to right, each from the top). A cell that anchored a
 // place the layout has removed since may still hold its word and be a

@@ -5,7 +5,6 @@
 namespace wl {
 namespace {
 
-constexpr int kPenWidth = 1;
 
 }  // namespace
 

@@ -10,6 +10,8 @@
 namespace wl {
 
 inline constexpr int kMaxTextBoxLines = 99;
+// The box's outline, inside which no text is set.
+inline constexpr int kPenWidth = 1;
 
 // The lines of text for a box availW pixels wide in the surface's current
 // font: broken at the last blank that fits, a word wider than the box

@@ -8,8 +8,6 @@
 namespace wl {
 namespace {
 
-constexpr int kPenWidth = 1;
-
 enum class TBreaks {
   WordsFirst,  // a word is hyphenated only when it is wider than a line
   Hyphenate,   // any word that runs over the line end is hyphenated

@@ -73,7 +73,7 @@ std::string IpuzBytes(const TRenderInput& input, const TDocumentInfo& info) {
     }
     QJsonObject clue;
     clue["number"] = ++number;
-    clue["clue"] = Unicode(input.EntryText ? RiddleOf(input.EntryText(*a)) : std::string());
+    clue["clue"] = Unicode(ExplanationOf(input, *a));
     clue["answer"] = Unicode(word);
     clue["enumeration"] = a->Len;
     clue["cells"] = cells;

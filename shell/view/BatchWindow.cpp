@@ -38,7 +38,6 @@ constexpr const char* kBatchFilter = WL_TR("Dialogs", "Wordloom Batch") "|*.wlb"
 constexpr const char* kProjectFilter = WL_TR("Dialogs", "Wordloom project") "|*.wlp";
 constexpr int kLeftSiteWidth = 256;
 
-QString FromCp1251(const std::string& text) { return QString::fromStdString(Cp1251ToUtf8(text)); }
 
 TFileDialog BatchFileDialog(const char* title) {
   TFileDialog dialog;
