@@ -45,7 +45,7 @@ TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TW
   fill_.Prepare(*index_, words, allowed, 2 * n);
 
   limits_ = TLayoutLimits{};
-  limits_.MaxLen = std::min(model.MaxWordLen, 31);
+  limits_.MaxLen = std::min(model.MaxWordLen, TWordIndex::kMaxLength);
   limits_.MaxCross = model.MaxCross;
   for (int len = 2; len < 32; ++len) {
     limits_.Available[len] = fill_.Available(len);
@@ -80,10 +80,7 @@ TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TW
           return TMagazineOutcome::moComplete;
         }
       }
-      const auto& dead = fill_.DeadEnds();
-      const auto worst = std::max_element(dead.begin(), dead.begin() + static_cast<long>(layout_.Slots().size()));
-      if (worst != dead.begin() + static_cast<long>(layout_.Slots().size()))
-        worstLength = layout_.Slots()[static_cast<std::size_t>(worst - dead.begin())].Len;
+      if (const int worst = WorstSlot(); worst >= 0) worstLength = layout_.Slots()[static_cast<std::size_t>(worst)].Len;
       if (!yield()) return TMagazineOutcome::moStopped;
       if (!Relayout(random)) break;
     }
@@ -109,14 +106,18 @@ bool TMagazineBuilder::MakePattern(std::mt19937& random, const TYield& yield) {
   return false;
 }
 
+int TMagazineBuilder::WorstSlot() const {
+  const auto& dead = fill_.DeadEnds();
+  const auto end = dead.begin() + static_cast<long>(layout_.Slots().size());
+  const auto worst = std::max_element(dead.begin(), end);  // the first of the worst
+  return worst == end ? -1 : static_cast<int>(worst - dead.begin());
+}
+
 bool TMagazineBuilder::Relayout(std::mt19937& random) {
   const auto& slots = layout_.Slots();
   if (slots.empty()) return false;
-  const auto& dead = fill_.DeadEnds();
-  std::size_t worst = 0;
-  for (std::size_t s = 1; s < slots.size(); ++s)
-    if (dead[s] > dead[worst]) worst = s;
-  if (dead[worst] == 0) worst = random() % slots.size();
+  std::size_t worst = static_cast<std::size_t>(WorstSlot());
+  if (fill_.DeadEnds()[worst] == 0) worst = random() % slots.size();
   const TSlot slot = slots[worst];
 
   // The region: the slot's cells and two cells around each.

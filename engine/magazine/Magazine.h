@@ -88,6 +88,8 @@ public:
 
 private:
   bool MakePattern(std::mt19937& random, const TYield& yield);
+  // The place with the most dead ends in the last fill (the first of them), or -1.
+  int WorstSlot() const;
   bool Relayout(std::mt19937& random);
   void WriteModel(TGridModel& model);
 

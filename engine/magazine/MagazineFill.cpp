@@ -97,11 +97,9 @@ void TFill::Prepare(const TWordIndex& index, const std::vector<TWordRecord>& wor
   assigned_.assign(places, -1);
   depthOf_.assign(places, -1);
   size_.assign(places, 0);
-  cursor_.assign(places, 0);
+  crossings_.assign(places, 0);
   first_.assign(places, 0);
-  tried_.assign(places, 0);
-  domainAt_.assign(places, 0);
-  for (std::size_t s = 0; s < places; ++s) domainAt_[s] = s * static_cast<std::size_t>(widest);
+  domainWidth_ = static_cast<std::size_t>(widest);
   domains_.assign(places * static_cast<std::size_t>(widest), 0);
   conflictBlocks_ = (places + 63) / 64;
   conflicts_.assign(places * conflictBlocks_, 0);
@@ -124,6 +122,7 @@ void TFill::Load(const TLayout& layout) {
   for (int s = 0; s < slots_; ++s) {
     const TSlot& slot = slots[static_cast<std::size_t>(s)];
     len_[static_cast<std::size_t>(s)] = slot.Len;
+    int crossings = 0;
     for (int k = 0; k < slot.Len && k < kMaxLen; ++k) {
       const int cell = slot.Start + k * slot.Step;
       cells_[static_cast<std::size_t>(s) * kMaxLen + k] = cell;
@@ -131,7 +130,9 @@ void TFill::Load(const TLayout& layout) {
       TCross& c = cross_[static_cast<std::size_t>(s) * kMaxLen + k];
       c.Other = other;
       c.OtherPos = other >= 0 ? (cell - slots[static_cast<std::size_t>(other)].Start) / slots[static_cast<std::size_t>(other)].Step : 0;
+      if (other >= 0) ++crossings;
     }
+    crossings_[static_cast<std::size_t>(s)] = crossings;
     assigned_[static_cast<std::size_t>(s)] = -1;
     depthOf_[static_cast<std::size_t>(s)] = -1;
     deadEnds_[static_cast<std::size_t>(s)] = 0;
@@ -307,9 +308,7 @@ TFillOutcome TFill::Run(std::mt19937& random, long long nodeBudget, const std::f
     for (int s = 0; s < slots_; ++s) {
       if (assigned_[static_cast<std::size_t>(s)] >= 0) continue;
       const int size = size_[static_cast<std::size_t>(s)];
-      int crossings = 0;
-      for (int k = 0; k < len_[static_cast<std::size_t>(s)]; ++k)
-        if (cross_[static_cast<std::size_t>(s) * kMaxLen + k].Other >= 0) ++crossings;
+      const int crossings = crossings_[static_cast<std::size_t>(s)];
       const unsigned tie = random() & 0xFFu;
       if (best < 0 || size < bestSize || (size == bestSize && (crossings > bestCross || (crossings == bestCross && tie > bestTie)))) {
         best = s;

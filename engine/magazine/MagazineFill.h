@@ -51,7 +51,7 @@ private:
     int Other = -1;     // the crossing place, -1 for none
     int OtherPos = 0;   // the cell's position in it
   };
-  TBlock* Domain(int slot) { return domains_.data() + domainAt_[static_cast<std::size_t>(slot)]; }
+  TBlock* Domain(int slot) { return domains_.data() + static_cast<std::size_t>(slot) * domainWidth_; }
   TBlock* Conflicts(int slot) { return conflicts_.data() + static_cast<std::size_t>(slot) * conflictBlocks_; }
   int Blocks(int q) const { return index_->BlockCount(q); }
   // The candidates of s from the free words and its crossings' letters
@@ -88,8 +88,9 @@ private:
   std::vector<int> assigned_;     // rank, -1 empty
   std::vector<int> depthOf_;      // -1 empty
   std::vector<int> size_;         // candidate count when last counted
-  std::vector<int> cursor_, first_, tried_;
-  std::vector<std::size_t> domainAt_;
+  std::vector<int> crossings_;    // crossed cells of each place
+  std::vector<int> first_;
+  std::size_t domainWidth_ = 0;   // blocks of each place's domain: the widest length's
   std::vector<TBlock> domains_;
   std::size_t conflictBlocks_ = 0;
   std::vector<TBlock> conflicts_;
