@@ -76,6 +76,16 @@ std::filesystem::path TemporaryNameFor(const std::filesystem::path& path) {
   return path.parent_path() / ("." + path.filename().string() + suffix);
 }
 
+// Makes the rename itself durable; a folder that cannot be synced (some
+// file systems refuse) does not fail the write.
+void SyncFolderOf(const std::filesystem::path& path) {
+  const std::filesystem::path dir = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+  TFileDescriptor folder(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.Get() >= 0) fsync(folder.Get());
+}
+
+}  // namespace
+
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = write(fd, bytes.data(), bytes.size());
@@ -88,16 +98,6 @@ bool WriteAll(int fd, std::string_view bytes) {
   }
   return true;
 }
-
-// Makes the rename itself durable; a folder that cannot be synced (some
-// file systems refuse) does not fail the write.
-void SyncFolderOf(const std::filesystem::path& path) {
-  const std::filesystem::path dir = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
-  TFileDescriptor folder(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.Get() >= 0) fsync(folder.Get());
-}
-
-}  // namespace
 
 bool TFileError::DiskFull() const { return code_ == ENOSPC || code_ == EDQUOT || code_ == EFBIG; }
 

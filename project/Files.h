@@ -52,6 +52,11 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 std::mutex& FileReplacementLock();
 void WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
+// Writes all the bytes to a file descriptor, going on after an interrupted
+// call; false on a failure (errno tells which), a closed pipe included when
+// SIGPIPE is ignored.
+bool WriteAll(int fd, std::string_view bytes);
+
 // A native name as a path, and back. As everywhere in the program, a
 // backslash in a name is a folder separator on POSIX too.
 std::filesystem::path NativePath(std::string_view name);

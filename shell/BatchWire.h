@@ -27,10 +27,8 @@ std::string Framed(const std::string& message);
 // Takes one whole message off the front of the received bytes, if there is one.
 bool TakeMessage(std::string& received, std::string& message);
 
-// Writes or reads all the bytes, going on after an interrupted call; false
-// when the other end is gone (a closed pipe, with SIGPIPE ignored) or on
-// any other failure.
-bool WriteAll(int fd, std::string_view bytes);
+// Reads all the bytes, going on after an interrupted call; false when the
+// other end is gone or on any other failure. (Files.h's WriteAll writes.)
 bool ReadAll(int fd, void* data, std::size_t size);
 
 }  // namespace wl

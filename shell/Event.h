@@ -22,7 +22,6 @@ public:
   void Disconnect(int id) {
     std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
   }
-  void DisconnectAll() { handlers_.clear(); }
 
   // Calls every listener connected now. One that a listener connects
   // meanwhile waits for the next time; one it disconnects is not called.

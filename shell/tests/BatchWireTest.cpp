@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "BatchWire.h"
+#include "Files.h"
 
 namespace wl {
 namespace {

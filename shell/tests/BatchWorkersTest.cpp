@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "BatchWire.h"
+#include "Files.h"
 #include "BatchWorkers.h"
 
 namespace wl {
