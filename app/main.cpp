@@ -8,6 +8,7 @@
 
 #include "Commands.h"
 #include "DesktopApplication.h"
+#include "Messages.h"
 #include "Text1251.h"
 
 int main(int argc, char** argv) {
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     return app.exit(e);
   } catch (const std::bad_alloc&) {
     // Whatever ran out of memory is abandoned; the program ends cleanly.
-    std::cerr << "error: not enough memory to finish the command\n";
+    std::cerr << "error: " << wl::TerminalText(wl::Message(wl::msgOutOfMemory)) << '\n';
     return 1;
   } catch (const std::exception& e) {
     std::cerr << "error: " << wl::TerminalText(e.what()) << '\n';

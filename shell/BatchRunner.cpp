@@ -93,8 +93,7 @@ namespace {
 // same again for an entry prepared already).
 std::string IndexWord(const std::string& text, const TProjectSettings& settings) {
   std::string word = NormalizeWord(EntryWord(text));
-  for (const TReplacePair& pair : settings.ReplacePairs())
-    if (pair.Enabled && pair.From != 0 && pair.To != 0) std::replace(word.begin(), word.end(), pair.From, pair.To);
+  ReplaceLetters(word, settings.ReplacePairs());
   return word;
 }
 

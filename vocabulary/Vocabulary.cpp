@@ -37,13 +37,6 @@ std::string_view PreparedWord(std::string_view text) {
   return blank == std::string_view::npos ? std::string_view() : TrimView(s.substr(0, blank));
 }
 
-void ReplaceLetters(std::string& word, const std::array<TReplacePair, 3>& pairs) {
-  for (const TReplacePair& pair : pairs) {
-    if (!pair.Enabled || pair.From == 0 || pair.To == 0) continue;
-    std::replace(word.begin(), word.end(), pair.From, pair.To);
-  }
-}
-
 // At most this many left-out lines are named; the message counts the rest.
 constexpr std::size_t kLeftOutLinesNamed = 10;
 constexpr std::size_t kLeftOutTextShown = 40;
@@ -71,6 +64,13 @@ std::string RefusalMessage(const std::string& fileName, const TVocabularyFileTex
 }
 
 }  // namespace
+
+void ReplaceLetters(std::string& word, const std::array<TReplacePair, 3>& pairs) {
+  for (const TReplacePair& pair : pairs) {
+    if (!pair.Enabled || pair.From == 0 || pair.To == 0) continue;
+    std::replace(word.begin(), word.end(), pair.From, pair.To);
+  }
+}
 
 TVocabulary::TVocabulary(TBranchCounter& branchCounter)
     : branchCounter_(branchCounter), physicalMemory_(TotalPhysicalMemory) {}

@@ -3,6 +3,7 @@
 // makes of it for the construction engine (normalised words, word records,
 // per-length counts of checked words and the word index over the records).
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,6 +55,9 @@ struct TLoadReport {
   std::string Error;
   std::vector<std::string> Warnings;  // lines left out, entries beyond the limit
 };
+
+// Applies the enabled replacement pairs to a word, as preparation does.
+void ReplaceLetters(std::string& word, const std::array<TReplacePair, 3>& pairs);
 
 // Why AddEntry refused an entry.
 std::string WordListFullMessage();
