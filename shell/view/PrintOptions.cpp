@@ -47,8 +47,12 @@ TPrintOptions::TPrintOptions(QWidget* parent) : QWidget(parent) {
   for (QComboBox* box : {cbVariant_, cbPage_, cbKeyLayout_})
     connect(box, &QComboBox::currentIndexChanged, this, &TPrintOptions::Changed);
   connect(seMargin_, &QSpinBox::valueChanged, this, &TPrintOptions::Changed);
-  connect(cbVariant_, &QComboBox::currentIndexChanged, this,
-          [this] { cbKeyLayout_->setEnabled(cbPage_->isEnabled() && Choice().Variants == TExportVariants{true, true}); });
+  connect(cbVariant_, &QComboBox::currentIndexChanged, this, [this] { EnableKeyLayout(Choice().Variants); });
+}
+
+void TPrintOptions::EnableKeyLayout(const TExportVariants& variants) {
+  // Where the key goes matters only to a PDF of both.
+  cbKeyLayout_->setEnabled(cbPage_->isEnabled() && variants == TExportVariants{true, true});
 }
 
 void TPrintOptions::SetChoice(const TExportChoice& choice) {
@@ -59,13 +63,13 @@ void TPrintOptions::SetChoice(const TExportChoice& choice) {
     if (kPages[i] == choice.Page.Page) cbPage_->setCurrentIndex(i);
   seMargin_->setValue(choice.Page.MarginMm);
   cbKeyLayout_->setCurrentIndex(choice.Page.KeyLayout == klBelow ? 1 : 0);
-  cbKeyLayout_->setEnabled(cbPage_->isEnabled() && choice.Variants == TExportVariants{true, true});
+  EnableKeyLayout(choice.Variants);
 }
 
 TExportChoice TPrintOptions::Choice() const {
   TExportChoice choice;
-  choice.Variants = kVariants[std::clamp(cbVariant_->currentIndex(), 0, 2)];
-  choice.Page.Page = kPages[std::clamp(cbPage_->currentIndex(), 0, 3)];
+  choice.Variants = kVariants[std::clamp(cbVariant_->currentIndex(), 0, static_cast<int>(std::size(kVariants)) - 1)];
+  choice.Page.Page = kPages[std::clamp(cbPage_->currentIndex(), 0, static_cast<int>(std::size(kPages)) - 1)];
   choice.Page.MarginMm = seMargin_->value();
   choice.Page.KeyLayout = cbKeyLayout_->currentIndex() == 1 ? klBelow : klOwnPage;
   return choice;

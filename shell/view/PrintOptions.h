@@ -28,6 +28,7 @@ signals:
   void Changed();
 
 private:
+  void EnableKeyLayout(const TExportVariants& variants);
   QComboBox* cbVariant_ = nullptr;
   QComboBox* cbPage_ = nullptr;
   QSpinBox* seMargin_ = nullptr;
