@@ -59,40 +59,42 @@ bool HasUpperHalf(std::string_view text) {
 }
 
 // Control characters a text file may hold: tab, the line ends, vertical
-// tab, form feed, and the end-of-file mark of old DOS editors.
+// tab, form feed, and the end-of-file mark of old DOS editors. Any other
+// one marks a file that is not text (a binary file, or UTF-16 or UTF-32
+// text, whose ASCII characters come with zero bytes and whose Cyrillic
+// letters with the byte 0x04), whichever encoding it claims.
 bool IsTextControl(unsigned char c) { return c == 0x09 || c == 0x0A || c == 0x0B || c == 0x0C || c == 0x0D || c == 0x1A; }
 
-// Whether bytes that are not UTF-8 can be taken for Windows-1251 text. The
-// test is kept narrow on purpose, so that no real Windows-1251 file is
-// refused, while what is evidently something else is reported instead of
-// being shown as garbage:
-// - no other control character (binary files, and UTF-16 or UTF-32 text,
-//   whose ASCII characters come with zero bytes and whose Cyrillic letters
-//   with the byte 0x04);
-// - no byte 0x98, which has no character in Windows-1251;
-// - the bytes above 127 are not mostly well-formed UTF-8 sequences: such a
-//   file is UTF-8 with a few damaged bytes. Windows-1251 Russian text is
-//   mostly the letters 0xC0..0xFF, which would need the rare bytes
-//   0x80..0xBF after them to look like UTF-8, so it stays far below half.
-// Returns kNone when plausible, otherwise the offset of a byte that shows why not.
-std::size_t FirstNonWindows1251(std::string_view text) {
+// The offset of the first control character that no text holds, or kNone.
+// In UTF-8 such a byte is always the character itself, never part of a
+// longer sequence, so one scan of the bytes serves both encodings.
+std::size_t FirstBinaryByte(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const unsigned char c = Byte(text[i]);
-    if ((c < 0x20 && !IsTextControl(c)) || c == 0x98) return i;
+    if (c < 0x20 && !IsTextControl(c)) return i;
   }
-  std::size_t utf8Bytes = 0, otherUpperBytes = 0;
-  char32_t codePoint = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = Utf8Sequence(text, i, codePoint);
-    if (length > 1) {
-      utf8Bytes += length;
-      i += length;
-    } else {
-      if (Byte(text[i]) >= 0x80) ++otherUpperBytes;
-      ++i;
-    }
-  }
-  return utf8Bytes > otherUpperBytes ? FirstNonUtf8(text) : kNone;
+  return kNone;
+}
+
+// 0x98 has no character in Windows-1251; U+0098, a control character of
+// the C1 set that the conversion tables pass through as that byte, is left
+// out of UTF-8 text for the same reason.
+constexpr unsigned char kUnassigned = 0x98;
+
+// What a line keeps of the text controls, decided here once for both
+// encodings: a tab stays (it may separate columns); a vertical tab, a form
+// feed, the DOS end-of-file mark and DEL become blanks, so that no word or
+// clue carries a character that a picture, an SVG or an ipuz file cannot
+// hold.
+void BlankTextControls(std::string& line) {
+  for (char& c : line)
+    if ((Byte(c) < 0x20 && c != '\t') || Byte(c) == 0x7F) c = ' ';
+}
+
+// Returns the offset of a byte that Windows-1251 text never holds, or kNone.
+std::size_t FirstNonWindows1251(std::string_view text) {
+  const std::size_t binary = FirstBinaryByte(text);
+  return binary != kNone ? binary : text.find(static_cast<char>(kUnassigned));
 }
 
 // The line (from 1) that holds text[offset], with CR LF, CR and LF as line ends.
@@ -140,7 +142,7 @@ std::string Utf8LineToWindows1251(std::string_view line, char32_t* missing) {
   out.reserve(codePoints.size());
   *missing = 0;
   for (char32_t c : codePoints) {
-    const int b = Cp1251Byte(c);
+    const int b = c == kUnassigned ? -1 : Cp1251Byte(c);
     if (b < 0 && *missing == 0) *missing = c;
     out += b < 0 ? '?' : static_cast<char>(b);
   }
@@ -169,9 +171,13 @@ TVocabularyFileText Refused(TTextEncoding encoding, int badLine) {
   return result;
 }
 
-}  // namespace
-
-TVocabularyFileText DecodeVocabularyFile(std::string_view bytes) {
+// The encoding, guessed from the bytes alone: a UTF-8 mark, or bytes above
+// 127 that are all well-formed UTF-8, make UTF-8; anything else that
+// Windows-1251 text can hold is Windows-1251, however few its letters (a
+// handful of capitals such as "ВСЁ" happen to form UTF-8 sequences).
+TVocabularyFileText DecodeText(std::string_view bytes) {
+  if (const std::size_t binary = FirstBinaryByte(bytes); binary != kNone)
+    return Refused(TTextEncoding::teUnknown, LineAt(bytes, binary));
   if (bytes.starts_with(kUtf8Bom)) {
     const std::string_view text = bytes.substr(kUtf8Bom.size());
     const std::size_t bad = FirstNonUtf8(text);
@@ -183,6 +189,15 @@ TVocabularyFileText DecodeVocabularyFile(std::string_view bytes) {
   TVocabularyFileText result;
   result.Lines = SplitLines(bytes);
   return result;
+}
+
+}  // namespace
+
+TVocabularyFileText DecodeVocabularyFile(std::string_view bytes) {
+  TVocabularyFileText text = DecodeText(bytes);
+  for (std::string& line : text.Lines) BlankTextControls(line);
+  for (TLeftOutLine& line : text.LeftOut) BlankTextControls(line.Text);
+  return text;
 }
 
 std::string CodePointName(char32_t character) {

@@ -3,7 +3,10 @@
 // program's own Windows-1251, or UTF-8 with or without a byte-order mark
 // (what Linux editors save), with CR LF, CR or LF line ends. UTF-8 text is
 // converted to Windows-1251 line by line; a file that is neither is not
-// guessed at.
+// guessed at. Control characters are decided here, the same in both
+// encodings: a tab stays, the other text controls (vertical tab, form feed,
+// the DOS end-of-file mark, DEL) become blanks, and any other control
+// character (NUL, ESC, ...) marks a file that is not text.
 
 #include <string>
 #include <string_view>
@@ -15,7 +18,7 @@ enum class TTextEncoding {
   teWindows1251,  // also plain ASCII, which reads the same either way
   teUtf8,
   teUtf8Damaged,  // a UTF-8 byte-order mark, then bytes that are not UTF-8
-  teUnknown,      // neither valid UTF-8 nor plausible Windows-1251 text
+  teUnknown,      // not text (a control character no text holds), or neither UTF-8 nor Windows-1251
 };
 
 // A UTF-8 line that holds a character Windows-1251 has no byte for.

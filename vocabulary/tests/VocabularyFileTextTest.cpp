@@ -44,9 +44,12 @@ std::vector<TCase> Cases() {
        "кот зверь\nmāori язык\nкит рыба\r\nсмайл 😀\nжук ∑ и ∫\n", E::teUtf8, {"кот зверь", "кит рыба"},
        {{2, U'ā'}, {4, U'😀'}, {5, U'∑'}}},
       {"Utf8DamagedAfterBom", kBom + "кот зверь\n" + Cp("кит рыба") + "\n", E::teUtf8Damaged, {}, {}, 2},
-      // Mostly UTF-8 with one Windows-1251 line: damaged UTF-8, not Windows-1251.
-      {"Utf8WithOneWindows1251Line", "кот зверь\nкит рыба\n" + Cp("оса") + " насекомое\nёж зверь\n", E::teUnknown,
-       {}, {}, 3},
+      // Not UTF-8 (one line is Windows-1251), while every byte is a
+      // Windows-1251 character: the UTF-8 lines read as Windows-1251 letters.
+      {"Utf8WithOneWindows1251LineIsWindows1251", "кот зверь\nкит рыба\n" + Cp("оса") + " насекомое\nёж зверь\n",
+       E::teWindows1251, {"РєРѕС‚ Р·РІРµСЂСЊ", "РєРёС‚ СЂС‹Р±Р°", "оса РЅР°СЃРµРєРѕРјРѕРµ", "С‘Р¶ Р·РІРµСЂСЊ"}},
+      // Three capitals with Ё: "СЁ", "ЩЁ" and "ЛЁ" are UTF-8 sequences (C2 D1 A8 ...).
+      {"TinyWindows1251CapitalsWithYo", Cp("ВСЁ ЕЩЁ ЛЁН"), E::teWindows1251, {"ВСЁ ЕЩЁ ЛЁН"}},
       {"Utf16LittleEndian", std::string("\xFF\xFE\x3A\x04\x3E\x04\x42\x04", 8), E::teUnknown, {}, {}, 1},
       {"BinaryZeroBytes", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), E::teUnknown, {}, {}, 3},
       // 0x98 has no character in Windows-1251.
@@ -54,8 +57,22 @@ std::vector<TCase> Cases() {
       // Windows-1251 that happens to hold a few UTF-8-like pairs ("Р»" is D0 BB).
       {"Windows1251WithUtf8LikePairs", Cp("ТОВАР» и «ЛЕС» в кавычках\r\nёлка дерево\r\n"), E::teWindows1251,
        {"ТОВАР» и «ЛЕС» в кавычках", "ёлка дерево"}},
+      // A tab stays; the other text controls become blanks, in either encoding.
       {"Windows1251WithTabAndDosEndMark", Cp("кот\tзверь\r\n") + "\x1A", E::teWindows1251,
-       {"кот\tзверь", "\x1A"}},
+       {"кот\tзверь", " "}},
+      {"Windows1251TextControls", Cp("кот\x0Bзверь\x0C\r\nкит\x7Fрыба\x1A\r\n"), E::teWindows1251,
+       {"кот зверь ", "кит рыба "}},
+      {"Utf8TextControls", "кот\x0Bзверь\x0C\nкит\x7Fрыба\x1A\nёж\tзверь\n", E::teUtf8,
+       {"кот зверь ", "кит рыба ", "ёж\tзверь"}},
+      {"Utf8TextControlsInALeftOutLine", "кот зверь\nm\x0Bāori язык\n", E::teUtf8, {"кот зверь"}, {{2, U'ā'}}},
+      // Any other control character: not text, whatever the encoding.
+      {"Utf8ZeroByte", "кот зверь\nкит" + std::string(1, '\0') + "рыба\n", E::teUnknown, {}, {}, 2},
+      {"Utf8WithBomEscape", kBom + "кот зверь\nкит \x1B[2Jрыба\n", E::teUnknown, {}, {}, 2},
+      {"AsciiBell", "bus car\ntaxi\x07\n", E::teUnknown, {}, {}, 2},
+      {"Windows1251Escape", Cp("кот зверь\r\nкит \x1B[2Jрыба\r\n"), E::teUnknown, {}, {}, 2},
+      // U+0098 is the C1 control that would be the unassigned byte 0x98.
+      {"Utf8C1ControlOfTheUnassignedByte", "кот зверь\nкит \xC2\x98рыба\n", E::teUtf8, {"кот зверь"},
+       {{2, U'\u0098'}}},
   };
 }
 

@@ -153,7 +153,7 @@ TEST_F(VocabularyLoadTest, ManyLeftOutLinesStillMakeOneWarning) {
 
 TEST_F(VocabularyLoadTest, FileThatIsNeitherEncodingIsReportedAndBuiltinStays) {
   for (const std::string& bytes : {std::string("\xEF\xBB\xBFкот\n\xE0\xE1\n"),
-                                   std::string("кот зверь\nкит рыба\n") + Cp("оса") + " насекомое\n",
+                                   std::string("кот зверь\nкит \x1B[2Jрыба\n"),  // UTF-8 with a control character
                                    std::string("a\0b\0", 4)}) {
     ui_.Errors.clear();
     const auto path = WriteFile("neither.txt", bytes);
