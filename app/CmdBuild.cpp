@@ -35,6 +35,7 @@ struct TBuildOptions {
   int MayUse3 = 0;
   bool Quality = false;
   bool Magazine = false;
+  int MinScore = kMinWordScore;
   int Results = 1;
   // Export of every result; none without a folder.
   std::string ExportDir;  // as typed: a native name
@@ -54,6 +55,7 @@ TProjectSettings SettingsFrom(const TBuildOptions& options) {
   settings.SetMayUse3(options.MayUse3);
   settings.SetWordsFill(options.Quality ? fmQuality : fmFast);
   settings.SetMagazine(options.Magazine);
+  settings.SetMinScore(options.MinScore);
   return settings;
 }
 
@@ -147,6 +149,9 @@ void RegisterBuild(CLI::App& app) {
       ->capture_default_str();
   command->add_flag("--quality", options->Quality, "Quality fill mode (every place)");
   command->add_flag("--magazine", options->Magazine, "Magazine fill mode (large grids, long words, double clue cells)");
+  command->add_option("--min-score", options->MinScore, "Leave out the words that score below this (1..9; 1 keeps all)")
+      ->check(CLI::Range(kMinWordScore, kMaxWordScore))
+      ->capture_default_str();
   command->add_option("--results", options->Results, "Successive results to make, as repeated Builds do")
       ->check(CLI::Range(1, 1000))
       ->capture_default_str();
@@ -203,7 +208,7 @@ void RegisterBuild(CLI::App& app) {
                     "them (hyphenated, shrunk to fit)")
       ->needs(exportDir);
   for (const char* name : {"--vocab", "--rows", "--cols", "--max-length", "--econom", "--max-cross", "--may2", "--may3",
-                           "--quality", "--magazine"})
+                           "--quality", "--magazine", "--min-score"})
     file->excludes(command->get_option(name));
   command->callback([options] { RunBuild(*options); });
 }

@@ -70,7 +70,7 @@ void BM_Build(benchmark::State& state) {
   const bool nouns = state.range(5) != 0;
   TPrepared& p = Prepared(cols, rows, mayUse, kind, nouns);
   const TVocabulary& v = *p.vocabulary;
-  const TPreparedVocabulary prepared{&v.List(), &v.Words(), &v.WordCountByLength(), v.Tree(), v.Index()};
+  const TPreparedVocabulary prepared = PreparedVocabularyOf(v);
   double places = 0, passes = 0, complete = 0, yields = 0;
   for (auto _ : state) {
     TEngine engine;
@@ -128,7 +128,7 @@ void BM_Fill(benchmark::State& state) {
   const bool nouns = state.range(4) != 0;
   TPrepared& p = Prepared(cols, rows, 0, kind, nouns);
   const TVocabulary& v = *p.vocabulary;
-  const TPreparedVocabulary prepared{&v.List(), &v.Words(), &v.WordCountByLength(), v.Tree(), v.Index()};
+  const TPreparedVocabulary prepared = PreparedVocabularyOf(v);
   TEngine engine;
   engine.TakeOptions(p.settings, v.Pack());
   engine.Init(p.settings, prepared);

@@ -121,8 +121,7 @@ void Run(const TList& list, int cols, int rows, int fillMode, int maxLength, int
   TVocabulary vocabulary(counter, settings, ui);
   TSilentPreparationProgress progress;
   vocabulary.PrepareVocabulary(settings, progress);
-  const TPreparedVocabulary prepared{&vocabulary.List(), &vocabulary.Words(), &vocabulary.WordCountByLength(),
-                                     vocabulary.Tree(), vocabulary.Index()};
+  const TPreparedVocabulary prepared = PreparedVocabularyOf(vocabulary);
   TFigures f;
   std::string why;
   // Magazine mode: successive results of one engine. The seed's modes: a

@@ -77,13 +77,13 @@ std::string TEngine::ProgressText() const {
 void TEngine::EnableUsedMarks(TWordList& list) const {
   const auto& flags = model_.WordFlags;
   for (std::size_t i = 0; i < flags.size() && i < list.Count(); ++i)
-    if (flags[i].Used && list[i].Checked) list[i].Used = false;
+    if (flags[i].Used && !flags[i].Withheld && list[i].Checked) list[i].Used = false;
 }
 
 void TEngine::DisableUsedMarks(TWordList& list) const {
   const auto& flags = model_.WordFlags;
   for (std::size_t i = 0; i < flags.size() && i < list.Count(); ++i)
-    if (flags[i].Used && list[i].Checked) list[i].Used = true;
+    if (flags[i].Used && !flags[i].Withheld && list[i].Checked) list[i].Used = true;
 }
 
 }  // namespace wl

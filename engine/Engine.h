@@ -24,6 +24,7 @@
 namespace wl {
 
 class TEngine;
+class TVocabulary;
 namespace magazine {
 class TMagazineBuilder;
 }
@@ -39,7 +40,11 @@ struct TPreparedVocabulary {
   const TWordCountByLength* Counts = nullptr;       // checked words per length
   const TLightTree* Tree = nullptr;                 // the reference index over Words
   const TWordIndex* Index = nullptr;                // the index over Words
+  const std::vector<std::uint8_t>* Scores = nullptr;  // one score per entry; null: all 5
 };
+
+// What the vocabulary's last preparation made, for grid preparation.
+TPreparedVocabulary PreparedVocabularyOf(const TVocabulary& vocabulary);
 
 // What a build run needs from the program around it. The desktop binds
 // Yield to its event loop and timer; the command line and the tests use a

@@ -136,6 +136,9 @@ private:
       if (!entry.Checked) Fail(name + ": word " + text + " is unchecked");
       if (IsImageEntry(entry.Text)) Fail(name + ": word " + text + " is an image word");
     }
+    if (v_.Scores != nullptr && static_cast<std::size_t>(w) < v_.Scores->size() &&
+        (*v_.Scores)[static_cast<std::size_t>(w)] < s_.MinScore())
+      Fail(name + ": word " + text + " scores below the minimum");
     if (!usedEntries_.insert(w).second) Fail(name + ": entry " + std::to_string(w) + " is used twice");
     if (!usedTexts_.insert(text).second) Fail(name + ": word " + text + " stands twice");
     for (int i = 0; i < a.Len && i < record.Length; ++i) {

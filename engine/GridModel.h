@@ -49,7 +49,8 @@ struct TWordText {
 };
 
 struct TWordFlag {
-  bool Used = false;      // may not be chosen: unchecked, or placed in the grid
+  bool Used = false;      // may not be chosen: unchecked, withheld, or placed in the grid
+  bool Withheld = false;  // scored below the project's minimum: never offered to the fill
   std::int32_t Shape = 0; // word-image number, 0 for a plain word
 };
 
@@ -127,6 +128,9 @@ struct TGridModel {
   // With the word index, one lookup per cell: an anchor's candidates are
   // the matches of Lookups[Cands], walked by rank.
   std::vector<TWordIndex::TLookup> Lookups;
+  // One score per vocabulary entry (1..9), or null when the vocabulary has
+  // none (every entry scores 5).
+  const std::vector<std::uint8_t>* Scores = nullptr;
 
   std::int32_t N() const { return XMax * YMax; }
   bool Exists() const { return !Cells.empty(); }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Engine.h"
+#include "Vocabulary.h"
 
 namespace wl {
 
@@ -35,6 +36,10 @@ int ShapeOf(const std::string& text, int previous) {
 
 }  // namespace
 
+TPreparedVocabulary PreparedVocabularyOf(const TVocabulary& v) {
+  return {&v.List(), &v.Words(), &v.WordCountByLength(), v.Tree(), v.Index(), &v.Scores()};
+}
+
 void TEngine::Init(const TProjectSettings& settings, const TPreparedVocabulary& vocabulary) {
   TGridModel& m = model_;
 
@@ -45,18 +50,22 @@ void TEngine::Init(const TProjectSettings& settings, const TPreparedVocabulary& 
   for (int length = 2; length <= 25; ++length) m.WordsLeft[length] = settings.WordQuota(length, counts);
   m.Complete = false;
 
-  // Word flags: unchecked entries may not be chosen; image words carry
-  // their number.
+  // Word flags: unchecked entries and those scored below the minimum may
+  // not be chosen; image words carry their number.
   static const std::vector<TWordRecord> kNoWords;
   words_ = vocabulary.Words ? vocabulary.Words : &kNoWords;
   m.Index = vocabulary.Index;
   m.Tree = vocabulary.Index ? nullptr : vocabulary.Tree;
+  m.Scores = vocabulary.Scores;
   const std::size_t entries = words_->size();
   m.WordFlags.assign(entries, TWordFlag{});
+  const std::size_t scored = vocabulary.Scores ? std::min(entries, vocabulary.Scores->size()) : 0;
+  for (std::size_t i = 0; i < scored; ++i)
+    m.WordFlags[i].Used = m.WordFlags[i].Withheld = (*vocabulary.Scores)[i] < settings.MinScore();
   for (std::size_t i = 0; i < entries; ++i) {
     if (vocabulary.List == nullptr || i >= vocabulary.List->Count()) continue;
     const TWordEntry& entry = (*vocabulary.List)[i];
-    m.WordFlags[i].Used = !entry.Checked;
+    m.WordFlags[i].Used = m.WordFlags[i].Used || !entry.Checked;
     m.WordFlags[i].Shape = ShapeOf(entry.Text, m.WordFlags[i].Shape);
   }
 

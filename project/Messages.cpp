@@ -71,6 +71,13 @@ const TMessageTable& DefaultMessages() {
       WL_TR("Messages", "Cannot write the batch file \"%s\": the name \"%s\" has characters that Windows-1251 "
             "cannot hold"),
       WL_TR("Messages", "The project's [Export.Count] is \"%s\": a number of results cannot be negative"),
+      WL_TR("Messages", "The scores file \"%s\" was not read: it is neither UTF-8 nor Windows-1251 text (see line "
+            "%s). Every word scores 5."),
+      WL_TR("Messages", "The scores file \"%s\": %s line was left out, it is not \"WORD SCORE\" with a score from 1 "
+            "to 9:"),
+      WL_TR("Messages", "The scores file \"%s\": %s lines were left out, they are not \"WORD SCORE\" with a score "
+            "from 1 to 9:"),
+      WL_TR("Messages", "line %s: \"%s\""),
   };
   return table;
 }

@@ -10,7 +10,7 @@ namespace wl {
 
 // The program's eleven texts keep their indices; texts added later follow
 // them.
-constexpr int kMessageCount = 43;
+constexpr int kMessageCount = 47;
 using TMessageTable = std::array<std::string, kMessageCount>;
 
 enum TMessageIndex {
@@ -57,6 +57,10 @@ enum TMessageIndex {
   msgBatchListsBatch = 40,
   msgBatchNameUnencodable = 41,
   msgNegativeExportCount = 42,
+  msgScoresNotText = 43,  // a vocabulary's side file of word scores
+  msgScoresLeftOut1 = 44,
+  msgScoresLeftOut = 45,
+  msgScoresLine = 46,
 };
 
 const TMessageTable& DefaultMessages();

@@ -56,6 +56,8 @@ void TProjectSettings::SetExportVariants(TExportVariants value) {
 
 void TProjectSettings::SetPdfMargin(int value) { pdfMargin_ = std::clamp(value, 0, kMaxPdfMargin); }
 
+void TProjectSettings::SetMinScore(int value) { minScore_ = std::clamp(value, kMinWordScore, kMaxWordScore); }
+
 void TProjectSettings::SetGridRows(int value) { gridRows_ = std::clamp(value, kMinGridSize, kMaxGridSize); }
 void TProjectSettings::SetGridCols(int value) { gridCols_ = std::clamp(value, kMinGridSize, kMaxGridSize); }
 

@@ -13,6 +13,12 @@ namespace wl {
 constexpr int kMinGridSize = 4;
 constexpr int kMaxGridSize = 40;
 constexpr char kExcludedMark = '4';
+// Word scores run from 1 (filler a magazine avoids) to 9 (a word an editor
+// wants); a word its vocabulary gives none scores 5.
+constexpr int kMinWordScore = 1;
+constexpr int kMaxWordScore = 9;
+constexpr int kDefaultWordScore = 5;
+
 constexpr int kDefaultPdfMargin = 10;  // mm
 constexpr int kMaxPdfMargin = 50;
 
@@ -118,6 +124,10 @@ public:
   void SetMagazine(bool value) { magazine_ = value; }
   // The engine's fill mode: WordsFill, or fmMagazine in magazine mode.
   TFillMode FillMode() const { return magazine_ ? fmMagazine : WordsFill(); }
+  // Entries that score below it are not offered to the fill, in any mode;
+  // 1..9, the start value 1 offers every entry.
+  int MinScore() const { return minScore_; }
+  void SetMinScore(int value);
   // 0 fast, 1 econom (packed index); a value above 1 becomes 1.
   TMemoryMode MemoryMode() const { return static_cast<TMemoryMode>(memoryMode_); }
   void SetMemoryMode(int value) { memoryMode_ = value > 1 ? 1 : value; }
@@ -186,6 +196,7 @@ private:
   std::array<TReplacePair, 3> replacePairs_;
   int wordsFill_ = 0;
   bool magazine_ = false;
+  int minScore_ = kMinWordScore;
   int memoryMode_ = 0;
   std::string imagesCount_ = "0";
   std::string imagesInterval_ = "5";

@@ -116,6 +116,19 @@ void ReadFillMode(const std::string* value, TProjectSettings& s) {
   s.SetMagazine(value ? SameTextLatin(Trim(*value), "magazine") : StartValues().Magazine());
 }
 
+std::optional<std::string> WriteMinScore(const TProjectSettings& s) {
+  if (s.MinScore() == StartValues().MinScore()) return std::nullopt;
+  return std::to_string(s.MinScore());
+}
+
+// A value outside 1..9 is one the reader does not know.
+void ReadMinScore(const std::string* value, TProjectSettings& s) {
+  int score = StartValues().MinScore();
+  if (value && (!ParseInteger(*value, score) || score < kMinWordScore || score > kMaxWordScore))
+    score = StartValues().MinScore();
+  s.SetMinScore(score);
+}
+
 constexpr TTrailingSection kSections[] = {
     {"[Export.Kinds]", WriteKinds, ReadKinds},
     {"[Export.Variant]", WriteVariant, ReadVariant},
@@ -123,6 +136,7 @@ constexpr TTrailingSection kSections[] = {
     {"[Export.Margin]", WriteMargin, ReadMargin},
     {"[Export.KeyLayout]", WriteKeyLayout, ReadKeyLayout},
     {"[Options.FillMode]", WriteFillMode, ReadFillMode},
+    {"[Options.MinScore]", WriteMinScore, ReadMinScore},
 };
 
 }  // namespace

@@ -54,10 +54,7 @@ TEngine& TProject::PrepareGrid() {
   lastBuild_.reset();
   engine_ = std::make_unique<TEngine>();
   engine_->TakeOptions(settings_, vocabulary_ ? vocabulary_->Pack() : false);
-  if (vocabulary_) {
-    const TVocabulary& v = *vocabulary_;
-    engine_->Init(settings_, {&v.List(), &v.Words(), &v.WordCountByLength(), v.Tree(), v.Index()});
-  }
+  if (vocabulary_) engine_->Init(settings_, PreparedVocabularyOf(*vocabulary_));
   return *engine_;
 }
 

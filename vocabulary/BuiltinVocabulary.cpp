@@ -4,12 +4,17 @@
 
 namespace wl {
 
-// Defined in the source generated from data/voc.txt (EmbedFile.cmake).
+// Defined in the sources generated from data/voc.txt and data/voc.scores
+// (EmbedFile.cmake).
 extern const unsigned char kBuiltinVocabularyBytes[];
 extern const std::size_t kBuiltinVocabularySize;
+extern const unsigned char kBuiltinScoresBytes[];
+extern const std::size_t kBuiltinScoresSize;
 
 std::string_view BuiltinVocabularyText() {
   return {reinterpret_cast<const char*>(kBuiltinVocabularyBytes), kBuiltinVocabularySize};
 }
+
+std::string_view BuiltinScoresText() { return {reinterpret_cast<const char*>(kBuiltinScoresBytes), kBuiltinScoresSize}; }
 
 }  // namespace wl

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <chrono>
+#include <filesystem>
 #include <limits>
 #include <new>
 
@@ -90,30 +91,77 @@ TLoadReport TVocabulary::Load(const TProjectSettings& settings) {
   vocChanged_ = true;
   pack_ = settings.MemoryMode() == mmEconom;
   LoadLines(SplitLines(BuiltinVocabularyText()), "built-in vocabulary", report);
-  if (settings.VocabularyKind() == vsFile) {
-    LoadFile(settings.VocabularyFile(), report);
-  }
+  LoadScores(BuiltinScoresText(), "built-in vocabulary", report);
+  if (settings.VocabularyKind() == vsFile && LoadFile(settings.VocabularyFile(), report))
+    LoadSideScores(settings.VocabularyFile(), report);
+  SpellScores(settings.ReplacePairs());
   list_.Sort();
   CheckAll();
   return report;
 }
 
-void TVocabulary::LoadFile(const std::string& nativeName, TLoadReport& report) {
+bool TVocabulary::LoadFile(const std::string& nativeName, TLoadReport& report) {
   const std::string fileName = StoredPath(NativePath(nativeName));  // as the messages name it
   std::string bytes;
   try {
     bytes = ReadFileBytes(NativePath(nativeName));
   } catch (const TFileError& e) {
     report.Error = e.what();
-    return;
+    return false;
   }
   TVocabularyFileText text = DecodeVocabularyFile(bytes);
   if (text.Encoding == TTextEncoding::teUtf8Damaged || text.Encoding == TTextEncoding::teUnknown) {
     report.Error = RefusalMessage(fileName, text);
-    return;
+    return false;
   }
   LoadLines(std::move(text.Lines), fileName, report);
   if (!text.LeftOut.empty()) report.Warnings.push_back(LeftOutLinesMessage(fileName, text.LeftOut));
+  return true;
+}
+
+void TVocabulary::LoadScores(std::string_view bytes, const std::string& source, TLoadReport& report) {
+  loadedScores_ = TWordScores::Parse(bytes, source, report.Warnings);
+}
+
+// A vocabulary file's scores replace the built-in ones; without a side
+// file every word scores the same.
+void TVocabulary::LoadSideScores(const std::string& nativeName, TLoadReport& report) {
+  const std::filesystem::path path = WordScoresPath(NativePath(nativeName));
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) {
+    loadedScores_ = TWordScores();
+    return;
+  }
+  std::string bytes;
+  try {
+    bytes = ReadFileBytes(path);
+  } catch (const TFileError& e) {
+    report.Warnings.push_back(e.what());
+    loadedScores_ = TWordScores();
+    return;
+  }
+  LoadScores(bytes, StoredPath(path), report);
+}
+
+// Preparation spells words with the replacement pairs, so the scores are
+// looked up under the same spelling; two words spelled alike keep the
+// higher score.
+void TVocabulary::SpellScores(const std::array<TReplacePair, 3>& pairs) {
+  scorePairs_ = pairs;
+  spelledScores_ = TWordScores();
+  std::string spelled;
+  loadedScores_.ForEach([&](const std::string& word, int score) {
+    spelled = word;
+    ReplaceLetters(spelled, pairs);
+    if (spelledScores_.Has(spelled)) score = std::max(score, spelledScores_.Of(spelled));
+    spelledScores_.Set(spelled, score);
+  });
+}
+
+int TVocabulary::ScoreOfText(const std::string& entryText) const {
+  std::string word = NormalizeWord(PreparedWord(entryText));
+  ReplaceLetters(word, scorePairs_);
+  return spelledScores_.Of(word);
 }
 
 void TVocabulary::LoadLines(std::vector<std::string> lines, const std::string& source, TLoadReport& report) {
@@ -142,7 +190,9 @@ void TVocabulary::PrepareVocabulary(const TProjectSettings& settings, TPreparati
   const std::uint64_t physicalMemory = physicalMemory_();
 
   progress.ListVisible(false);
+  SpellScores(settings.ReplacePairs());
   words_.assign(list_.Count(), TWordRecord{});
+  entryScores_.assign(list_.Count(), kDefaultWordScore);
   list_.Sort();
   wordCountByLength_.fill(0);
   l_ = 0;
@@ -165,7 +215,8 @@ void TVocabulary::PrepareVocabulary(const TProjectSettings& settings, TPreparati
 }
 
 // Normalises each well-formed entry's word in place, unchecks the malformed
-// ones, counts the checked words per length and finds the longest word.
+// ones, counts the checked words per length that score at least MinScore
+// and finds the longest word.
 void TVocabulary::CheckEntries(const TProjectSettings& settings, TPreparationProgress& progress) {
   progress.Phase(WL_TR("TfmPB", "Checking..."), static_cast<int>(list_.Count()));
   std::string text;  // reused, so rewriting an entry allocates nothing
@@ -188,7 +239,9 @@ void TVocabulary::CheckEntries(const TProjectSettings& settings, TPreparationPro
     text += rest;
 
     if (entry.Checked) {
-      if (wordLength >= 2) ++wordCountByLength_[wordLength];
+      const bool offered = spelledScores_.Of(std::string_view(text).substr(0, wordLength)) >= settings.MinScore();
+      if (!offered) ++summary_.BelowMinScore;
+      if (wordLength >= 2 && offered) ++wordCountByLength_[wordLength];
       // A two-character explanation keeps its "#" (the picture mark "#n");
       // anywhere else "#" is the numero sign typed on a Latin keyboard.
       if (TrimView(rest).size() != 2)
@@ -202,7 +255,7 @@ void TVocabulary::CheckEntries(const TProjectSettings& settings, TPreparationPro
 }
 
 // Unchecks each entry whose word repeats the checked entry before it and
-// writes one word record per entry.
+// writes one word record and one score per entry.
 void TVocabulary::MakeRecords(TPreparationProgress& progress) {
   progress.Phase(WL_TR("TfmPB", "Prepare..."), static_cast<int>(list_.Count()));
   std::string_view previousWord;
@@ -213,6 +266,7 @@ void TVocabulary::MakeRecords(TPreparationProgress& progress) {
       ++summary_.Duplicates;
     }
     words_[i] = TWordRecord::Of(word);
+    entryScores_[i] = static_cast<std::uint8_t>(spelledScores_.Of(word));
     previousWord = word;
     progress.Step();
     progress.ProcessEvents();
@@ -301,6 +355,7 @@ void TVocabulary::FormDestroy() {
   index_.reset();
   tree_.reset();
   words_ = {};
+  entryScores_ = {};
 }
 
 }  // namespace wl

@@ -18,6 +18,7 @@
 #include "WordIndex.h"
 #include "WordList.h"
 #include "WordRecord.h"
+#include "WordScores.h"
 
 namespace wl {
 
@@ -30,6 +31,7 @@ constexpr std::size_t kMaxEntryWord = 24;
 struct TPreparationSummary {
   int Malformed = 0;   // no blank, too short, or a word longer than kMaxEntryWord
   int Duplicates = 0;  // same word as the checked entry before it
+  int BelowMinScore = 0;  // checked, but scored below the project's minimum
 };
 
 // Which index a preparation builds. The letter tree is the reference the
@@ -79,7 +81,9 @@ public:
   // may be Windows-1251 or UTF-8 (converted; lines with characters that
   // Windows-1251 cannot hold are left out and reported in one warning). A
   // file that cannot be read or is neither is reported and the built-in
-  // entries stay. Nothing is shown: the report says what happened.
+  // entries stay. The word scores come from the list's side file (see
+  // WordScores.h); a file without one scores every word 5. Nothing is
+  // shown: the report says what happened.
   // Sets VocChanged and takes Pack from MemoryMode.
   TLoadReport Load(const TProjectSettings& settings);
 
@@ -91,7 +95,8 @@ public:
   bool AddEntry(std::string text, bool checked);
 
   // Normalises the words, unchecks malformed and duplicate entries, makes
-  // the word records, counts the checked words per length and builds the
+  // the word records and their scores, counts the checked words per length
+  // (those scored below the project's MinScore left out) and builds the
   // index for lengths 1..L. It lets pending events run through progress;
   // the caller keeps the word list unchanged meanwhile. Throws TIndexError
   // when the index cannot be built (the memory guard).
@@ -101,6 +106,18 @@ public:
 
   // One record per entry as of the last preparation.
   const std::vector<TWordRecord>& Words() const { return words_; }
+  // The score of an entry (1..9) as of the last preparation, which the
+  // fill reads; kDefaultWordScore for an entry it did not see.
+  int Score(std::size_t entryIndex) const {
+    return entryIndex < entryScores_.size() ? entryScores_[entryIndex] : kDefaultWordScore;
+  }
+  // One score per record, as Score gives them.
+  const std::vector<std::uint8_t>& Scores() const { return entryScores_; }
+  // The score of an entry's text as the list holds it now, prepared or not
+  // (what the vocabulary window shows).
+  int ScoreOfText(const std::string& entryText) const;
+  // The scores the vocabulary was loaded with, by normalised word.
+  const TWordScores& WordScores() const { return loadedScores_; }
   // The index of the last preparation, of the kind chosen: null until the
   // first preparation, after FormDestroy and after a failed preparation.
   const TWordIndex* Index() const { return index_.get(); }
@@ -127,7 +144,10 @@ public:
   void SetPhysicalMemorySource(std::function<std::uint64_t()> source) { physicalMemory_ = std::move(source); }
 
 private:
-  void LoadFile(const std::string& fileName, TLoadReport& report);
+  bool LoadFile(const std::string& fileName, TLoadReport& report);
+  void LoadScores(std::string_view bytes, const std::string& source, TLoadReport& report);
+  void LoadSideScores(const std::string& nativeName, TLoadReport& report);
+  void SpellScores(const std::array<TReplacePair, 3>& pairs);
   void LoadLines(std::vector<std::string> lines, const std::string& source, TLoadReport& report);
   void CheckEntries(const TProjectSettings& settings, TPreparationProgress& progress);
   void MakeRecords(TPreparationProgress& progress);
@@ -138,6 +158,12 @@ private:
   TBranchCounter& branchCounter_;
   TWordList list_;
   std::vector<TWordRecord> words_;
+  TWordScores loadedScores_;
+  // loadedScores_ with the replacement pairs scorePairs_ applied to the
+  // words, as preparation spells them.
+  TWordScores spelledScores_;
+  std::array<TReplacePair, 3> scorePairs_{};
+  std::vector<std::uint8_t> entryScores_;
   std::unique_ptr<TWordIndex> index_;
   std::unique_ptr<TLightTree> tree_;
   TIndexKind indexKind_ = TIndexKind::ikWordIndex;

@@ -82,8 +82,8 @@ void TEngineFixture::PrepareBuiltin(bool pack, TIndexKind kind) {
 
 TPreparedVocabulary TEngineFixture::Vocabulary() const {
   if (Builtin)
-    return {&Builtin->List(), &Builtin->Words(), &Builtin->WordCountByLength(), Builtin->Tree(), Builtin->Index()};
-  return {&List, &Words, &Counts, Tree.get(), Index.get()};
+    return PreparedVocabularyOf(*Builtin);
+  return {&List, &Words, &Counts, Tree.get(), Index.get(), Scores.empty() ? nullptr : &Scores};
 }
 
 void TEngineFixture::InitGrid() { Engine.Init(Settings, Vocabulary()); }

@@ -31,6 +31,7 @@ struct TEngineFixture {
   TWordList List;
   std::vector<TWordRecord> Words;
   TWordCountByLength Counts{};
+  std::vector<std::uint8_t> Scores;  // one per entry, or none (every entry 5)
   TBranchCounter Counter;
   std::unique_ptr<TLightTree> Tree;
   std::unique_ptr<TWordIndex> Index;

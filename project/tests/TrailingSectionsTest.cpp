@@ -41,6 +41,7 @@ TProjectSettings Changed() {
   s.SetPdfMargin(15);
   s.SetKeyLayout(klBelow);
   s.SetMagazine(true);
+  s.SetMinScore(3);
   return s;
 }
 
@@ -51,6 +52,7 @@ void ExpectSameTrailing(const TProjectSettings& a, const TProjectSettings& b) {
   EXPECT_EQ(a.PdfMargin(), b.PdfMargin());
   EXPECT_EQ(a.KeyLayout(), b.KeyLayout());
   EXPECT_EQ(a.Magazine(), b.Magazine());
+  EXPECT_EQ(a.MinScore(), b.MinScore());
 }
 
 TEST(TrailingSections, StartValuesWriteNothingAfterTheSeedSections) {
@@ -65,7 +67,7 @@ TEST(TrailingSections, ChangedSettingsFollowTheSeedSectionsAndReadBack) {
   EXPECT_EQ(TrailingLines(lines),
             (std::vector<std::string>{"[Export.Kinds]", "pdf,ipuz", "[Export.Variant]", "puzzle,key", "[Export.Page]",
                                       "Letter", "[Export.Margin]", "15", "[Export.KeyLayout]", "below",
-                                      "[Options.FillMode]", "magazine"}));
+                                      "[Options.FillMode]", "magazine", "[Options.MinScore]", "3"}));
   // The seed's four format flags stay as they were.
   EXPECT_NE(std::find(lines.begin(), lines.end(), "1111"), lines.end());
   ExpectSameTrailing(Read(lines), saved);
@@ -94,7 +96,8 @@ TEST(TrailingSections, ValuesTheReaderDoesNotKnowSetTheStartValues) {
   };
   const Row rows[] = {{"[Export.Kinds]", "png,tiff"}, {"[Export.Variant]", "solution"}, {"[Export.Page]", "A3"},
                       {"[Export.Margin]", "wide"},    {"[Export.KeyLayout]", "beside"},
-                      {"[Options.FillMode]", "crossword"}};
+                      {"[Options.FillMode]", "crossword"}, {"[Options.MinScore]", "10"},
+                      {"[Options.MinScore]", "0"},        {"[Options.MinScore]", "high"}};
   for (const Row& row : rows) {
     std::vector<std::string> lines = Written(TProjectSettings());
     lines.emplace_back(row.key);
@@ -124,6 +127,10 @@ TEST(TrailingSections, SettingsKeepTheirRanges) {
   EXPECT_EQ(s.PdfMargin(), 0);
   s.SetPdfMargin(500);
   EXPECT_EQ(s.PdfMargin(), kMaxPdfMargin);
+  s.SetMinScore(0);
+  EXPECT_EQ(s.MinScore(), kMinWordScore);
+  s.SetMinScore(12);
+  EXPECT_EQ(s.MinScore(), kMaxWordScore);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ void TfmMain::CreateDocumentWindow(TDocumentKind kind) {
   switch (kind) {
     case TDocumentKind::dkVocabulary: {
       fmVoc_ = new TfmVoc;
-      fmVoc_->SetList(&shell_->Vocabulary()->Vocabulary.List());
+      fmVoc_->SetVocabulary(&shell_->Vocabulary()->Vocabulary);
       fmVoc_->OnToggleCheck = [this](int entry) { shell_->ToggleCheck(entry); };
       fmVoc_->OnCurrentEntry = [this](int entry) { shell_->SetCurrentEntry(entry); };
       fmVoc_->OnCommand = [this](TWordDialogMode command) {

@@ -11,8 +11,14 @@ TVocabularyModel::TVocabularyModel(QObject* parent) : QAbstractListModel(parent)
 void TVocabularyModel::SetList(const TWordList* list) {
   beginResetModel();
   list_ = list;
+  vocabulary_ = nullptr;
   rows_ = list_ ? static_cast<int>(list_->Count()) : 0;
   endResetModel();
+}
+
+void TVocabularyModel::SetVocabulary(const TVocabulary* vocabulary) {
+  SetList(vocabulary ? &vocabulary->List() : nullptr);
+  vocabulary_ = vocabulary;
 }
 
 void TVocabularyModel::Refresh() {
@@ -47,6 +53,9 @@ QVariant TVocabularyModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole: return FromCp1251(entry->Text);
     case Qt::CheckStateRole: return entry->Checked ? Qt::Checked : Qt::Unchecked;
     case UsedRole: return entry->Used;
+    case ScoreRole:
+      if (!vocabulary_) return {};
+      return vocabulary_->ScoreOfText(entry->Text);
     case Qt::ForegroundRole:
       if (entry->Used) return QColor(128, 128, 128);
       return {};

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QPainter>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -14,10 +15,24 @@
 namespace wl {
 namespace {
 
-// A used entry is drawn greyed, check box included.
+// A used entry is drawn greyed, check box included; the score stands at
+// the right end of the row.
 class TVocabularyDelegate : public QStyledItemDelegate {
 public:
   using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    const QVariant score = index.data(TVocabularyModel::ScoreRole);
+    if (!score.isValid()) return;
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    const int margin = o.fontMetrics.averageCharWidth();
+    painter->save();
+    painter->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(o.rect.adjusted(0, 0, -margin, 0), Qt::AlignRight | Qt::AlignVCenter, score.toString());
+    painter->restore();
+  }
 
 protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
@@ -94,6 +109,8 @@ QAction* TfmVoc::MakeCommand(const QString& caption, const QString& shortcut, TW
 }
 
 void TfmVoc::SetList(const TWordList* list) { model_->SetList(list); }
+
+void TfmVoc::SetVocabulary(const TVocabulary* vocabulary) { model_->SetVocabulary(vocabulary); }
 
 void TfmVoc::Refresh(int currentEntry, bool listEnabled, bool ownCommandsEnabled) {
   model_->Refresh();

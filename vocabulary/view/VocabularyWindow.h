@@ -11,8 +11,9 @@
 #include <functional>
 #include <string>
 
-#include "WordList.h"
+#include "Vocabulary.h"
 #include "WordDialogMode.h"
+#include "WordList.h"
 
 class QAction;
 class QLabel;
@@ -31,6 +32,8 @@ public:
   explicit TfmVoc(QWidget* parent = nullptr);
 
   void SetList(const TWordList* list);
+  // The list of a vocabulary, each entry with its score.
+  void SetVocabulary(const TVocabulary* vocabulary);
   // The list, its current entry (-1 for none), whether the list takes input
   // and whether the window's own commands are enabled.
   void Refresh(int currentEntry, bool listEnabled, bool ownCommandsEnabled);

@@ -505,6 +505,22 @@
         <source>The project&apos;s [Export.Count] is &quot;%s&quot;: a number of results cannot be negative</source>
         <translation>В проекте [Export.Count] равно «%s»: число результатов не может быть отрицательным</translation>
     </message>
+    <message>
+        <source>The scores file &quot;%s&quot; was not read: it is neither UTF-8 nor Windows-1251 text (see line %s). Every word scores 5.</source>
+        <translation>Файл оценок «%s» не прочитан: это не текст ни в UTF-8, ни в Windows-1251 (см. строку %s). Все слова получают оценку 5.</translation>
+    </message>
+    <message>
+        <source>The scores file &quot;%s&quot;: %s line was left out, it is not &quot;WORD SCORE&quot; with a score from 1 to 9:</source>
+        <translation>Файл оценок «%s»: пропущена %s строка — она не вида «СЛОВО ОЦЕНКА» с оценкой от 1 до 9:</translation>
+    </message>
+    <message>
+        <source>The scores file &quot;%s&quot;: %s lines were left out, they are not &quot;WORD SCORE&quot; with a score from 1 to 9:</source>
+        <translation>Файл оценок «%s»: пропущено строк: %s — они не вида «СЛОВО ОЦЕНКА» с оценкой от 1 до 9:</translation>
+    </message>
+    <message>
+        <source>line %s: &quot;%s&quot;</source>
+        <translation>строка %s: «%s»</translation>
+    </message>
 </context>
 <context>
     <name>QtText</name>

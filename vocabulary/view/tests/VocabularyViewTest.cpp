@@ -12,8 +12,13 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "EditWordDialog.h"
+#include "Files.h"
 #include "Text1251.h"
 #include "VocabularyModel.h"
 #include "VocabularyWindow.h"
@@ -65,6 +70,26 @@ TEST_F(VocabularyWindowTest, ShowsTheEntriesConvertedWithTheirCheckMarks) {
   EXPECT_EQ(Row(1).data().toString(), QStringLiteral("ОРЁЛ птица"));
   EXPECT_EQ(Row(0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
   EXPECT_EQ(Row(2).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+}
+
+TEST_F(VocabularyWindowTest, EachEntryShowsItsScoreOnceAVocabularyScoresIt) {
+  EXPECT_FALSE(Row(0).data(TVocabularyModel::ScoreRole).isValid());  // a bare list has no scores
+  const auto dir = std::filesystem::temp_directory_path() / ("wordloom-view-scores-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "w.txt", std::ios::binary) << Utf8ToCp1251("КОТ зверь\r\nСОМ рыба\r\n");
+  std::ofstream(dir / "w.scores", std::ios::binary) << Utf8ToCp1251("кот 8\r\n");
+  TProjectSettings settings;
+  settings.SetVocabularyKind(vsFile);
+  settings.SetVocabularyFile(StoredPath(dir / "w.txt"));
+  TBranchCounter counter;
+  TVocabulary vocabulary(counter);
+  vocabulary.Load(settings);
+  std::filesystem::remove_all(dir);
+  window.SetVocabulary(&vocabulary);
+  ASSERT_EQ(window.Model()->rowCount(), 2);
+  EXPECT_EQ(Row(0).data(TVocabularyModel::ScoreRole).toInt(), 8);
+  EXPECT_EQ(Row(1).data(TVocabularyModel::ScoreRole).toInt(), kDefaultWordScore);
+  window.List()->viewport()->repaint();  // the delegate draws it
 }
 
 TEST_F(VocabularyWindowTest, ClickingACheckBoxAsksTheOwnerToToggleTheEntry) {
