@@ -39,7 +39,7 @@ struct TBuildOptions {
   int Results = 1;
   // Export of every result; none without a folder.
   std::string ExportDir;  // as typed: a native name
-  TExportFormats Formats{true, true, true, true, false, false, false};
+  TExportFormats Formats = StartExportFormats();
   TExportVariants Variants;
   TPdfPage Page = pgA4;
   int Margin = kDefaultPdfMargin;
@@ -167,8 +167,8 @@ void RegisterBuild(CLI::App& app) {
               throw CLI::ValidationError("--formats", unknown.empty() ? "no format named" : "unknown format " + unknown);
             options->Formats = *formats;
           },
-          "Kinds to export, of bmp,wmf,emf,csc,pdf,svg,ipuz")
-      ->default_str("bmp,wmf,emf,csc")
+          "Kinds to export, of " + KindNames())
+      ->default_str(KindNames(true))
       ->needs(exportDir);
   command
       ->add_option_function<std::string>(

@@ -141,6 +141,10 @@ std::mutex& FileReplacementLock() {
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  WriteFileAtomically(path, [bytes](const TByteSink& sink) { return sink(bytes); });
+}
+
+void WriteFileAtomically(const std::filesystem::path& path, const std::function<bool(const TByteSink&)>& produce) {
   const TStopSignalsHeld held;
   const std::lock_guard<std::mutex> replacing(FileReplacementLock());
   std::filesystem::path temp;
@@ -162,7 +166,21 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     unlink(temp.c_str());
     ThrowWriteError(path, error);
   };
-  if (!WriteAll(file.Get(), bytes)) fail(errno);
+  int writeError = 0;
+  const TByteSink sink = [&](std::string_view bytes) {
+    if (WriteAll(file.Get(), bytes)) return true;
+    writeError = errno;
+    return false;
+  };
+  bool written = false;
+  try {
+    written = produce(sink);
+  } catch (...) {
+    file.Close();
+    unlink(temp.c_str());
+    throw;
+  }
+  if (!written) fail(writeError != 0 ? writeError : EIO);
   if (fsync(file.Get()) != 0) fail(errno);
   if (file.Close() != 0) fail(errno);
   if (rename(temp.c_str(), path.c_str()) != 0) fail(errno);

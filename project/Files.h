@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -47,6 +48,13 @@ std::vector<std::string> ReadTextLines(const std::filesystem::path& path);
 // the target. On every failure the temporary file is removed and the file
 // already under the name stays as it was.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// Receives a file's bytes piece by piece, in order; false when a write
+// failed.
+using TByteSink = std::function<bool(std::string_view bytes)>;
+// The same with the bytes handed to the sink piece by piece, so that a
+// large file is never held whole in memory; produce returns false once the
+// sink failed. What produce throws leaves no file behind either.
+void WriteFileAtomically(const std::filesystem::path& path, const std::function<bool(const TByteSink&)>& produce);
 // Held while WriteFileAtomically replaces a file: a process that ends on a
 // signal from another thread takes it first, so no write is cut short.
 std::mutex& FileReplacementLock();

@@ -33,8 +33,6 @@ constexpr const char* kExportDir = "[Export.Dir]";
 constexpr const char* kExportFormats = "[Export.FMT]";
 constexpr const char* kExportCDR = "[Export.CDR]";
 
-constexpr TOutputKind kFormatOrder[] = {okBmp, okWmf, okEmf, okCsc};
-
 // An error message quotes at most this much of the offending text, so a
 // binary file does not turn into a screenful of garbage.
 constexpr std::size_t kQuotedValueLimit = 80;
@@ -169,9 +167,10 @@ void ReadMayUse(TSectionCursor& cursor, TProjectSettings& settings) {
 }
 
 void ReadFormats(const std::string& digits, TProjectSettings& settings) {
-  if (digits.size() != std::size(kFormatOrder)) return;
+  const std::vector<TOutputKind> order = KindsStoredIn(ksFormats);
+  if (digits.size() != order.size()) return;
   for (std::size_t i = 0; i < digits.size(); ++i)
-    settings.SetExportFormat(kFormatOrder[i], IntegerValue(kExportFormats, std::string(1, digits[i])) != 0);
+    settings.SetExportFormat(order[i], IntegerValue(kExportFormats, std::string(1, digits[i])) != 0);
 }
 
 // Each trailing section on its own among lines[from..]: its first key line
@@ -237,7 +236,7 @@ void WriteProject(std::vector<std::string>& lines, const TProjectSettings& setti
   section(kExportDif, settings.ExportDifText());
   section(kExportDir, settings.ExportDir());
   std::string formats;
-  for (TOutputKind format : kFormatOrder) formats += settings.ExportFormat(format) ? '1' : '0';
+  for (TOutputKind format : KindsStoredIn(ksFormats)) formats += settings.ExportFormat(format) ? '1' : '0';
   section(kExportFormats, formats);
   section(kExportCDR, settings.ExportCDRVersionText());
   for (const TTrailingSection& trailing : TrailingSections())

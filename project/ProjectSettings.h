@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "OutputKinds.h"
+
 namespace wl {
 
 constexpr int kMinGridSize = 4;
@@ -40,16 +42,6 @@ enum TFillMode : std::int32_t { fmFast = 0, fmQuality = 1, fmMagazine = 2 };
 enum TMemoryMode : std::int32_t { mmFast = 0, mmEconom = 1 };
 // Where a new project's words come from ([Vocabulary.Kind]).
 enum TVocabularySource : std::int32_t { vsBuiltin = 0, vsFile = 1 };
-
-// The output kinds, in the order of the export dialog's filter, from 1: the
-// seed's four (their export flags are the project file's "[Export.FMT]"),
-// then the print kinds (vector pictures with real text) and the ipuz
-// exchange file, off at start.
-enum TOutputKind { okBmp = 1, okWmf = 2, okEmf = 3, okCsc = 4, okPdf = 5, okSvg = 6, okIpuz = 7 };
-inline constexpr int kExportFormatCount = 7;
-inline constexpr TOutputKind kOutputKinds[] = {okBmp, okWmf, okEmf, okCsc, okPdf, okSvg, okIpuz};
-// One flag per output kind, by TOutputKind - 1.
-using TExportFormats = std::array<bool, kExportFormatCount>;
 
 // Which pictures an export makes: the puzzle (letter cells left empty, for
 // the solver) and the key (the letters shown). The key alone is the seed's
@@ -203,7 +195,7 @@ private:
   std::string exportCount_ = "1";
   std::string exportDif_ = "5";
   std::string exportDir_;
-  TExportFormats exportFormats_{true, true, true, true, false, false, false};
+  TExportFormats exportFormats_ = StartExportFormats();
   TExportVariants exportVariants_;
   TPdfPage pdfPage_ = pgA4;
   int pdfMargin_ = kDefaultPdfMargin;

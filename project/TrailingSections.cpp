@@ -30,24 +30,17 @@ bool Has(const std::vector<std::string>& items, const char* name) {
   return false;
 }
 
-// The export kinds that came after the seed's four, by name.
-struct TNamedKind {
-  TOutputKind Format;
-  const char* Name;
-};
-constexpr TNamedKind kLaterKinds[] = {{okPdf, "pdf"}, {okSvg, "svg"}, {okIpuz, "ipuz"}};
-
 std::optional<std::string> WriteKinds(const TProjectSettings& s) {
   std::string list;
-  for (const TNamedKind& kind : kLaterKinds)
-    if (s.ExportFormat(kind.Format)) list += (list.empty() ? "" : ",") + std::string(kind.Name);
+  for (TOutputKind kind : KindsStoredIn(ksKinds))
+    if (s.ExportFormat(kind)) list += (list.empty() ? "" : ",") + std::string(KindExtension(kind));
   if (list.empty()) return std::nullopt;
   return list;
 }
 
 void ReadKinds(const std::string* value, TProjectSettings& s) {
   const std::vector<std::string> items = value ? Items(*value) : std::vector<std::string>{};
-  for (const TNamedKind& kind : kLaterKinds) s.SetExportFormat(kind.Format, Has(items, kind.Name));
+  for (TOutputKind kind : KindsStoredIn(ksKinds)) s.SetExportFormat(kind, Has(items, KindExtension(kind)));
 }
 
 std::optional<std::string> WriteVariant(const TProjectSettings& s) {

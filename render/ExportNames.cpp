@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Text1251.h"
-#include "Translatable.h"
 
 namespace wl {
 namespace {
@@ -21,51 +20,6 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 }
 
 }  // namespace
-
-const char* KindExtension(TOutputKind kind) {
-  switch (kind) {
-    case okBmp: return "bmp";
-    case okWmf: return "wmf";
-    case okEmf: return "emf";
-    case okCsc: return "csc";
-    case okPdf: return "pdf";
-    case okSvg: return "svg";
-    case okIpuz: return "ipuz";
-  }
-  return "";
-}
-
-const char* KindFilterName(TOutputKind kind) {
-  switch (kind) {
-    case okBmp: return WL_TR("Dialogs", "Windows Bitmap");
-    case okWmf: return WL_TR("Dialogs", "Windows Metafile");
-    case okEmf: return WL_TR("Dialogs", "Enhanced Metafile");
-    case okCsc: return WL_TR("Dialogs", "CorelDraw Script");
-    case okPdf: return WL_TR("Dialogs", "PDF Document");
-    case okSvg: return WL_TR("Dialogs", "SVG Drawing");
-    case okIpuz: return WL_TR("Dialogs", "ipuz Puzzle");
-  }
-  return "";
-}
-
-std::string ExportFilter() {
-  std::string filter;
-  for (TOutputKind kind : kOutputKinds)
-    filter += (filter.empty() ? "" : "|") + std::string(KindFilterName(kind)) + "|*." + KindExtension(kind);
-  return filter;
-}
-
-std::optional<TOutputKind> OutputKindOf(std::string_view kindText) {
-  const std::string upper = UpperLatin(kindText);
-  if (upper == ".BMP") return okBmp;
-  if (upper == ".EMF") return okEmf;
-  if (upper == ".CSC") return okCsc;
-  if (upper == ".WMF") return okWmf;
-  if (upper == ".PDF") return okPdf;
-  if (upper == ".SVG") return okSvg;
-  if (upper == ".IPUZ") return okIpuz;
-  return std::nullopt;
-}
 
 std::optional<TExportFormats> ParseExportFormats(std::string_view list, std::string* unknown) {
   TExportFormats formats{};

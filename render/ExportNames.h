@@ -1,6 +1,7 @@
 #pragma once
-// The output kinds of a rendering and the file names a batch run exports
-// them under.
+// The file names a batch run exports the output kinds under
+// (project/OutputKinds.h), and the command line's lists of kinds and
+// variants.
 
 #include <array>
 #include <filesystem>
@@ -11,20 +12,6 @@
 #include "ProjectSettings.h"
 
 namespace wl {
-
-// TOutputKind and kOutputKinds are the project settings' (ProjectSettings.h).
-static_assert(std::size(kOutputKinds) == kExportFormatCount);
-
-// "bmp", "wmf", "emf", "csc", "pdf", "svg", "ipuz".
-const char* KindExtension(TOutputKind kind);
-// "Windows Bitmap", "Windows Metafile", "Enhanced Metafile", "CorelDraw Script",
-// "PDF Document", "SVG Drawing", "ipuz Puzzle".
-const char* KindFilterName(TOutputKind kind);
-// The export dialog's filter: "Windows Bitmap|*.bmp|...", every kind in order.
-std::string ExportFilter();
-// The kind of an output kind text (".bmp", ...; letter case does not
-// matter); none for any other text.
-std::optional<TOutputKind> OutputKindOf(std::string_view kindText);
 
 // The kinds named in a comma-separated list such as "bmp,wmf,emf,csc"
 // (letter case and blanks around a name do not matter), by kind - 1. None

@@ -16,8 +16,6 @@ constexpr int kMinZoomOutCellSize = 30;
 
 std::string KindText(TOutputKind kind) { return std::string(".") + KindExtension(kind); }
 
-bool IsSeedKind(TOutputKind kind) { return kind <= okCsc; }
-
 }  // namespace
 
 std::string TShell::OutputKind() const { return outputKind_ ? KindText(*outputKind_) : std::string(); }
@@ -82,11 +80,11 @@ const QImage& TShell::PreviewScreen() {
   TPreviewDocument& preview = *preview_;
   const TPicture& picture = PreviewPicture();  // a new picture drops the old screen
   if (!preview.Screen.isNull()) return preview.Screen;
-  if (picture.Kind == okBmp) {
-    preview.Screen = picture.Bitmap;
+  if (!picture.Raster.isNull()) {
+    preview.Screen = picture.Raster;
   } else if (project_) {
-    // A metafile is shown through a raster drawing of the same picture.
-    if (auto raster = project_->Render(okBmp, cellSize_, cdrVersion_)) preview.Screen = std::move(raster->Bitmap);
+    // Any other kind is shown through a bitmap of the same picture.
+    if (auto raster = project_->Render(okBmp, cellSize_, cdrVersion_)) preview.Screen = std::move(raster->Raster);
   }
   return preview.Screen;
 }
@@ -139,8 +137,9 @@ void TShell::Export() {
     if (preview_) RenderPreview();  // the script names the version just chosen
   }
   if (!preview_) ViewCommand();
-  if (IsSeedKind(kind) && choice.Variants == TExportVariants()) {
-    // The file gets the picture exactly as shown, at the preview's zoom.
+  if (!KindRow(kind).Pages && choice.Variants == TExportVariants()) {
+    // The file gets the picture exactly as shown, at the preview's zoom (a
+    // page the dialog chose may differ from the preview's).
     project_->Export(PreviewPicture(), NativePath(exportDialog_.FileName));
   } else {
     // Each variant drawn afresh at the preview's zoom.

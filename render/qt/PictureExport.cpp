@@ -1,69 +1,29 @@
 #include "PictureExport.h"
 
 #include <cassert>
-#include <exception>
 
-#include "EmfSurface.h"
-#include "Ipuz.h"
+#include "KindWriters.h"
 #include "Messages.h"
-#include "RasterSurface.h"
 #include "Text1251.h"
-#include "WmfSurface.h"
 
 namespace wl {
 namespace {
 
-// Draws what it can: a failure while drawing still completes the picture.
-std::vector<std::string> DrawAll(TSurface& surface, const TRenderInput& input, int a, TScriptWriter* script) {
-  try {
-    return DrawPreview(surface, input, a, script).UnfittedRiddles;
-  } catch (const std::exception&) {
-    return {};
-  }
+TPicture RenderPages(std::span<const TRenderInput> pages, const TScriptHeader& header, const TTextMeasure& measure,
+                     int a, TOutputKind kind) {
+  assert(pages.front().Grid.Exists() && "rendering a grid that was never prepared");
+  TPicture picture;
+  picture.Kind = kind;
+  picture.Size = PictureSizeOf(pages.front().Grid, a);
+  KindWriter(kind).Render(TKindJob{pages, header, measure, a}, picture);
+  return picture;
 }
 
 }  // namespace
 
 TPicture RenderPicture(const TRenderInput& input, const TScriptHeader& header, const TTextMeasure& measure, int a,
                        TOutputKind kind) {
-  assert(input.Grid.Exists() && "rendering a grid that was never prepared");
-  TPicture picture;
-  picture.Kind = kind;
-  picture.Size = PictureSizeOf(input.Grid, a);
-  const int w = picture.Size.Width, h = picture.Size.Height;
-  switch (kind) {
-    case okBmp: {
-      TRasterSurface surface(measure, w, h);
-      picture.UnfittedRiddles = DrawAll(surface, input, a, nullptr);
-      picture.Bitmap = surface.Finish();
-      break;
-    }
-    case okWmf: {
-      TWmfSurface surface(measure, w, h);
-      picture.UnfittedRiddles = DrawAll(surface, input, a, nullptr);
-      picture.Metafile = surface.Finish();
-      break;
-    }
-    case okEmf:
-    case okCsc: {
-      TEmfSurface surface(measure, w, h);
-      TScriptWriter script(header.ProjectName, header.CorelVersion);
-      picture.UnfittedRiddles = DrawAll(surface, input, a, kind == okCsc ? &script : nullptr);
-      picture.Metafile = surface.Finish();
-      if (kind == okCsc) picture.Script = script.Lines();
-      break;
-    }
-    case okPdf:
-      picture.Document = PdfBytes({&input, 1}, measure, a, header.Page, {header.ProjectName, header.AuthorName});
-      break;
-    case okSvg:
-      picture.Document = SvgBytes(input, measure, a, {header.ProjectName, header.AuthorName});
-      break;
-    case okIpuz:
-      picture.Document = IpuzBytes(input, {header.ProjectName, header.AuthorName});
-      break;
-  }
-  return picture;
+  return RenderPages({&input, 1}, header, measure, a, kind);
 }
 
 std::vector<TVariantFile> RenderVariants(const TRenderInput& input, const TScriptHeader& header,
@@ -74,18 +34,21 @@ std::vector<TVariantFile> RenderVariants(const TRenderInput& input, const TScrip
   key.ShowLetters = true;
   const bool both = variants.Puzzle && variants.Key;
   std::vector<TVariantFile> files;
-  if (kind == okIpuz || (!variants.Puzzle && kind != okPdf)) {
-    files.push_back({"", RenderPicture(key, header, measure, a, kind)});
-  } else if (kind == okPdf && both) {
-    TPicture pdf;
-    pdf.Kind = okPdf;
-    pdf.Size = PictureSizeOf(input.Grid, a);
-    const TRenderInput pages[] = {puzzle, key};
-    pdf.Document = PdfBytes(pages, measure, a, header.Page, {header.ProjectName, header.AuthorName});
-    files.push_back({"", std::move(pdf)});
-  } else {
-    if (variants.Puzzle) files.push_back({"", RenderPicture(puzzle, header, measure, a, kind)});
-    if (variants.Key) files.push_back({both ? kKeySuffix : "", RenderPicture(key, header, measure, a, kind)});
+  switch (KindRow(kind).Variants) {
+    case vfBothInOneFile:
+      files.push_back({"", RenderPicture(key, header, measure, a, kind)});
+      break;
+    case vfPagesOfOneFile: {
+      const TRenderInput pages[] = {puzzle, key};
+      const std::span<const TRenderInput> chosen =
+          both ? std::span(pages) : std::span(variants.Puzzle ? &pages[0] : &pages[1], 1);
+      files.push_back({"", RenderPages(chosen, header, measure, a, kind)});
+      break;
+    }
+    case vfFilePerVariant:
+      if (variants.Puzzle) files.push_back({"", RenderPicture(puzzle, header, measure, a, kind)});
+      if (variants.Key) files.push_back({both ? kKeySuffix : "", RenderPicture(key, header, measure, a, kind)});
+      break;
   }
   return files;
 }
@@ -97,21 +60,26 @@ std::optional<TPicture> RenderPicture(const TRenderInput& input, const TScriptHe
   return RenderPicture(input, header, measure, a, *kind);
 }
 
+namespace {
+
+bool WriteFile(const TPicture& picture, const TByteSink& sink) {
+  const TKindWriter& writer = KindWriter(picture.Kind);
+  return writer.Write ? writer.Write(picture, sink) : sink(picture.Bytes);
+}
+
+}  // namespace
+
 std::string PictureFileBytes(const TPicture& picture) {
-  switch (picture.Kind) {
-    case okBmp: return BmpBytes(picture.Bitmap);
-    case okWmf:
-    case okEmf: return picture.Metafile;
-    case okCsc: return JoinLines(picture.Script);
-    case okPdf:
-    case okSvg:
-    case okIpuz: return picture.Document;
-  }
-  return {};
+  std::string bytes;
+  WriteFile(picture, [&bytes](std::string_view piece) {
+    bytes += piece;
+    return true;
+  });
+  return bytes;
 }
 
 void SavePicture(const TPicture& picture, const std::filesystem::path& path) {
-  WriteFileAtomically(path, PictureFileBytes(picture));
+  WriteFileAtomically(path, [&picture](const TByteSink& sink) { return WriteFile(picture, sink); });
 }
 
 std::vector<std::filesystem::path> ExportResult(const TRenderInput& input, const TScriptHeader& header,

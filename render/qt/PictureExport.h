@@ -1,7 +1,6 @@
 #pragma once
-// Renderings of the output kinds and their files: a bitmap, a Windows
-// metafile, an enhanced metafile, a CorelDraw script (drawn onto an
-// enhanced metafile at the same time), a PDF, an SVG, or an ipuz file.
+// Renderings of the output kinds (project/OutputKinds.h) and their files,
+// each made by its kind's writer (KindWriters.h).
 
 #include <QImage>
 
@@ -32,12 +31,15 @@ struct TScriptHeader {
 struct TPicture {
   TOutputKind Kind = okEmf;
   TPictureSize Size;
-  QImage Bitmap;                    // okBmp
-  std::string Metafile;             // okWmf, okEmf, okCsc: the file's bytes
-  std::vector<std::string> Script;  // okCsc
+  // The file's contents; a raster kind keeps its image instead, and its
+  // writer makes the file from it.
+  std::string Bytes;
+  QImage Raster;
+  // The enhanced metafile a script is drawn beside, which the clipboard
+  // takes for it.
+  std::string Drawing;
   // Typeset riddles that do not fit their cells even at the smallest size.
   std::vector<std::string> UnfittedRiddles;
-  std::string Document;             // okPdf, okSvg, okIpuz: the file's bytes
 };
 
 // The rendering of a kind at cell size a; the grid must exist. A failure
@@ -49,7 +51,7 @@ TPicture RenderPicture(const TRenderInput& input, const TScriptHeader& header, c
 std::optional<TPicture> RenderPicture(const TRenderInput& input, const TScriptHeader& header,
                                       const TTextMeasure& measure, int a, std::string_view kindText);
 
-// The file's contents: a BMP, WMF or EMF file, or the script text.
+// The file's contents, as the kind's writer writes them.
 std::string PictureFileBytes(const TPicture& picture);
 // Writes the file atomically, so no half-written file is ever left under
 // the name. Throws TFileError.
@@ -72,7 +74,7 @@ std::vector<TVariantFile> RenderVariants(const TRenderInput& input, const TScrip
 // Where and how a batch's result is exported.
 struct TAutoExport {
   std::filesystem::path Folder;                 // where the files go (ExportFolder)
-  TExportFormats Formats{true, true, true, true, false, false, false};  // by TOutputKind - 1
+  TExportFormats Formats = StartExportFormats();  // by TOutputKind - 1
   TExportVariants Variants;
   int Cols = 0;
   int Rows = 0;

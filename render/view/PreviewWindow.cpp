@@ -12,19 +12,6 @@
 
 namespace wl {
 
-QString MetafileMimeType(TOutputKind kind) {
-  return kind == okWmf ? QStringLiteral("image/x-wmf") : QStringLiteral("image/x-emf");
-}
-
-// The print kinds' files go to the clipboard as themselves too.
-QString DocumentMimeType(TOutputKind kind) {
-  switch (kind) {
-    case okPdf: return QStringLiteral("application/pdf");
-    case okSvg: return QStringLiteral("image/svg+xml");
-    default: return QStringLiteral("application/json");
-  }
-}
-
 TfmView::TfmView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("fmView"));
   setWindowTitle(tr("Preview"));
@@ -65,14 +52,13 @@ void TfmView::ShowPicture(const TPicture& picture, const QImage& screen, const s
 QMimeData* TfmView::ClipboardData() const {
   if (!picture_ || screen_.isNull()) return nullptr;
   auto* data = new QMimeData;
-  if (picture_->Kind != okBmp && !picture_->Metafile.empty())
-    data->setData(MetafileMimeType(picture_->Kind),
-                  QByteArray(picture_->Metafile.data(), static_cast<qsizetype>(picture_->Metafile.size())));
-  if (!picture_->Document.empty())
-    data->setData(DocumentMimeType(picture_->Kind),
-                  QByteArray(picture_->Document.data(), static_cast<qsizetype>(picture_->Document.size())));
+  // The file itself in its own form (a script: the metafile drawn beside it).
+  const std::string& bytes = picture_->Drawing.empty() ? picture_->Bytes : picture_->Drawing;
+  const char* type = KindRow(picture_->Kind).ClipboardType;
+  if (*type != '\0' && !bytes.empty())
+    data->setData(QString::fromLatin1(type), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   // Every kind also goes as an image, for programs that take no metafile.
-  data->setImageData(picture_->Kind == okBmp ? picture_->Bitmap : screen_);
+  data->setImageData(picture_->Raster.isNull() ? screen_ : picture_->Raster);
   return data;
 }
 

@@ -42,7 +42,4 @@ private:
   QImage screen_;
 };
 
-// The clipboard's name of a metafile kind's data.
-QString MetafileMimeType(TOutputKind kind);
-
 }  // namespace wl

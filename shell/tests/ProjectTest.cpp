@@ -81,7 +81,7 @@ TEST(Project, EveryKindRendersAtTheCellSizeAsked) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Kind, kind);
     EXPECT_EQ(picture->Size.Width, 5 * 52);
-    EXPECT_EQ(picture->Script.empty(), kind != okCsc);
+    EXPECT_EQ(picture->Bytes.starts_with("rem Wordloom project"), kind == okCsc);
   }
 }
 

@@ -67,6 +67,10 @@ private:
   // The print kinds and their choices (WizardPrintGroup.cpp).
   QWidget* MakePrintGroup(QWidget* parent);
   void LoadPrintControls();
+  // A check box item for each kind the section keeps (kKindTable), each
+  // setting its kind's export flag.
+  void AddKindItems(QListWidget* list, TKindSection section);
+  void LoadKindItems(QListWidget* list);
   void LoadBatchControls();
   // Takes the typed export folder, or refuses one that does not exist.
   void TakeExportDir();

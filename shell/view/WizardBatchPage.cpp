@@ -25,8 +25,6 @@
 namespace wl {
 namespace {
 
-constexpr const char* kFormatNames[] = {"bmp", "wmf", "emf", "csc"};
-
 bool FolderExists(const std::string& storedPath) {
   std::error_code ec;
   return std::filesystem::is_directory(FsPath(storedPath), ec);
@@ -86,22 +84,14 @@ QWidget* TfmWizard::MakeAutoExportGroup(QWidget* parent) {
   dirRow->addWidget(deExp_, 1);
   dirRow->addWidget(browse);
 
-  // The four formats side by side, each with its check box.
+  // The first programs' four formats side by side, each with its check box.
   cbFMT_ = new QListWidget(group);
   cbFMT_->setObjectName(QStringLiteral("cbFMT"));
   cbFMT_->setFlow(QListView::LeftToRight);
   cbFMT_->setSpacing(6);
   cbFMT_->setFixedHeight(28);
   cbFMT_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  for (const char* name : kFormatNames) {
-    auto* item = new QListWidgetItem(QString::fromLatin1(name), cbFMT_);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Checked);
-  }
-  connect(cbFMT_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-    if (loading_) return;
-    settings_.SetExportFormat(static_cast<TOutputKind>(cbFMT_->row(item) + 1), item->checkState() == Qt::Checked);
-  });
+  AddKindItems(cbFMT_, ksFormats);
 
   seVer_ = new QSpinBox(group);
   seVer_->setObjectName(QStringLiteral("seVer"));
@@ -130,9 +120,7 @@ void TfmWizard::LoadBatchControls() {
   seCount_->setValue(settings_.ExportCount());
   seDif_->setValue(settings_.ExportDif());
   deExp_->setText(FromCp1251(settings_.ExportDir()));
-  for (int i = 0; i < cbFMT_->count(); ++i)
-    cbFMT_->item(i)->setCheckState(settings_.ExportFormat(static_cast<TOutputKind>(i + 1)) ? Qt::Checked
-                                                                                        : Qt::Unchecked);
+  LoadKindItems(cbFMT_);
   seVer_->setValue(settings_.ExportCDRVersion());
   LoadPrintControls();
 }

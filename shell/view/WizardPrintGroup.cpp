@@ -1,5 +1,5 @@
-// The wizard's print settings on the Batch page: which of the print kinds
-// (PDF, SVG, ipuz) a batch run exports besides the four picture formats,
+// The wizard's print settings on the Batch page: which of the later kinds
+// (PDF, SVG, ipuz, ...) a batch run exports besides the four picture formats,
 // the variants every kind is made in, and the PDF's page.
 
 #include <QGroupBox>
@@ -11,12 +11,28 @@
 #include "Wizard.h"
 
 namespace wl {
-namespace {
 
-constexpr TOutputKind kPrintFormats[] = {okPdf, okSvg, okIpuz};
-constexpr const char* kPrintFormatNames[] = {"pdf", "svg", "ipuz"};
+void TfmWizard::AddKindItems(QListWidget* list, TKindSection section) {
+  for (TOutputKind kind : KindsStoredIn(section)) {
+    auto* item = new QListWidgetItem(QString::fromLatin1(KindExtension(kind)), list);
+    item->setData(Qt::UserRole, static_cast<int>(kind));
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    item->setCheckState(KindRow(kind).StartOn ? Qt::Checked : Qt::Unchecked);
+  }
+  connect(list, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    if (loading_) return;
+    settings_.SetExportFormat(static_cast<TOutputKind>(item->data(Qt::UserRole).toInt()),
+                              item->checkState() == Qt::Checked);
+  });
+}
 
-}  // namespace
+void TfmWizard::LoadKindItems(QListWidget* list) {
+  for (int i = 0; i < list->count(); ++i) {
+    QListWidgetItem* item = list->item(i);
+    const auto kind = static_cast<TOutputKind>(item->data(Qt::UserRole).toInt());
+    item->setCheckState(settings_.ExportFormat(kind) ? Qt::Checked : Qt::Unchecked);
+  }
+}
 
 QWidget* TfmWizard::MakePrintGroup(QWidget* parent) {
   auto* group = new QGroupBox(tr(" Print "), parent);
@@ -27,15 +43,7 @@ QWidget* TfmWizard::MakePrintGroup(QWidget* parent) {
   cbPrintFMT_->setSpacing(6);
   cbPrintFMT_->setFixedHeight(28);
   cbPrintFMT_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  for (const char* name : kPrintFormatNames) {
-    auto* item = new QListWidgetItem(QString::fromLatin1(name), cbPrintFMT_);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
-  }
-  connect(cbPrintFMT_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-    if (loading_) return;
-    settings_.SetExportFormat(kPrintFormats[cbPrintFMT_->row(item)], item->checkState() == Qt::Checked);
-  });
+  AddKindItems(cbPrintFMT_, ksKinds);
   print_ = new TPrintOptions(group);
   print_->SetPdfEnabled(true);
   connect(print_, &TPrintOptions::Changed, this, [this] {
@@ -53,8 +61,7 @@ QWidget* TfmWizard::MakePrintGroup(QWidget* parent) {
 }
 
 void TfmWizard::LoadPrintControls() {
-  for (int i = 0; i < cbPrintFMT_->count(); ++i)
-    cbPrintFMT_->item(i)->setCheckState(settings_.ExportFormat(kPrintFormats[i]) ? Qt::Checked : Qt::Unchecked);
+  LoadKindItems(cbPrintFMT_);
   print_->SetChoice({settings_.ExportVariants(), PageSetupOf(settings_)});
 }
 

@@ -67,16 +67,17 @@ TEST_F(PictureExport, NoGridNoPicture) {
 TEST_F(PictureExport, TheScriptKindDrawsAMetafileAndWritesTheScript) {
   const TPicture picture = RenderPicture(Input(), header, measure, 69, okCsc);
   const TPicture emf = RenderPicture(Input(), header, measure, 69, okEmf);
-  EXPECT_EQ(picture.Metafile, emf.Metafile);
-  ASSERT_FALSE(picture.Script.empty());
-  EXPECT_EQ(picture.Script.front(), "rem Wordloom project: Project1");
-  EXPECT_EQ(PictureFileBytes(picture), JoinLines(picture.Script));
-  EXPECT_TRUE(emf.Script.empty());
+  EXPECT_EQ(picture.Drawing, emf.Bytes);
+  const std::vector<std::string> script = SplitLines(picture.Bytes);
+  ASSERT_FALSE(script.empty());
+  EXPECT_EQ(script.front(), "rem Wordloom project: Project1");
+  EXPECT_EQ(PictureFileBytes(picture), JoinLines(script));
+  EXPECT_TRUE(emf.Drawing.empty());
 }
 
 TEST_F(PictureExport, AFailureWhileDrawingStillCompletesThePicture) {
   const TRenderInput failing{puzzle.Grid, look, [](const TCell&) -> std::string { throw std::runtime_error("x"); }};
-  const testing::TBytes emf(RenderPicture(failing, header, measure, 69, okEmf).Metafile);
+  const testing::TBytes emf(RenderPicture(failing, header, measure, 69, okEmf).Bytes);
   const auto records = testing::EmfRecords(emf);
   ASSERT_FALSE(records.empty());
   EXPECT_EQ(records.back().Type, 14u);  // the end-of-file record
@@ -89,7 +90,7 @@ TEST_F(PictureExport, SavingReplacesTheFileWhole) {
   WriteFileAtomically(path, "old");
   const TPicture picture = RenderPicture(Input(), header, measure, 69, okEmf);
   SavePicture(picture, path);
-  EXPECT_EQ(ReadFileBytes(path), picture.Metafile);
+  EXPECT_EQ(ReadFileBytes(path), picture.Bytes);
   EXPECT_EQ(Files(), (std::vector<fs::path>{"picture.emf"}));
 }
 
@@ -118,7 +119,7 @@ TEST_F(PictureExport, ExportWritesEachChosenKindUnderItsName) {
   EXPECT_EQ(written[1], Dir() / "6x5p003v002.emf");
   EXPECT_EQ(written[2], Dir() / "6x5p003v002.csc");
   EXPECT_EQ(Files(), (std::vector<fs::path>{"6x5p003v002.bmp", "6x5p003v002.csc", "6x5p003v002.emf"}));
-  EXPECT_EQ(ReadFileBytes(written[1]), RenderPicture(Input(), header, measure, 69, okEmf).Metafile);
+  EXPECT_EQ(ReadFileBytes(written[1]), RenderPicture(Input(), header, measure, 69, okEmf).Bytes);
 }
 
 TEST_F(PictureExport, ExportAtAnotherCellSize) {

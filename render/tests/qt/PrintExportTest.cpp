@@ -35,7 +35,7 @@ protected:
     return header;
   }
   std::string Pdf(TPdfPage page, int margin = 10) const {
-    return RenderPicture(Input(), Header(page, margin), measure, kNominalCellSize, okPdf).Document;
+    return RenderPicture(Input(), Header(page, margin), measure, kNominalCellSize, okPdf).Bytes;
   }
   std::string Variants(TOutputKind kind, TExportVariants variants, TKeyLayout layout, int index = 0) const {
     const auto files =
@@ -121,7 +121,7 @@ TEST_F(PrintExport, PdfTextIsRealText) {
 }
 
 TEST_F(PrintExport, SvgTextIsRealText) {
-  const std::string svg = RenderPicture(Input(), Header(pgA4), measure, kNominalCellSize, okSvg).Document;
+  const std::string svg = RenderPicture(Input(), Header(pgA4), measure, kNominalCellSize, okSvg).Bytes;
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find(">животное<"), std::string::npos);
   EXPECT_NE(svg.find("<title>Сканворд</title>"), std::string::npos);
@@ -134,7 +134,7 @@ TEST_F(PrintExport, ThePuzzleLeavesTheLetterCellsEmptyAndTheKeyShowsThem) {
   look.AnswerColor = clBlack;  // ink that the reader shows clearly
   for (const bool letters : {false, true}) {
     SCOPED_TRACE(letters ? "key" : "puzzle");
-    const TReadResult svg = ReadSvg(RenderPicture(Input(letters), {}, measure, 69, okSvg).Document, size);
+    const TReadResult svg = ReadSvg(RenderPicture(Input(letters), {}, measure, 69, okSvg).Bytes, size);
     SKIP_WITHOUT(svg);
     // The К of ВЕКО at (4,3), a cell no arrow enters: ink only with letters.
     const TRect box = g.CellTextBox(4, 3);
@@ -161,7 +161,7 @@ TEST_F(PrintExport, BothVariantsMakeTwoFilesOrOnePdf) {
   const auto key = RenderVariants(Input(), {}, measure, 69, okEmf, TExportVariants{});
   ASSERT_EQ(key.size(), 1u);
   EXPECT_EQ(key[0].Suffix, "");
-  EXPECT_EQ(key[0].Picture.Metafile, RenderPicture(Input(), {}, measure, 69, okEmf).Metafile);
+  EXPECT_EQ(key[0].Picture.Bytes, RenderPicture(Input(), {}, measure, 69, okEmf).Bytes);
   const auto puzzleOnly = RenderVariants(Input(), {}, measure, 69, okCsc, TExportVariants{true, false});
   ASSERT_EQ(puzzleOnly.size(), 1u);
   EXPECT_EQ(puzzleOnly[0].Suffix, "");
@@ -169,8 +169,8 @@ TEST_F(PrintExport, BothVariantsMakeTwoFilesOrOnePdf) {
   auto texts = [](const std::vector<std::string>& lines) {
     return std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with(".CreateTextString"); });
   };
-  EXPECT_EQ(texts(puzzleOnly[0].Picture.Script), 5);
-  EXPECT_EQ(texts(RenderPicture(Input(), {}, measure, 69, okCsc).Script), 5 + 13);
+  EXPECT_EQ(texts(SplitLines(puzzleOnly[0].Picture.Bytes)), 5);
+  EXPECT_EQ(texts(SplitLines(RenderPicture(Input(), {}, measure, 69, okCsc).Bytes)), 5 + 13);
 }
 
 TEST_F(PrintExport, APdfOfBothHasTheKeyOnItsOwnPageOrUnderThePuzzle) {
@@ -196,7 +196,7 @@ TEST_F(PrintExport, APdfOfBothHasTheKeyOnItsOwnPageOrUnderThePuzzle) {
 }
 
 TEST_F(PrintExport, IpuzReadsBackAsTheGridTheCluesAndTheWords) {
-  const std::string file = RenderPicture(Input(), Header(pgA4), measure, 69, okIpuz).Document;
+  const std::string file = RenderPicture(Input(), Header(pgA4), measure, 69, okIpuz).Bytes;
   const TIpuzPuzzle read = ReadIpuz(file);
   EXPECT_EQ(read.Title, Utf8ToCp1251("Сканворд"));
   EXPECT_EQ(read.Author, Utf8ToCp1251("Автор"));

@@ -12,6 +12,7 @@
 #include "PuzzleFixture.h"
 #include "QtTextMeasure.h"
 #include "ReadBack.h"
+#include "Text1251.h"
 
 namespace wl {
 namespace {
@@ -40,7 +41,7 @@ protected:
 
   void Render() {
     const TRenderInput input{puzzle.Grid, look, puzzle.EntryText()};
-    reference = RenderPicture(input, {}, measure, kA, okBmp).Bitmap.convertToFormat(QImage::Format_RGB32);
+    reference = RenderPicture(input, {}, measure, kA, okBmp).Raster.convertToFormat(QImage::Format_RGB32);
     const QSize size = reference.size();
     TReadResult read;
     switch (GetParam().BackEnd) {
@@ -48,31 +49,31 @@ protected:
         read = ReadBmp(PictureFileBytes(RenderPicture(input, {}, measure, kA, okBmp)));
         break;
       case beWmf:
-        read = ReadWmf(RenderPicture(input, {}, measure, kA, okWmf).Metafile, size);
+        read = ReadWmf(RenderPicture(input, {}, measure, kA, okWmf).Bytes, size);
         break;
       case beEmf:
-        read = ReadEmf(RenderPicture(input, {}, measure, kA, okEmf).Metafile, size);
+        read = ReadEmf(RenderPicture(input, {}, measure, kA, okEmf).Bytes, size);
         break;
       case beWmfOffice:
-        read = ReadWithLibreOffice(RenderPicture(input, {}, measure, kA, okWmf).Metafile, "wmf", size);
+        read = ReadWithLibreOffice(RenderPicture(input, {}, measure, kA, okWmf).Bytes, "wmf", size);
         break;
       case beEmfOffice:
-        read = ReadWithLibreOffice(RenderPicture(input, {}, measure, kA, okEmf).Metafile, "emf", size);
+        read = ReadWithLibreOffice(RenderPicture(input, {}, measure, kA, okEmf).Bytes, "emf", size);
         break;
       case bePdf: {
         // A page of the picture's own size without margins, read at the
         // picture's resolution, is the picture pixel for pixel.
         TScriptHeader header;
         header.Page = TPageSetup{pgPicture, 0, klOwnPage};
-        read = ReadPdf(RenderPicture(input, header, measure, kA, okPdf).Document, 96);
+        read = ReadPdf(RenderPicture(input, header, measure, kA, okPdf).Bytes, 96);
         if (read.Image && read.Image->size() != size) *read.Image = read.Image->scaled(size);
         break;
       }
       case beSvg:
-        read = ReadSvg(RenderPicture(input, {}, measure, kA, okSvg).Document, size);
+        read = ReadSvg(RenderPicture(input, {}, measure, kA, okSvg).Bytes, size);
         break;
       case beScript: {
-        const TScriptPicture script = ReadScript(RenderPicture(input, {}, measure, kA, okCsc).Script, size);
+        const TScriptPicture script = ReadScript(SplitLines(RenderPicture(input, {}, measure, kA, okCsc).Bytes), size);
         read.Image = script.Image;
         scriptTexts = script.Texts;
         break;

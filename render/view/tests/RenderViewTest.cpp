@@ -141,9 +141,9 @@ TEST(PreviewWindow, CaptionAndPictureAtItsNaturalSize) {
   TfmView window;
   TPicture picture;
   picture.Kind = okBmp;
-  picture.Bitmap = QImage(300, 200, QImage::Format_RGB32);
-  picture.Bitmap.fill(Qt::white);
-  window.ShowPicture(picture, picture.Bitmap, "Preview.bmp");
+  picture.Raster = QImage(300, 200, QImage::Format_RGB32);
+  picture.Raster.fill(Qt::white);
+  window.ShowPicture(picture, picture.Raster, "Preview.bmp");
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Preview.bmp"));
   EXPECT_EQ(window.Image()->size(), QSize(300, 200));
 }
@@ -156,7 +156,7 @@ TEST(PreviewWindow, ClipboardTakesABitmapAsAnImageAndAMetafileInItsOwnFormToo) {
 
   TPicture bitmap;
   bitmap.Kind = okBmp;
-  bitmap.Bitmap = screen;
+  bitmap.Raster = screen;
   window.ShowPicture(bitmap, screen, "Preview.bmp");
   std::unique_ptr<QMimeData> data(window.ClipboardData());
   ASSERT_TRUE(data);
@@ -165,10 +165,10 @@ TEST(PreviewWindow, ClipboardTakesABitmapAsAnImageAndAMetafileInItsOwnFormToo) {
 
   TPicture metafile;
   metafile.Kind = okEmf;
-  metafile.Metafile = std::string("\x01\x00\x00\x00 EMF bytes", 14);
+  metafile.Bytes = std::string("\x01\x00\x00\x00 EMF bytes", 14);
   window.ShowPicture(metafile, screen, "Preview.emf");
   data.reset(window.ClipboardData());
-  EXPECT_EQ(data->data(QStringLiteral("image/x-emf")).toStdString(), metafile.Metafile);
+  EXPECT_EQ(data->data(QStringLiteral("image/x-emf")).toStdString(), metafile.Bytes);
   EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), QSize(60, 40));
 
   metafile.Kind = okWmf;
@@ -182,10 +182,10 @@ TEST(PreviewWindow, ClipboardTakesABitmapAsAnImageAndAMetafileInItsOwnFormToo) {
   for (const auto& [kind, type] : documents) {
     TPicture document;
     document.Kind = kind;
-    document.Document = "file bytes";
+    document.Bytes = "file bytes";
     window.ShowPicture(document, screen, "Preview");
     data.reset(window.ClipboardData());
-    EXPECT_EQ(data->data(QString::fromLatin1(type)).toStdString(), document.Document) << type;
+    EXPECT_EQ(data->data(QString::fromLatin1(type)).toStdString(), document.Bytes) << type;
     EXPECT_TRUE(data->hasImage());
   }
 }

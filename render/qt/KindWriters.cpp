@@ -1,0 +1,94 @@
+#include "KindWriters.h"
+
+#include <cassert>
+#include <exception>
+
+#include "EmfSurface.h"
+#include "Ipuz.h"
+#include "RasterSurface.h"
+#include "Text1251.h"
+#include "WmfSurface.h"
+
+namespace wl {
+namespace {
+
+// Draws what it can: a failure while drawing still completes the picture.
+std::vector<std::string> DrawAll(TSurface& surface, const TRenderInput& input, int a, TScriptWriter* script) {
+  try {
+    return DrawPreview(surface, input, a, script).UnfittedRiddles;
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+const TRenderInput& OnePage(const TKindJob& job) {
+  assert(job.Pages.size() == 1 && "a kind of one picture per file draws one page");
+  return job.Pages.front();
+}
+
+TDocumentInfo InfoOf(const TScriptHeader& header) { return {header.ProjectName, header.AuthorName}; }
+
+void RenderBmp(const TKindJob& job, TPicture& picture) {
+  TRasterSurface surface(job.Measure, picture.Size.Width, picture.Size.Height);
+  picture.UnfittedRiddles = DrawAll(surface, OnePage(job), job.CellSize, nullptr);
+  picture.Raster = surface.Finish();
+}
+
+bool WriteBmp(const TPicture& picture, const TByteSink& sink) { return sink(BmpBytes(picture.Raster)); }
+
+void RenderWmf(const TKindJob& job, TPicture& picture) {
+  TWmfSurface surface(job.Measure, picture.Size.Width, picture.Size.Height);
+  picture.UnfittedRiddles = DrawAll(surface, OnePage(job), job.CellSize, nullptr);
+  picture.Bytes = surface.Finish();
+}
+
+void RenderEmf(const TKindJob& job, TPicture& picture) {
+  TEmfSurface surface(job.Measure, picture.Size.Width, picture.Size.Height);
+  picture.UnfittedRiddles = DrawAll(surface, OnePage(job), job.CellSize, nullptr);
+  picture.Bytes = surface.Finish();
+}
+
+void RenderCsc(const TKindJob& job, TPicture& picture) {
+  TEmfSurface surface(job.Measure, picture.Size.Width, picture.Size.Height);
+  TScriptWriter script(job.Header.ProjectName, job.Header.CorelVersion);
+  picture.UnfittedRiddles = DrawAll(surface, OnePage(job), job.CellSize, &script);
+  picture.Drawing = surface.Finish();
+  picture.Bytes = script.Text();
+}
+
+void RenderPdf(const TKindJob& job, TPicture& picture) {
+  picture.Bytes = PdfBytes(job.Pages, job.Measure, job.CellSize, job.Header.Page, InfoOf(job.Header));
+}
+
+void RenderSvg(const TKindJob& job, TPicture& picture) {
+  picture.Bytes = SvgBytes(OnePage(job), job.Measure, job.CellSize, InfoOf(job.Header));
+}
+
+void RenderIpuz(const TKindJob& job, TPicture& picture) {
+  picture.Bytes = IpuzBytes(OnePage(job), InfoOf(job.Header));
+}
+
+// In kKindTable's order.
+constexpr TKindWriter kKindWriters[] = {
+    {okBmp, RenderBmp, WriteBmp},
+    {okWmf, RenderWmf},
+    {okEmf, RenderEmf},
+    {okCsc, RenderCsc},
+    {okPdf, RenderPdf},
+    {okSvg, RenderSvg},
+    {okIpuz, RenderIpuz},
+};
+
+constexpr bool EveryKindHasItsWriter() {
+  if (std::size(kKindWriters) != kExportFormatCount) return false;
+  for (std::size_t i = 0; i < kExportFormatCount; ++i)
+    if (kKindWriters[i].Kind != kKindTable[i].Kind) return false;
+  return true;
+}
+static_assert(EveryKindHasItsWriter(), "kKindWriters has a writer for each row of kKindTable, in its order");
+
+}  // namespace
+
+const TKindWriter& KindWriter(TOutputKind kind) { return kKindWriters[kind - 1]; }
+
+}  // namespace wl
