@@ -43,6 +43,7 @@ TBuildOutcome TEngine::StepIt(TFillMode fillMode, TBuildHost& host) {
   // A stopped run never counts as complete, even when it was stopped while
   // filling the last place (which leaves FillPos = PlaceCount).
   if (stopped && m.PlaceCount == m.FillPos) m.FillPos = m.PlaceCount > 0 ? 0 : 1;
+  ListPlaces(m, placeList_);
   host.ShowProgress(*this);
   running_ = false;
   host_ = nullptr;

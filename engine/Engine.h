@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "GridModel.h"
+#include "PlaceList.h"
 #include "LightTree.h"
 #include "WordIndex.h"
 #include "ProjectSettings.h"
@@ -137,6 +138,9 @@ public:
   void PlaceWord(TCell& a, int w);
   // Releases a's word and candidates.
   void Unfill(TCell& a);
+  // a's cursor names no word any more (its word's used mark is the
+  // caller's): Cands, CandIdx and Word together.
+  void ReleaseCursor(TCell& a);
   // Unfills the places above number a, from FillPos down.
   void UnfillTo(int a);
   // Where to cut the layout back when no place fits at the current cell.
@@ -174,6 +178,11 @@ public:
   // The vocabulary index of the word in place n, or -1.
   int PlacedWord(int place) const { return model_.PlacedWordIndex(model_.Anchor(place)); }
 
+  // ---- The read side -------------------------------------------------------
+  // The cells and places as the last build run (or grid preparation) left
+  // them, listed at its end: what everything after a build reads.
+  const TPlaceList& PlaceList() const { return placeList_; }
+
 private:
   // The cell one step along the place's direction (+1) or against it (-1).
   static void Step(const TCell& a, int& x, int& y, int delta) {
@@ -193,6 +202,7 @@ private:
   void ClearMagazineGrid();
 
   TGridModel model_;
+  TPlaceList placeList_;
   std::unique_ptr<magazine::TMagazineBuilder> magazine_;
   // Magazine runs since preparation, and the word flags and quotas that
   // preparation left, to which each further result returns.

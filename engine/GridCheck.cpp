@@ -66,7 +66,9 @@ private:
   }
 
   // The clue stands at one of the seven positions around the first letter
-  // (offsets for an across place; a down place exchanges them).
+  // (offsets for an across place; a down place exchanges them). An
+  // independent copy of the grid model's table on purpose: a fault in that
+  // table must not pass its own check.
   static bool IsCluePosition(const TCell& a) {
     static constexpr int kOffsets[7][2] = {{-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
     const int dx = a.ClueX - a.StartX;
@@ -112,7 +114,23 @@ private:
     if (clue.Kind != ckClue || (headed.Place[0] != n && headed.Place[1] != n))
       Fail(name + ": its clue cell " + At(a.ClueX, a.ClueY) + " does not head it");
     if (!IsCluePosition(a)) Fail(name + ": its clue cell " + At(a.ClueX, a.ClueY) + " is not beside its first letter");
+    CheckCursor(name, a);
     if (complete_) CheckWord(name, a, dx, dy);
+  }
+
+  // In any state, stopped builds too: the anchor's word is the one its
+  // candidate cursor names, and that word is marked used.
+  void CheckCursor(const std::string& name, const TCell& a) {
+    const int w = m_.PlacedWordIndex(a);
+    if ((a.Word != nullptr) != (w >= 0)) {
+      Fail(name + ": its word and its candidate cursor disagree");
+      return;
+    }
+    if (w < 0) return;
+    if (static_cast<std::size_t>(w) >= m_.WordTexts.size() || a.Word != &m_.WordTexts[static_cast<std::size_t>(w)])
+      Fail(name + ": its word text is not entry " + std::to_string(w));
+    else if (!m_.WordFlags[static_cast<std::size_t>(w)].Used)
+      Fail(name + ": its word is not marked used");
   }
 
   void CheckWord(const std::string& name, const TCell& a, int dx, int dy) {
@@ -129,8 +147,6 @@ private:
     const TWordRecord& record = words[static_cast<std::size_t>(w)];
     const std::string text(record.Word());
     if (record.Length != a.Len) Fail(name + ": word " + text + " does not have its length");
-    if (a.Word != &m_.WordTexts[static_cast<std::size_t>(w)]) Fail(name + ": its word text is not entry " + std::to_string(w));
-    if (!m_.WordFlags[static_cast<std::size_t>(w)].Used) Fail(name + ": its word is not marked used");
     if (v_.List != nullptr && static_cast<std::size_t>(w) < v_.List->Count()) {
       const TWordEntry& entry = (*v_.List)[static_cast<std::size_t>(w)];
       if (!entry.Checked) Fail(name + ": word " + text + " is unchecked");

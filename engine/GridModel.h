@@ -41,7 +41,49 @@ enum TCellKind : std::int32_t {
 struct TCellPos {
   std::int32_t X = 0;
   std::int32_t Y = 0;
+  bool operator==(const TCellPos&) const = default;
 };
+
+// Where a clue cell stands beside its place's first letter, in the order
+// the layout tries the positions. The names are an across place's; a down
+// place mirrors them in the diagonal (below becomes right, before becomes
+// above).
+enum TCluePosition : std::int32_t {
+  cpNone = 0,          // no position (a clue cell elsewhere)
+  cpBefore = 1,        // directly before the first letter
+  cpBelow = 2,         // below the first letter
+  cpAbove = 3,         // above the first letter
+  cpBelowSecond = 4,   // below the second letter
+  cpBelowBefore = 5,   // below the cell before the first letter
+  cpAboveSecond = 6,   // above the second letter
+  cpAboveBefore = 7,   // above the cell before the first letter
+};
+inline constexpr int kCluePositions = 7;
+
+// A clue cell's offset from its place's first letter.
+struct TClueOffset {
+  int DX = 0;
+  int DY = 0;
+};
+
+// The offset of position p (cpBefore..cpAboveBefore) for a place running
+// across or down.
+constexpr TClueOffset ClueOffset(TCluePosition p, bool across) {
+  constexpr TClueOffset kAcross[kCluePositions + 1] = {{0, 0},  {-1, 0}, {0, 1},  {0, -1},
+                                                       {1, 1},  {-1, 1}, {1, -1}, {-1, -1}};
+  const TClueOffset o = kAcross[p];
+  return across ? o : TClueOffset{o.DY, o.DX};
+}
+
+// The position of a clue cell at offset (dx, dy) from the first letter, or
+// cpNone.
+constexpr TCluePosition CluePositionOf(int dx, int dy, bool across) {
+  for (int p = cpBefore; p <= kCluePositions; ++p) {
+    const TClueOffset o = ClueOffset(static_cast<TCluePosition>(p), across);
+    if (o.DX == dx && o.DY == dy) return static_cast<TCluePosition>(p);
+  }
+  return cpNone;
+}
 
 // The letters of one vocabulary entry's word record, without the length.
 struct TWordText {
@@ -74,7 +116,7 @@ struct TCell {
   std::int32_t StartY = 0;
   TNodeRef Cands = kNoNode;    // anchor: its candidates (Lookups slot / tree node), kNoNode: none
   std::int32_t CandIdx = 0;    // anchor: current candidate (its rank / position among Cands' children)
-  const TWordText* Word = nullptr;  // anchor: the word placed in the place
+  const TWordText* Word = nullptr;  // anchor: the word placed in the place; null exactly while Cands is kNoNode
   char Letter = 0;             // letter shown in the cell, 0 = none
   std::int32_t CellX = 0;      // the cell's own column and row
   std::int32_t CellY = 0;

@@ -8,15 +8,6 @@
 #include "Engine.h"
 
 namespace wl {
-namespace {
-
-// Clue positions relative to an across place's first letter, in the order
-// they are tried (1..8); a down place uses them with dx and dy exchanged.
-// Position 8 is never accepted.
-constexpr int kClueDX[9] = {0, -1, 0, 0, 1, -1, 1, -1, 0};
-constexpr int kClueDY[9] = {0, 0, 1, -1, 1, 1, -1, -1, 0};
-
-}  // namespace
 
 int TEngine::FindNextEmpty() {
   TGridModel& m = model_;
@@ -143,14 +134,13 @@ bool TEngine::BuildRun(TCell& a) {
 
 bool TEngine::NextClueSpot(TCell& a) {
   // Directly before the first letter is the only spot such a place has.
-  if (a.ClueTry == 1) return false;
+  if (a.ClueTry == cpBefore) return false;
   for (;;) {
     a.ClueTry++;
-    if (a.ClueTry > 7) return false;
-    const int dx = a.Across ? kClueDX[a.ClueTry] : kClueDY[a.ClueTry];
-    const int dy = a.Across ? kClueDY[a.ClueTry] : kClueDX[a.ClueTry];
-    const int cx = a.StartX + dx;
-    const int cy = a.StartY + dy;
+    if (a.ClueTry > kCluePositions) return false;
+    const TClueOffset o = ClueOffset(static_cast<TCluePosition>(a.ClueTry), a.Across);
+    const int cx = a.StartX + o.DX;
+    const int cy = a.StartY + o.DY;
     const int kind = KindAt(cx, cy);
     if (kind == ckEmpty) {
       assert(cx >= 1 && cx <= model_.XMax && cy >= 1 && cy <= model_.YMax && "a free cell lies inside the grid");
@@ -159,7 +149,7 @@ bool TEngine::NextClueSpot(TCell& a) {
       return true;
     }
     // A letter right before the word would continue it.
-    if (a.ClueTry == 1 && kind == ckLetter) return false;
+    if (a.ClueTry == cpBefore && kind == ckLetter) return false;
   }
 }
 

@@ -170,6 +170,9 @@ void TEngine::Init(const TProjectSettings& settings, const TPreparedVocabulary& 
   m.CurY = m.CellOrder[1].Y;
   m.FillPos = 1;
   m.PlaceCount = 0;
+
+  ReserveList(m, placeList_);
+  ListPlaces(m, placeList_);
 }
 
 }  // namespace wl

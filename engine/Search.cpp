@@ -159,7 +159,7 @@ bool TEngine::NextIndexCandidate(TCell& a) {
   };
   while (rank >= 0 && !usable(rank)) rank = index.NextMatch(lookup, rank + 1);
   if (rank < 0) {
-    a.Cands = kNoNode;
+    ReleaseCursor(a);
     return false;
   }
   a.CandIdx = rank;
@@ -175,7 +175,7 @@ bool TEngine::NextTreeCandidate(TCell& a) {
     a.CandIdx = 0;
   } else {
     m.WordFlags[tree.ChildValue(a.Cands, a.CandIdx)].Used = false;
-    if (a.CandIdx < tree.ChildCount(a.Cands) - 1) a.CandIdx++; else a.Cands = kNoNode;
+    if (a.CandIdx < tree.ChildCount(a.Cands) - 1) a.CandIdx++; else ReleaseCursor(a);
   }
   if (a.Cands == kNoNode) return false;
 
@@ -186,7 +186,7 @@ bool TEngine::NextTreeCandidate(TCell& a) {
   };
   while (a.CandIdx < last && !usable(a.CandIdx)) a.CandIdx++;
   if (!usable(a.CandIdx)) {
-    a.Cands = kNoNode;
+    ReleaseCursor(a);
     return false;
   }
   PlaceWord(a, tree.ChildValue(a.Cands, a.CandIdx));
@@ -202,14 +202,18 @@ void TEngine::PlaceWord(TCell& a, int w) {
   for (int i = 0; i < a.Len; ++i, Step(a, x, y, +1)) CellAt(x, y).Letter = a.Word->Chars[i];
 }
 
+void TEngine::ReleaseCursor(TCell& a) {
+  a.Cands = kNoNode;
+  a.CandIdx = 0;
+  a.Word = nullptr;
+}
+
 void TEngine::Unfill(TCell& a) {
   if (a.Cands != kNoNode) {
     const int w = model_.PlacedWordIndex(a);
     if (w >= 0) model_.WordFlags[w].Used = false;
-    a.Cands = kNoNode;
-    a.CandIdx = 0;
-    a.Word = nullptr;
   }
+  ReleaseCursor(a);
   std::fill(std::begin(a.Pattern), std::end(a.Pattern), '\0');
 }
 

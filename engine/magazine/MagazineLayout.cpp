@@ -4,12 +4,10 @@
 #include <cmath>
 #include <numeric>
 
+#include "GridModel.h"
+
 namespace wl::magazine {
 namespace {
-
-// The seven clue positions for an across place, as (dx, dy) from its first
-// letter; a down place exchanges dx and dy.
-constexpr int kClueOffsets[7][2] = {{-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 
 int Below(unsigned value, int bound) { return static_cast<int>(value % static_cast<unsigned>(bound)); }
 
@@ -100,7 +98,7 @@ void TLayout::AssignClues() {
     const int before = slot.Start - slot.Step;
     if (Kind(before) == lkClue) {
       slot.Clue = before;
-      slot.ClueTry = 1;
+      slot.ClueTry = cpBefore;
       heads_[static_cast<std::size_t>(before)]++;
     } else {
       edgeSlots_.push_back(static_cast<int>(s));
@@ -111,23 +109,21 @@ void TLayout::AssignClues() {
   for (int s : edgeSlots_) {
     TSlot& slot = slots_[static_cast<std::size_t>(s)];
     const int sx = X(slot.Start), sy = Y(slot.Start);
-    for (int t = 1; t < 7 && slot.Clue < 0; ++t) {
-      const int dx = slot.Across ? kClueOffsets[t][0] : kClueOffsets[t][1];
-      const int dy = slot.Across ? kClueOffsets[t][1] : kClueOffsets[t][0];
-      const int at = Index(sx + dx, sy + dy);
+    for (int t = cpBefore + 1; t <= kCluePositions && slot.Clue < 0; ++t) {
+      const TClueOffset o = ClueOffset(static_cast<TCluePosition>(t), slot.Across);
+      const int at = Index(sx + o.DX, sy + o.DY);
       if (Kind(at) == lkClue && heads_[static_cast<std::size_t>(at)] < 2) {
         slot.Clue = at;
-        slot.ClueTry = t + 1;
+        slot.ClueTry = t;
         heads_[static_cast<std::size_t>(at)]++;
       }
     }
     if (slot.Clue >= 0) continue;
     broken_++;
     trouble_.push_back(slot.Start);
-    for (int t = 1; t < 7; ++t) {
-      const int dx = slot.Across ? kClueOffsets[t][0] : kClueOffsets[t][1];
-      const int dy = slot.Across ? kClueOffsets[t][1] : kClueOffsets[t][0];
-      const int at = Index(sx + dx, sy + dy);
+    for (int t = cpBefore + 1; t <= kCluePositions; ++t) {
+      const TClueOffset o = ClueOffset(static_cast<TCluePosition>(t), slot.Across);
+      const int at = Index(sx + o.DX, sy + o.DY);
       if (Kind(at) != lkBlocked) trouble_.push_back(at);
     }
   }

@@ -61,6 +61,10 @@ TEST_F(TSearch, FirstPlaceAsksForAnyWordEvenWhenExtendedBackward) {
   EXPECT_FALSE(f.Engine.NextCandidate(m.Anchor(2)));
   EXPECT_EQ(m.Anchor(2).Cands, kNoNode);
   EXPECT_FALSE(m.WordFlags[3].Used);
+  // Out of candidates, the place holds no word: its anchor no longer names
+  // the one it let go (which another place may now take).
+  EXPECT_EQ(m.Anchor(2).Word, nullptr);
+  EXPECT_EQ(WordOf(2), "");
 }
 
 TEST_F(TSearch, PlaceWithoutEarlierCrossingThatFindsNoWordUnfillsEverything) {
