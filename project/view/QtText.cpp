@@ -1,6 +1,8 @@
 #include "QtText.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -35,6 +37,12 @@ QString FirstUnencodable(const QString& text) {
     i += length - 1;
   }
   return {};
+}
+
+int TitleWidth(const QWidget& window) {
+  const QFontMetrics metrics(QApplication::font());
+  constexpr int kFrameAllowance = 7;  // icon and three buttons, in text heights
+  return metrics.horizontalAdvance(window.windowTitle()) + kFrameAllowance * metrics.height();
 }
 
 QString UnencodableMessage(const QString& character) {

@@ -29,6 +29,10 @@ QString FirstUnencodable(const QString& text);
 // ToCp1251, telling the user which character was refused when it fails.
 std::optional<std::string> ToCp1251OrRefuse(QWidget* parent, const QString& text);
 
+// The width a window needs for its title to show whole in a title bar
+// (the text and room for the frame's icon and buttons).
+int TitleWidth(const QWidget& window);
+
 // The message shown for a refused character.
 QString UnencodableMessage(const QString& character);
 

@@ -6,6 +6,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "QtText.h"
+
 namespace wl {
 
 TfmCDRVer::TfmCDRVer(QWidget* parent) : QDialog(parent) {
@@ -25,7 +27,7 @@ TfmCDRVer::TfmCDRVer(QWidget* parent) : QDialog(parent) {
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* field = new QHBoxLayout;
-  field->addWidget(new QLabel(tr("CorelDraw vesion:"), this));
+  field->addWidget(new QLabel(tr("CorelDraw version:"), this));
   field->addWidget(seVer_);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -34,7 +36,8 @@ TfmCDRVer::TfmCDRVer(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(field);
   layout->addLayout(buttons);
-  setFixedSize(sizeHint());
+  // Wide enough for its title in any language.
+  setFixedSize(sizeHint().expandedTo(QSize(TitleWidth(*this), 0)));
 }
 
 int TfmCDRVer::Execute(int version) {

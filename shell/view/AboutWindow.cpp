@@ -8,10 +8,25 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <string_view>
+
 #include "ProjectSettings.h"
 #include "QtText.h"
+#include "Version.h"
 
 namespace wl {
+namespace {
+
+// The program's description as the build names it, marked for translation.
+constexpr const char* kDescription = QT_TRANSLATE_NOOP("TfmAbout", "Wordloom scanword composer");
+static_assert(std::string_view(kDescription) == kFileDescription, "the description the About window translates");
+
+// The version text, its description in the user's language.
+QString ShownVersionText() {
+  return QStringLiteral("%1 %2").arg(QLatin1String(kFileVersion), TfmAbout::tr(kDescription));
+}
+
+}  // namespace
 
 QIcon ApplicationIcon() {
   QPixmap pixmap(32, 32);
@@ -33,7 +48,7 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
   setModal(true);
   auto* icon = new QLabel(this);
   icon->setPixmap(ApplicationIcon().pixmap(32, 32));
-  auto* version = new QLabel(FromCp1251(VersionText()), this);
+  auto* version = new QLabel(ShownVersionText(), this);
   version->setObjectName(QStringLiteral("lbVersion"));
   auto* ok = new QPushButton(tr("OK"), this);
   ok->setDefault(true);

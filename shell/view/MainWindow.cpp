@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -49,6 +50,7 @@ TfmMain::TfmMain(TMainOptions options)
 
   fmAbout_ = new TfmAbout(this);
   fmWizard_ = new TfmWizard(settings_, this);
+  fmWizard_->ProjectFileName = [this] { return shell_ ? shell_->FileName() : std::string(); };
   fmFormat_ = new TfmFormat(appearance_, this);
   fmEditWord_ = new TfmEditWord(this);
   fmSource_ = new TfmSource(this);
@@ -74,7 +76,19 @@ TfmMain::TfmMain(TMainOptions options)
   BindCommandStates();
   CreateDockSites();
   FollowShell();
-  resize(1200, 800);
+  FitToScreen();
+}
+
+void TfmMain::FitToScreen() {
+  // The seed's 1200 x 800 where the screen holds it with the frame, else
+  // nine tenths of the screen's work area; centred on it.
+  const QRect available = screen()->availableGeometry();
+  constexpr QSize kFrameAllowance(16, 48);
+  QSize size(1200, 800);
+  if (size.width() + kFrameAllowance.width() > available.width()) size.setWidth(available.width() * 9 / 10);
+  if (size.height() + kFrameAllowance.height() > available.height()) size.setHeight(available.height() * 9 / 10);
+  resize(size);
+  move(available.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
 TfmMain::~TfmMain() {

@@ -105,6 +105,9 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // The seed's size, or less on a screen that cannot hold it.
+  void FitToScreen();
+
   // Commands (MainCommands.cpp).
   void CreateActions();
   void CreateMenus();

@@ -1,7 +1,7 @@
 #include "PrintOptions.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -32,17 +32,24 @@ TPrintOptions::TPrintOptions(QWidget* parent) : QWidget(parent) {
   cbKeyLayout_->setObjectName(QStringLiteral("cbKeyLayout"));
   cbKeyLayout_->addItems({tr("Key on a page of its own"), tr("Key smaller, under the puzzle")});
 
-  auto* layout = new QHBoxLayout(this);
+  // Two rows, each control after its label: the variant and where the
+  // key goes, then the PDF's page and margins.
+  auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(new QLabel(tr("Variant"), this));
-  layout->addWidget(cbVariant_);
-  layout->addSpacing(8);
-  layout->addWidget(new QLabel(tr("PDF page"), this));
-  layout->addWidget(cbPage_);
-  layout->addWidget(new QLabel(tr("Margins"), this));
-  layout->addWidget(seMargin_);
-  layout->addWidget(cbKeyLayout_);
-  layout->addStretch(1);
+  const auto label = [this](const QString& text, QWidget* buddy) {
+    auto* caption = new QLabel(text, this);
+    caption->setBuddy(buddy);
+    return caption;
+  };
+  layout->addWidget(label(tr("Variant"), cbVariant_), 0, 0);
+  layout->addWidget(cbVariant_, 0, 1);
+  layout->addWidget(label(tr("Key"), cbKeyLayout_), 0, 2);
+  layout->addWidget(cbKeyLayout_, 0, 3);
+  layout->addWidget(label(tr("PDF page"), cbPage_), 1, 0);
+  layout->addWidget(cbPage_, 1, 1);
+  layout->addWidget(label(tr("Margins"), seMargin_), 1, 2);
+  layout->addWidget(seMargin_, 1, 3, Qt::AlignLeft);
+  layout->setColumnStretch(4, 1);
 
   for (QComboBox* box : {cbVariant_, cbPage_, cbKeyLayout_})
     connect(box, &QComboBox::currentIndexChanged, this, &TPrintOptions::Changed);

@@ -10,10 +10,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -25,8 +27,9 @@
 namespace wl {
 namespace {
 
-constexpr int kClientWidth = 453;
-constexpr int kClientHeight = 360;
+// The seed's client size: the dialog is never smaller, and grows to what
+// its pages need in the user's language and font size.
+constexpr QSize kClientSize(453, 360);
 constexpr int kGridAreaSide = 18 * kWizardCellPitch + 1;
 
 QLabel* Label(const QString& text, QWidget* parent) {
@@ -40,8 +43,14 @@ QString LetterText(char letter) { return letter ? FromCp1251(std::string(1, lett
 
 }  // namespace
 
+int OneRowHeight(const QListWidget& list) {
+  const int row = std::max(list.fontMetrics().height(), list.style()->pixelMetric(QStyle::PM_IndicatorHeight));
+  constexpr int kItemMargins = 6;
+  return row + kItemMargins + 2 * list.spacing() + 2 * list.frameWidth();
+}
+
 TfmWizard::TfmWizard(TProjectSettings& settings, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), settings_(settings) {
+    : QDialog(parent), settings_(settings) {
   setObjectName(QStringLiteral("fmWizard"));
   setWindowTitle(tr("New scanword wizard"));
   setModal(true);
@@ -61,12 +70,16 @@ TfmWizard::TfmWizard(TProjectSettings& settings, QWidget* parent)
   layout->addWidget(pages_, 1);
   buttonRow_ = MakeButtonRow();
   layout->addWidget(buttonRow_);
-  setFixedSize(kClientWidth, kClientHeight);
+  // The layout keeps the dialog at least as large as the pages need.
+  setSizeGripEnabled(true);
+  resize(sizeHint().expandedTo(kClientSize));
 }
 
 // ---- Pages --------------------------------------------------------------------
 
-QLabel* TfmWizard::AddStepLabel(QWidget* page, int step) {
+void TfmWizard::SetPageLayout(QWidget* page, QLayout* content, int step) {
+  // The grey step number stands under the page's controls, in a row of
+  // its own, so that it covers none of them.
   auto* label = new QLabel(tr("Step %1").arg(step), page);
   label->setObjectName(QStringLiteral("lbStep%1").arg(step));
   QFont font = label->font();
@@ -76,11 +89,10 @@ QLabel* TfmWizard::AddStepLabel(QWidget* page, int step) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, QColor(160, 160, 160));
   label->setPalette(palette);
-  label->adjustSize();
-  label->lower();  // behind the page's controls
-  page->installEventFilter(this);
   stepLabels_.push_back(label);
-  return label;
+  auto* layout = new QVBoxLayout(page);
+  layout->addLayout(content, 1);
+  layout->addWidget(label, 0, Qt::AlignLeft | Qt::AlignBottom);
 }
 
 QLineEdit* TfmWizard::MakeTextField(const char* name, std::function<std::string()> get,
@@ -115,26 +127,25 @@ QGroupBox* TfmWizard::MakeChoice(const char* name, const QString& title, const Q
 
 QWidget* TfmWizard::MakeProjectPage() {
   auto* page = new QWidget;
-  AddStepLabel(page, 1);
   edName_ = MakeTextField(
       "edName", [this] { return settings_.ProjectName(); },
       [this](std::string value) { settings_.SetProjectName(std::move(value)); }, page);
   edAuthor_ = MakeTextField(
       "edAuthor", [this] { return settings_.AuthorName(); },
       [this](std::string value) { settings_.SetAuthorName(std::move(value)); }, page);
-  auto* layout = new QVBoxLayout(page);
+  auto* layout = new QVBoxLayout;
   layout->addWidget(new QLabel(tr("Project name: "), page));
   layout->addWidget(edName_);
   layout->addSpacing(8);
   layout->addWidget(new QLabel(tr("Author's name:"), page));
   layout->addWidget(edAuthor_);
   layout->addStretch(1);
+  SetPageLayout(page, layout, 1);
   return page;
 }
 
 QWidget* TfmWizard::MakeGridPage() {
   auto* page = new QWidget;
-  AddStepLabel(page, 2);
 
   edYMax_ = new TArrowSpinBox(page);
   edYMax_->setObjectName(QStringLiteral("edYMax"));
@@ -207,15 +218,15 @@ QWidget* TfmWizard::MakeGridPage() {
   right->addWidget(lbPosition_);
   right->addStretch(1);
 
-  auto* layout = new QHBoxLayout(page);
+  auto* layout = new QHBoxLayout;
   layout->addLayout(left, 1);
   layout->addLayout(right);
+  SetPageLayout(page, layout, 2);
   return page;
 }
 
 QWidget* TfmWizard::MakeVocabularyPage() {
   auto* page = new QWidget;
-  AddStepLabel(page, 3);
   auto* choice = MakeChoice(
       "rgVoc", tr(" Type of vocabulary "),
       {tr("Internal (built-in)"), tr("External (from user's text file)")}, rgVoc_,
@@ -253,10 +264,11 @@ QWidget* TfmWizard::MakeVocabularyPage() {
   fileLayout->addWidget(encodings);
   fileLayout->addLayout(fileRow);
 
-  auto* layout = new QVBoxLayout(page);
+  auto* layout = new QVBoxLayout;
   layout->addWidget(choice);
   layout->addWidget(gbFile_);
   layout->addStretch(1);
+  SetPageLayout(page, layout, 3);
   return page;
 }
 
@@ -310,7 +322,6 @@ QWidget* TfmWizard::MakeReplaceRow(int index, QWidget* parent) {
 
 QWidget* TfmWizard::MakeOptionsPage() {
   auto* page = new QWidget;
-  AddStepLabel(page, 4);
   auto* wordsFill = MakeChoice(
       "rgBadWords", tr(" Words fill "),
       {tr("Fast (as needed)"), tr("Quality (every place)"), tr("Magazine")},
@@ -377,9 +388,10 @@ QWidget* TfmWizard::MakeOptionsPage() {
   right->addWidget(replace);
   right->addWidget(restore, 0, Qt::AlignRight);
   right->addStretch(1);
-  auto* layout = new QHBoxLayout(page);
+  auto* layout = new QHBoxLayout;
   layout->addLayout(left, 1);
   layout->addLayout(right, 1);
+  SetPageLayout(page, layout, 4);
   return page;
 }
 
@@ -422,14 +434,6 @@ void TfmWizard::showEvent(QShowEvent* event) {
   // place in the tab bar until the bar lays its tabs out anew.
   const int vocabulary = pages_->indexOf(vocabularyPage_);
   pages_->setTabText(vocabulary, pages_->tabText(vocabulary));
-}
-
-bool TfmWizard::eventFilter(QObject* watched, QEvent* event) {
-  // The step labels stand in the lower left corner of their pages.
-  if (event->type() == QEvent::Resize)
-    for (QLabel* label : stepLabels_)
-      if (label->parentWidget() == watched) label->move(8, label->parentWidget()->height() - label->height() - 4);
-  return QDialog::eventFilter(watched, event);
 }
 
 void TfmWizard::LoadControls() {

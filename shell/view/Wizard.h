@@ -17,6 +17,7 @@ class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -27,9 +28,13 @@ class QWidget;
 
 namespace wl {
 
+class TFolderField;
 class TPrintOptions;
 
 class TWizardGrid;
+
+// The height of a list that shows one row of check boxes side by side.
+int OneRowHeight(const QListWidget& list);
 
 class TfmWizard : public QDialog {
   Q_DECLARE_TR_FUNCTIONS(TfmWizard)
@@ -41,13 +46,19 @@ public:
   // its close box and always reports Cancel.
   TWizardResult Execute(TWizardForm form);
 
+  // The open project's file (a native name, empty for none), against
+  // which a relative export folder is checked.
+  std::function<std::string()> ProjectFileName;
+
   // Switches between the full wizard and the options form (Execute does it
   // around the dialog; tests call it directly).
   void SetForm(TWizardForm form);
 
 protected:
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Create, and the options form's close box: refused while a folder the
+  // user typed does not exist, unless it is made then.
+  void done(int result) override;
 
 private:
   QWidget* MakeProjectPage();
@@ -56,7 +67,8 @@ private:
   QWidget* MakeOptionsPage();
   QWidget* MakeBatchPage();
   QWidget* MakeButtonRow();
-  QLabel* AddStepLabel(QWidget* page, int step);
+  // Gives the page its content and, under it, the grey label of its step.
+  void SetPageLayout(QWidget* page, QLayout* content, int step);
   QLineEdit* MakeTextField(const char* name, std::function<std::string()> get,
                            std::function<void(std::string)> set, QWidget* parent);
   QGroupBox* MakeChoice(const char* name, const QString& title, const QStringList& items, QButtonGroup*& group,
@@ -72,8 +84,6 @@ private:
   void AddKindItems(QListWidget* list, TKindSection section);
   void LoadKindItems(QListWidget* list);
   void LoadBatchControls();
-  // Takes the typed export folder, or refuses one that does not exist.
-  void TakeExportDir();
 
   // Everything the controls show, taken from the settings.
   void LoadControls();
@@ -87,6 +97,7 @@ private:
 
   QTabWidget* pages_ = nullptr;
   QWidget* vocabularyPage_ = nullptr;
+  QWidget* batchPage_ = nullptr;
   std::vector<QLabel*> stepLabels_;
   QWidget* buttonRow_ = nullptr;
   QPushButton* btBack_ = nullptr;
@@ -118,7 +129,7 @@ private:
   TReplaceRow replaceRows_[3];
   QSpinBox* seCount_ = nullptr;
   QSpinBox* seDif_ = nullptr;
-  QLineEdit* deExp_ = nullptr;
+  TFolderField* deExp_ = nullptr;
   QListWidget* cbFMT_ = nullptr;
   QSpinBox* seVer_ = nullptr;
   QListWidget* cbPrintFMT_ = nullptr;

@@ -2,50 +2,41 @@
 // from each project (how many results, how different, where, in which
 // formats, and the CorelDraw version of the scripts).
 
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <filesystem>
 
-#include "Messages.h"
+#include "ExportNames.h"
+#include "Files.h"
+#include "FolderField.h"
 #include "QtText.h"
 #include "Text1251.h"
 #include "Wizard.h"
 
 namespace wl {
-namespace {
-
-bool FolderExists(const std::string& storedPath) {
-  std::error_code ec;
-  return std::filesystem::is_directory(FsPath(storedPath), ec);
-}
-
-}  // namespace
 
 QWidget* TfmWizard::MakeBatchPage() {
   auto* page = new QWidget;
-  AddStepLabel(page, 5);
+  batchPage_ = page;
   auto* note = new QLabel(tr("Attention! These options work only in a batch mode of processing of the "
                                          "projects.\nIf you do not use a batch mode, do not pay attention to "
                                          "parameters mentioned below."),
                           page);
   note->setWordWrap(true);
   note->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  auto* layout = new QVBoxLayout(page);
+  auto* layout = new QVBoxLayout;
   layout->addWidget(note);
   layout->addWidget(MakeAutoExportGroup(page));
   layout->addWidget(MakePrintGroup(page));
   layout->addStretch(1);
+  SetPageLayout(page, layout, 5);
   return page;
 }
 
@@ -67,29 +58,30 @@ QWidget* TfmWizard::MakeAutoExportGroup(QWidget* parent) {
     if (!loading_) settings_.SetExportDifText(std::to_string(value));
   });
 
-  deExp_ = new QLineEdit(group);
-  deExp_->setObjectName(QStringLiteral("deExp"));
-  connect(deExp_, &QLineEdit::editingFinished, this, [this] { TakeExportDir(); });
-  auto* browse = new QPushButton(QStringLiteral("..."), group);
-  browse->setObjectName(QStringLiteral("btExportDir"));
-  browse->setAutoDefault(false);
-  browse->setFixedWidth(28);
-  connect(browse, &QPushButton::clicked, this, [this] {
-    const QString name = QFileDialog::getExistingDirectory(this, QString(), deExp_->text());
-    if (name.isEmpty()) return;
-    deExp_->setText(QDir::toNativeSeparators(name));
-    TakeExportDir();
+  // The folder stays as typed: one that does not exist is marked, and
+  // Create (or closing the options) asks to make it.
+  deExp_ = new TFolderField(QStringLiteral("deExp"), group);
+  deExp_->Resolve = [this](const QString& text) -> std::filesystem::path {
+    const auto stored = ToCp1251(text);
+    if (!stored || stored->empty()) return {};
+    const std::filesystem::path folder = FsPath(*stored);
+    const std::string project = ProjectFileName ? ProjectFileName() : std::string();
+    if (folder.is_relative() && project.empty()) return {};  // taken beside a file not yet saved
+    return ExportFolder(*stored, NativePath(project));
+  };
+  connect(deExp_, &TFolderField::Edited, this, [this](const QString& text) {
+    if (auto value = ToCp1251OrRefuse(this, text))
+      settings_.SetExportDir(std::move(*value));
+    else
+      deExp_->SetText(FromCp1251(settings_.ExportDir()));  // the refused character is taken back
   });
-  auto* dirRow = new QHBoxLayout;
-  dirRow->addWidget(deExp_, 1);
-  dirRow->addWidget(browse);
 
   // The first programs' four formats side by side, each with its check box.
   cbFMT_ = new QListWidget(group);
   cbFMT_->setObjectName(QStringLiteral("cbFMT"));
   cbFMT_->setFlow(QListView::LeftToRight);
   cbFMT_->setSpacing(6);
-  cbFMT_->setFixedHeight(28);
+  cbFMT_->setFixedHeight(OneRowHeight(*cbFMT_));
   cbFMT_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   AddKindItems(cbFMT_, ksFormats);
 
@@ -101,14 +93,15 @@ QWidget* TfmWizard::MakeAutoExportGroup(QWidget* parent) {
     if (!loading_) settings_.SetExportCDRVersionText(std::to_string(value));
   });
 
-  // The numbers under their long captions; the folder and the formats
-  // under short ones, so that they get the group's width.
+  // The numbers beside their long captions; the folder and the formats
+  // beside short ones, so that they get the group's width.
   auto* numbers = new QFormLayout;
+  numbers->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   numbers->addRow(tr("Results count for the project"), seCount_);
   numbers->addRow(tr("Results difference for the project (%)"), seDif_);
-  numbers->addRow(tr("CorelDraw vesion for Corel Script format (.csc)"), seVer_);
+  numbers->addRow(tr("CorelDraw version for Corel Script format (.csc)"), seVer_);
   auto* places = new QFormLayout;
-  places->addRow(tr("Directory"), dirRow);
+  places->addRow(tr("Directory"), deExp_);
   places->addRow(tr("Formats"), cbFMT_);
   auto* layout = new QVBoxLayout(group);
   layout->addLayout(numbers);
@@ -119,28 +112,21 @@ QWidget* TfmWizard::MakeAutoExportGroup(QWidget* parent) {
 void TfmWizard::LoadBatchControls() {
   seCount_->setValue(settings_.ExportCount());
   seDif_->setValue(settings_.ExportDif());
-  deExp_->setText(FromCp1251(settings_.ExportDir()));
+  deExp_->SetText(FromCp1251(settings_.ExportDir()));
   LoadKindItems(cbFMT_);
   seVer_->setValue(settings_.ExportCDRVersion());
   LoadPrintControls();
 }
 
-void TfmWizard::TakeExportDir() {
-  const QString shown = FromCp1251(settings_.ExportDir());
-  if (deExp_->text() == shown) return;
-  auto value = ToCp1251OrRefuse(this, deExp_->text());
-  if (value && !FolderExists(*value)) {
-    // A batch run writes into this folder and does not make it. The field
-    // losing the focus to the message must not ask a second time.
-    const QSignalBlocker quiet(deExp_);
-    QMessageBox::warning(this, tr("Warning"),
-                         FromCp1251(FormatMessage(Message(msgFolderMissing), {*value})));
-    value.reset();
+void TfmWizard::done(int result) {
+  // The options form ends by its close box, which rejects.
+  const bool ending = result == QDialog::Accepted || !buttonRow_->isVisible();
+  if (ending && !deExp_->ConfirmExists()) {
+    pages_->setCurrentIndex(pages_->indexOf(batchPage_));
+    UpdateButtons();
+    return;
   }
-  if (value)
-    settings_.SetExportDir(std::move(*value));
-  else
-    deExp_->setText(shown);
+  QDialog::done(result);
 }
 
 }  // namespace wl

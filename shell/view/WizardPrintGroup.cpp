@@ -41,7 +41,7 @@ QWidget* TfmWizard::MakePrintGroup(QWidget* parent) {
   cbPrintFMT_->setObjectName(QStringLiteral("cbPrintFMT"));
   cbPrintFMT_->setFlow(QListView::LeftToRight);
   cbPrintFMT_->setSpacing(6);
-  cbPrintFMT_->setFixedHeight(28);
+  cbPrintFMT_->setFixedHeight(OneRowHeight(*cbPrintFMT_));
   cbPrintFMT_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   AddKindItems(cbPrintFMT_, ksKinds);
   print_ = new TPrintOptions(group);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -22,6 +23,7 @@
 #include <map>
 #include <utility>
 
+#include "AboutWindow.h"
 #include "Files.h"
 #include "MainWindow.h"
 #include "Messages.h"
@@ -83,6 +85,15 @@ TEST(Translation, TheMainWindowSpeaksRussianInARussianLocale) {
   EXPECT_EQ(box.Text, QStringLiteral("Изменения сбросят проект!"));
   EXPECT_EQ(box.Title, QStringLiteral("Предупреждение"));
   EXPECT_EQ(box.CancelText, QStringLiteral("Отмена"));
+}
+
+TEST(Translation, TheAboutWindowNamesTheProgramInRussian) {
+  TRussian russian;
+  ASSERT_TRUE(russian.installed);
+  TfmMain main({.StartupAbout = false, .Unattended = true});
+  auto* version = main.AboutWindow().findChild<QLabel*>(QStringLiteral("lbVersion"));
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(version->text(), QStringLiteral("1.0.0.0 Wordloom — составитель сканвордов"));
 }
 
 TEST(Translation, OtherLanguagesAndRemovingKeepTheEnglishTexts) {

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 #include "QtText.h"
 #include "Text1251.h"
@@ -353,32 +354,134 @@ TEST_F(WizardTest, TheBatchPageEditsThePrintKindsTheVariantsAndThePdfPage) {
   EXPECT_EQ(settings.KeyLayout(), klBelow);
 }
 
-TEST_F(WizardTest, AnExportFolderThatDoesNotExistIsRefusedWithAMessage) {
-  const std::filesystem::path existing = std::filesystem::temp_directory_path();
-  const std::string before = settings.ExportDir();
-  auto* folder = Control<QLineEdit>("deExp");
+// A folder typed into the export field that does not exist yet: kept as
+// typed and marked, no message while the user goes on with the page, and
+// Create asks to make it (refused until it is made).
+TEST_F(WizardTest, ATypedExportFolderThatDoesNotExistIsKeptMarkedAndMadeAtCreate) {
+  const std::filesystem::path missing =
+      std::filesystem::temp_directory_path() / ("wl_wizard_folder_" + std::to_string(getpid())) / "deeper";
+  std::filesystem::remove_all(missing.parent_path());
   Control<QTabWidget>("pcWizard")->setCurrentIndex(4);
-  EXPECT_EQ(folder->text(), FromCp1251(before));
+  auto* folder = Control<QLineEdit>("deExp");
+  auto* problem = Control<QLabel>("lbMissingdeExp");
+  auto* make = Control<QPushButton>("btCreatedeExp");
+  EXPECT_FALSE(problem->isVisible());
 
-  const QString missing = QString::fromStdString((existing / "wl_no_such_folder" / "deeper").string());
-  QString shown;
-  QTimer::singleShot(0, [&shown] {
+  const struct {
+    const char* Name;
+    QMessageBox::StandardButton Answer;  // to the question at Create
+    bool Created, Closed;
+  } rows[] = {
+      {"No keeps the dialog open", QMessageBox::No, false, false},
+      {"Yes makes the folder and creates", QMessageBox::Yes, true, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Name);
+    folder->setFocus();
+    folder->selectAll();
+    TypeText(folder, QString::fromStdString(missing.string()));
+    EXPECT_EQ(settings.ExportDir(), StoredPath(missing));  // taken as typed
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_TRUE(problem->text().contains(QString::fromStdString(missing.string()))) << problem->text().toStdString();
+    EXPECT_TRUE(make->isVisible());
+
+    // The click that leaves the field reaches its check box: no message box
+    // comes in between.
+    auto* formats = Control<QListWidget>("cbFMT");
+    formats->item(0)->setCheckState(Qt::Checked);
+    const QRect item = formats->visualItemRect(formats->item(0));
+    QTest::mouseClick(formats->viewport(), Qt::LeftButton, {}, QPoint(item.left() + 8, item.center().y()));
+    EXPECT_EQ(QApplication::activeModalWidget(), &wizard);
+    EXPECT_FALSE(settings.ExportFormat(okBmp));
+    EXPECT_EQ(folder->text(), QString::fromStdString(missing.string()));
+
+    Control<QTabWidget>("pcWizard")->setCurrentIndex(4);
+    QString question;
+    QTimer::singleShot(0, [&question, answer = row.Answer] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        question = box->text();
+        box->button(answer)->click();
+      }
+    });
+    wizard.accept();  // what Create does
+    EXPECT_TRUE(question.contains(QString::fromStdString(missing.string()))) << question.toStdString();
+    EXPECT_EQ(std::filesystem::is_directory(missing), row.Created);
+    EXPECT_EQ(wizard.isVisible(), !row.Closed);
+    EXPECT_EQ(wizard.result(), row.Closed ? QDialog::Accepted : 0);
+    if (!row.Closed) EXPECT_EQ(Control<QTabWidget>("pcWizard")->currentIndex(), 4);
+  }
+  std::filesystem::remove_all(missing.parent_path());
+}
+
+TEST_F(WizardTest, CreateFolderMakesTheTypedFolderAndTheMarkGoes) {
+  const std::filesystem::path missing =
+      std::filesystem::temp_directory_path() / ("wl_wizard_make_" + std::to_string(getpid()));
+  std::filesystem::remove_all(missing);
+  Control<QTabWidget>("pcWizard")->setCurrentIndex(4);
+  auto* folder = Control<QLineEdit>("deExp");
+  folder->setFocus();
+  folder->selectAll();
+  TypeText(folder, QString::fromStdString(missing.string()));
+  ASSERT_TRUE(Control<QPushButton>("btCreatedeExp")->isVisible());
+  Control<QPushButton>("btCreatedeExp")->click();
+  EXPECT_TRUE(std::filesystem::is_directory(missing));
+  EXPECT_FALSE(Control<QLabel>("lbMissingdeExp")->isVisible());
+  EXPECT_FALSE(Control<QPushButton>("btCreatedeExp")->isVisible());
+  wizard.accept();  // nothing to ask
+  EXPECT_FALSE(wizard.isVisible());
+  std::filesystem::remove_all(missing);
+}
+
+// The options form ends by its close box: a typed folder that does not
+// exist is asked about then; one the project brought is only marked.
+TEST_F(WizardTest, TheOptionsFormAsksAboutATypedFolderOnlyWhenItCloses) {
+  const std::filesystem::path missing =
+      std::filesystem::temp_directory_path() / ("wl_wizard_options_" + std::to_string(getpid()));
+  std::filesystem::remove_all(missing);
+  wizard.hide();
+  settings.SetExportDir(StoredPath(missing));
+  wizard.SetForm(TWizardForm::wfOptions);
+  wizard.show();
+  Control<QTabWidget>("pcWizard")->setCurrentIndex(4);  // Batch; the vocabulary page is hidden
+  EXPECT_TRUE(Control<QLabel>("lbMissingdeExp")->isVisible());
+  wizard.close();  // brought by the project: no question
+  EXPECT_FALSE(wizard.isVisible());
+
+  wizard.show();
+  auto* folder = Control<QLineEdit>("deExp");
+  folder->setFocus();
+  folder->selectAll();
+  TypeText(folder, QString::fromStdString((missing / "typed").string()));
+  QString question;
+  QTimer::singleShot(0, [&question] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      shown = box->text();
-      box->accept();
+      question = box->text();
+      box->button(QMessageBox::No)->click();
     }
   });
-  folder->setFocus();
-  folder->setText(missing);
-  emit folder->editingFinished();
-  EXPECT_TRUE(shown.contains(missing)) << shown.toStdString();
-  EXPECT_EQ(settings.ExportDir(), before);
-  EXPECT_EQ(folder->text(), FromCp1251(before));
+  wizard.close();
+  EXPECT_FALSE(question.isEmpty());
+  EXPECT_TRUE(wizard.isVisible());
+  EXPECT_EQ(settings.ExportDir(), StoredPath(missing / "typed"));
+  wizard.SetForm(TWizardForm::wfNewProject);
+}
 
-  const QString other = QString::fromStdString(existing.parent_path().string());
-  folder->setText(other);
-  emit folder->editingFinished();
-  EXPECT_EQ(settings.ExportDir(), StoredPath(existing.parent_path()));
+TEST_F(WizardTest, TheStepLabelsCoverNoControl) {
+  auto* pages = Control<QTabWidget>("pcWizard");
+  for (int i = 0; i < pages->count(); ++i) {
+    pages->setCurrentIndex(i);
+    QApplication::processEvents();
+    QWidget* page = pages->currentWidget();
+    auto* step = page->findChild<QLabel*>(QStringLiteral("lbStep%1").arg(i + 1));
+    ASSERT_NE(step, nullptr) << i;
+    const QRect label(step->mapTo(page, QPoint(0, 0)), step->size());
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+      if (widget == step || !widget->isVisibleTo(page)) continue;
+      const QRect place(widget->mapTo(page, QPoint(0, 0)), widget->size());
+      EXPECT_FALSE(place.intersects(label)) << "page " << i + 1 << ": " << widget->metaObject()->className() << " "
+                                            << widget->objectName().toStdString();
+    }
+  }
 }
 
 TEST_F(WizardTest, TheFileGroupSaysWhichEncodingsAreRead) {

@@ -562,6 +562,10 @@
         <source>OK</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>Wordloom scanword composer</source>
+        <translation>Wordloom — составитель сканвордов</translation>
+    </message>
 </context>
 <context>
     <name>TfmCDRVer</name>
@@ -578,7 +582,7 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>CorelDraw vesion:</source>
+        <source>CorelDraw version:</source>
         <translation>Версия CorelDraw:</translation>
     </message>
 </context>
@@ -1027,10 +1031,6 @@ If you do not use a batch mode, do not pay attention to parameters mentioned bel
         <translation>Различие результатов проекта (%)</translation>
     </message>
     <message>
-        <source>CorelDraw vesion for Corel Script format (.csc)</source>
-        <translation>Версия CorelDraw для формата Corel Script (.csc)</translation>
-    </message>
-    <message>
         <source>Directory</source>
         <translation>Папка</translation>
     </message>
@@ -1039,16 +1039,43 @@ If you do not use a batch mode, do not pay attention to parameters mentioned bel
         <translation>Форматы</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>Предупреждение</translation>
-    </message>
-    <message>
         <source>Magazine</source>
         <translation>Журнальное</translation>
     </message>
     <message>
         <source> Print </source>
         <translation> Печать </translation>
+    </message>
+    <message>
+        <source>CorelDraw version for Corel Script format (.csc)</source>
+        <translation>Версия CorelDraw для формата Corel Script (.csc)</translation>
+    </message>
+</context>
+<context>
+    <name>wl::TFolderField</name>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Создать папку</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;: %2</source>
+        <translation>Не удаётся создать папку «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>Create it?</source>
+        <translation>Создать её?</translation>
     </message>
 </context>
 <context>
@@ -1092,6 +1119,10 @@ If you do not use a batch mode, do not pay attention to parameters mentioned bel
     <message>
         <source>Margins</source>
         <translation>Поля</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Ответ</translation>
     </message>
 </context>
 <context>
