@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numeric>
 
-#include "GridModel.h"
-
 namespace wl::magazine {
 namespace {
 
@@ -19,11 +17,8 @@ void TLayout::Reset(int cols, int rows, const std::vector<bool>& blocked) {
   const std::size_t cells = static_cast<std::size_t>(Stride()) * static_cast<std::size_t>(rows + 2);
   kind_.assign(cells, lkBlocked);
   best_.assign(cells, lkBlocked);
-  hLen_.assign(cells, 0);
-  vLen_.assign(cells, 0);
   hSlot_.assign(cells, -1);
   vSlot_.assign(cells, -1);
-  heads_.assign(cells, 0);
   usable_.clear();
   for (int y = 1; y <= rows; ++y)
     for (int x = 1; x <= cols; ++x) {
@@ -33,8 +28,49 @@ void TLayout::Reset(int cols, int rows, const std::vector<bool>& blocked) {
     }
   // A place per run: at most one across and one down run per cell.
   slots_.reserve(cells);
-  edgeSlots_.reserve(cells);
-  trouble_.reserve(8 * cells);
+
+  // The edge starts: across ones row by row, down ones column by column,
+  // the order in which they take their clue cells.
+  std::vector<std::uint8_t> listed(cells, 0);
+  edgeCells_.clear();
+  edgeClues_.clear();
+  isEdgeClue_.assign(cells, 0);
+  auto list = [&](int index) {
+    if (listed[static_cast<std::size_t>(index)]) return;
+    listed[static_cast<std::size_t>(index)] = 1;
+    edgeCells_.push_back(index);
+  };
+  for (int d = 0; d < 2; ++d) {
+    edgeStarts_[d].clear();
+    const int lines = d == 0 ? rows : cols, length = d == 0 ? cols : rows;
+    for (int line = 1; line <= lines; ++line)
+      for (int i = 1; i <= length; ++i) {
+        const int index = d == 0 ? Index(i, line) : Index(line, i);
+        if (Kind(index) == lkBlocked || Kind(index - StepOf(d)) != lkBlocked) continue;
+        edgeStarts_[d].push_back(index);
+        list(index);
+      }
+  }
+  for (int d = 0; d < 2; ++d)
+    for (int start : edgeStarts_[d])
+      for (int t = cpBefore + 1; t <= kLastCluePosition; ++t) {
+        const TClueOffset o = ClueOffset(static_cast<TCluePosition>(t), d == 0);
+        const int at = start + o.DY * Stride() + o.DX;
+        if (Kind(at) == lkBlocked || isEdgeClue_[static_cast<std::size_t>(at)]) continue;
+        isEdgeClue_[static_cast<std::size_t>(at)] = 1;
+        edgeClues_.push_back(at);
+        list(at);
+      }
+  bent_.assign(cells, 0);
+  edgeFlag_.assign(cells, 0);
+  for (int d = 0; d < 2; ++d) {
+    edgeClue_[d].assign(cells, -1);
+    edgeTry_[d].assign(cells, 0);
+  }
+  keyStamp_.assign(3 * cells, 0);
+  stamp_ = 0;
+  keys_.reserve(3 * cells);
+  trouble_.reserve(cells);
 }
 
 void TLayout::Seed(const TLayoutLimits& limits, std::mt19937& random) {
@@ -49,158 +85,43 @@ void TLayout::Seed(const TLayoutLimits& limits, std::mt19937& random) {
   }
 }
 
-void TLayout::Runs(bool across, const TLayoutLimits& limits) {
-  const int step = across ? 1 : Stride();
-  const int lines = across ? rows_ : cols_;
-  const int length = across ? cols_ : rows_;
-  std::vector<int>& lens = across ? hLen_ : vLen_;
-  std::vector<int>& slotOf = across ? hSlot_ : vSlot_;
-  for (int line = 1; line <= lines; ++line) {
-    const int first = across ? Index(1, line) : Index(line, 1);
-    int i = 0;
-    while (i < length) {
-      const int at = first + i * step;
-      if (Kind(at) != lkLetter) {
-        lens[static_cast<std::size_t>(at)] = 0;
-        slotOf[static_cast<std::size_t>(at)] = -1;
-        ++i;
-        continue;
-      }
-      int len = 0;
-      while (i + len < length && Kind(first + (i + len) * step) == lkLetter) ++len;
-      const int slot = len >= 2 ? static_cast<int>(slots_.size()) : -1;
-      if (len >= 2) {
+void TLayout::BuildSlots() {
+  slots_.clear();
+  std::fill(hSlot_.begin(), hSlot_.end(), -1);
+  std::fill(vSlot_.begin(), vSlot_.end(), -1);
+  // Across places row by row, then down places column by column.
+  for (int d = 0; d < 2; ++d) {
+    const int step = StepOf(d);
+    std::vector<int>& slotOf = d == 0 ? hSlot_ : vSlot_;
+    const int lines = d == 0 ? rows_ : cols_, length = d == 0 ? cols_ : rows_;
+    for (int line = 1; line <= lines; ++line)
+      for (int i = 1; i <= length; ++i) {
+        const int index = d == 0 ? Index(i, line) : Index(line, i);
+        const auto at = static_cast<std::size_t>(index);
+        if (runLen_[d][at] == 0) continue;
         TSlot s;
-        s.Start = at;
+        s.Start = index;
         s.Step = step;
-        s.Across = across;
-        s.Len = len;
-        slots_.push_back(s);
-        if (len > limits.MaxLen) {
-          broken_ += len - limits.MaxLen;
-          for (int k = 1; k < len - 1; ++k) trouble_.push_back(at + k * step);
+        s.Across = d == 0;
+        s.Len = runLen_[d][at];
+        s.Crossings = runCross_[d][at];
+        if (Kind(index - step) == lkClue) {
+          s.Clue = index - step;
+          s.ClueTry = cpBefore;
+        } else {
+          s.Clue = edgeClue_[d][at];
+          s.ClueTry = edgeTry_[d][at];
         }
+        for (int k = 0; k < s.Len; ++k) slotOf[static_cast<std::size_t>(index + k * step)] = static_cast<int>(slots_.size());
+        slots_.push_back(s);
       }
-      for (int k = 0; k < len; ++k) {
-        lens[static_cast<std::size_t>(at + k * step)] = len;
-        slotOf[static_cast<std::size_t>(at + k * step)] = slot;
-      }
-      i += len;
-    }
-  }
-}
-
-void TLayout::AssignClues() {
-  edgeSlots_.clear();
-  for (int index : usable_) heads_[static_cast<std::size_t>(index)] = 0;
-  for (std::size_t s = 0; s < slots_.size(); ++s) {
-    TSlot& slot = slots_[s];
-    const int before = slot.Start - slot.Step;
-    if (Kind(before) == lkClue) {
-      slot.Clue = before;
-      slot.ClueTry = cpBefore;
-      heads_[static_cast<std::size_t>(before)]++;
-    } else {
-      edgeSlots_.push_back(static_cast<int>(s));
-    }
-  }
-  // A place at the edge of the grid (or of a left-out cell) takes the first
-  // clue cell around its first letter that heads fewer than two places.
-  for (int s : edgeSlots_) {
-    TSlot& slot = slots_[static_cast<std::size_t>(s)];
-    const int sx = X(slot.Start), sy = Y(slot.Start);
-    for (int t = cpBefore + 1; t <= kCluePositions && slot.Clue < 0; ++t) {
-      const TClueOffset o = ClueOffset(static_cast<TCluePosition>(t), slot.Across);
-      const int at = Index(sx + o.DX, sy + o.DY);
-      if (Kind(at) == lkClue && heads_[static_cast<std::size_t>(at)] < 2) {
-        slot.Clue = at;
-        slot.ClueTry = t;
-        heads_[static_cast<std::size_t>(at)]++;
-      }
-    }
-    if (slot.Clue >= 0) continue;
-    broken_++;
-    trouble_.push_back(slot.Start);
-    for (int t = cpBefore + 1; t <= kCluePositions; ++t) {
-      const TClueOffset o = ClueOffset(static_cast<TCluePosition>(t), slot.Across);
-      const int at = Index(sx + o.DX, sy + o.DY);
-      if (Kind(at) != lkBlocked) trouble_.push_back(at);
-    }
   }
 }
 
 double TLayout::Evaluate(const TLayoutLimits& limits, const TLayoutWeights& weights) {
-  slots_.clear();
-  trouble_.clear();
-  broken_ = 0;
-  Runs(true, limits);
-  Runs(false, limits);
-
-  int crossingCells = 0;
-  for (TSlot& slot : slots_) {
-    slot.Crossings = 0;
-    slot.Clue = -1;
-    slot.ClueTry = 0;
-    const std::vector<int>& other = slot.Across ? vLen_ : hLen_;
-    for (int k = 0; k < slot.Len; ++k)
-      if (other[static_cast<std::size_t>(slot.Start + k * slot.Step)] >= 2) slot.Crossings++;
-    crossingCells += slot.Crossings;
-    if (slot.Crossings > limits.MaxCross) {
-      broken_ += slot.Crossings - limits.MaxCross;
-      // Uncrossing a cell takes a clue beside it.
-      const int side = slot.Across ? Stride() : 1;
-      for (int k = 0; k < slot.Len; ++k) {
-        const int at = slot.Start + k * slot.Step;
-        if (other[static_cast<std::size_t>(at)] < 2) continue;
-        trouble_.push_back(at);
-        trouble_.push_back(at - side);
-        trouble_.push_back(at + side);
-      }
-    }
-  }
-  AssignClues();
-
-  clueCells_ = 0;
-  for (int index : usable_) {
-    if (Kind(index) == lkClue) {
-      clueCells_++;
-      if (heads_[static_cast<std::size_t>(index)] == 0) {
-        broken_++;
-        trouble_.push_back(index);
-      }
-      continue;
-    }
-    if (hLen_[static_cast<std::size_t>(index)] < 2 && vLen_[static_cast<std::size_t>(index)] < 2) {
-      broken_++;
-      for (int at : {index, index - 1, index + 1, index - Stride(), index + Stride()})
-        if (Kind(at) != lkBlocked) trouble_.push_back(at);
-    }
-  }
-
-  int count[32] = {};
-  for (const TSlot& slot : slots_) {
-    if (slot.Len < 32) count[slot.Len]++;
-    // Two-letter places are worth a look even within their quota.
-    if (slot.Len == 2)
-      for (int k = -1; k <= slot.Len; ++k) trouble_.push_back(slot.Start + k * slot.Step);
-  }
-  for (int len = 2; len < 32; ++len) {
-    if (count[len] <= limits.Quota[len]) continue;
-    broken_ += count[len] - limits.Quota[len];
-    for (const TSlot& slot : slots_) {
-      if (slot.Len != len) continue;
-      for (int k = 0; k <= slot.Len; ++k) trouble_.push_back(slot.Start + k * slot.Step);
-    }
-  }
-  double scarcity = 0;
-  for (int len = 2; len < 32; ++len)
-    if (limits.Available[len] > 0 && count[len] > 0) {
-      const double share = static_cast<double>(count[len]) / limits.Available[len];
-      scarcity += share * share;
-    }
-  return TLayoutWeights::kBroken * broken_ + weights.Scarcity * scarcity + weights.ClueCell * clueCells_ +
-         weights.Place * static_cast<double>(slots_.size()) + weights.TwoLetters * count[2] +
-         weights.ThreeLetters * count[3] + weights.Crossing * crossingCells;
+  Rescore(limits, weights);
+  BuildSlots();
+  return Cost();
 }
 
 bool TLayout::Generate(const TLayoutLimits& limits, const TLayoutWeights& weights, std::mt19937& random, int tries,
@@ -210,7 +131,7 @@ bool TLayout::Generate(const TLayoutLimits& limits, const TLayoutWeights& weight
     // Every other attempt goes on from where the last one stopped.
     if (attempt % 2 == 0) Seed(limits, random);
     Improve(limits, weights, random, moves, {}, yield);
-    if (broken_ == 0) return true;
+    if (Broken() == 0) return true;
     if (yield && !yield()) return false;
   }
   return false;
@@ -225,7 +146,8 @@ double TLayout::Improve(const TLayoutLimits& limits, const TLayoutWeights& weigh
     inRegion.assign(kind_.size(), false);
     for (int index : region) inRegion[static_cast<std::size_t>(index)] = true;
   }
-  double cost = Evaluate(limits, weights);
+  Rescore(limits, weights);
+  double cost = Cost();
   double best = cost;
   best_ = kind_;
   int sinceBest = 0;
@@ -233,9 +155,9 @@ double TLayout::Improve(const TLayoutLimits& limits, const TLayoutWeights& weigh
   for (int move = 0; move < moves; ++move) {
     if (yield && move % 256 == 255 && !yield()) break;
     int at = -1;
-    if (!trouble_.empty() && Below(random(), 4) != 0) {
-      at = trouble_[static_cast<std::size_t>(Below(random(), static_cast<int>(trouble_.size())))];
-      if (!inRegion.empty() && !inRegion[static_cast<std::size_t>(at)]) at = -1;
+    if (Below(random(), 4) != 0) {
+      at = TroubleCell(random);
+      if (at >= 0 && !inRegion.empty() && !inRegion[static_cast<std::size_t>(at)]) at = -1;
     }
     if (at < 0) at = cells[static_cast<std::size_t>(Below(random(), static_cast<int>(cells.size())))];
     if (Kind(at) == lkBlocked) continue;
@@ -248,12 +170,9 @@ double TLayout::Improve(const TLayoutLimits& limits, const TLayoutWeights& weigh
       other = at + steps[Below(random(), 4)];
       if (Kind(other) != lkLetter || (!inRegion.empty() && !inRegion[static_cast<std::size_t>(other)])) other = -1;
     }
-    auto change = [&] {
-      SetKind(at, Kind(at) == lkClue ? lkLetter : lkClue);
-      if (other >= 0) SetKind(other, Kind(other) == lkClue ? lkLetter : lkClue);
-    };
-    change();
-    const double next = Evaluate(limits, weights);
+    Flip(at);
+    if (other >= 0) Flip(other);
+    const double next = Cost();
     // Annealing: a worse pattern is taken now and then, less often as the
     // search goes on.
     const double temperature = 0.5 + 8.0 * (1.0 - static_cast<double>(move) / moves);
@@ -261,13 +180,14 @@ double TLayout::Improve(const TLayoutLimits& limits, const TLayoutWeights& weigh
     if (next <= cost || chance < std::exp((cost - next) / temperature)) {
       cost = next;
     } else {
-      change();
+      if (other >= 0) Flip(other);
+      Flip(at);
     }
     if (cost < best) {
       best = cost;
       best_ = kind_;
       sinceBest = 0;
-    } else if (++sinceBest > patience && broken_ == 0) {
+    } else if (++sinceBest > patience && Broken() == 0) {
       break;
     }
   }

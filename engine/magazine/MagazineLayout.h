@@ -3,11 +3,21 @@
 // clues, found by a local search over that pattern, and the places the
 // pattern gives (every maximal run of two or more letters, across and
 // down), each with the clue cell that heads it.
+//
+// The local search scores a pattern incrementally: the cost is a sum of
+// items, each stored with the cell it belongs to (the run starting at a
+// cell, across or down; the cell itself), plus totals over the whole grid
+// (counts per length, clue cells, the places at the grid's edge). A flip
+// changes only the runs of its row and column, the runs crossing those,
+// and the cells beside them, so a move costs the length of a few runs
+// instead of the whole grid.
 
 #include <cstdint>
 #include <functional>
 #include <random>
 #include <vector>
+
+#include "GridModel.h"
 
 namespace wl::magazine {
 
@@ -20,9 +30,15 @@ struct TSlot {
   bool Across = true;
   int Len = 0;
   int Clue = -1;      // cell index of the clue cell, -1 while none heads it
-  int ClueTry = 0;    // the clue position, 1..7
+  int ClueTry = cpNone;  // the clue position (TCluePosition)
   int Crossings = 0;  // cells shared with a place of the other direction
 };
+
+// Runs are counted by length up to this (a grid's longest line is shorter).
+inline constexpr int kLengthSlots = 64;
+
+// The clue positions a magazine layout uses, cpBefore to this one.
+inline constexpr TCluePosition kLastCluePosition = cpAboveBefore;
 
 struct TLayoutLimits {
   int MaxLen = 9;
@@ -61,17 +77,18 @@ public:
   int X(int index) const { return index % Stride(); }
   int Y(int index) const { return index / Stride(); }
   std::uint8_t Kind(int index) const { return kind_[static_cast<std::size_t>(index)]; }
+  // Sets a cell's kind without scoring it: Evaluate (or a local search,
+  // which starts with one) scores the pattern afresh.
   void SetKind(int index, std::uint8_t kind) { kind_[static_cast<std::size_t>(index)] = kind; }
   // Usable cells (letters or clues).
   const std::vector<int>& Usable() const { return usable_; }
 
-  // Works out the places, their crossings and clue cells, and returns the
-  // pattern's cost: kBroken for every rule broken, plus the soft weights.
-  // Broken() then tells how many rules are broken and Trouble() which cells
-  // are involved.
+  // Scores the pattern afresh, works out the places, their crossings and
+  // clue cells, and returns the pattern's cost: kBroken for every rule
+  // broken, plus the soft weights. Broken() then tells how many rules are
+  // broken.
   double Evaluate(const TLayoutLimits& limits, const TLayoutWeights& weights);
-  int Broken() const { return broken_; }
-  const std::vector<int>& Trouble() const { return trouble_; }
+  int Broken() const { return TotalBroken(); }
 
   // After Evaluate: the places and, per cell, the across and down place
   // through it (-1 for none).
@@ -97,21 +114,82 @@ public:
   double Improve(const TLayoutLimits& limits, const TLayoutWeights& weights, std::mt19937& random, int moves,
                  const std::vector<int>& region = {}, const TYield& yield = {});
 
+  // ---- The incremental score (MagazineLayoutScore.cpp) ----------------------
+  // Scores the pattern afresh for limits and weights (kept until the next
+  // Rescore); Cost() is then kept up to date by Flip.
+  void Rescore(const TLayoutLimits& limits, const TLayoutWeights& weights);
+  // Turns a letter into a clue cell or back, and updates the score.
+  void Flip(int index);
+  double Cost() const;
+  // A cell of a broken rule (or of a two-letter place) to try a flip at,
+  // or -1 when there is none.
+  int TroubleCell(std::mt19937& random) const;
+
 private:
-  void Runs(bool across, const TLayoutLimits& limits);
-  void AssignClues();
+  // One direction of runs: 0 across, 1 down.
+  int StepOf(int d) const { return d == 0 ? 1 : Stride(); }
+  int LenAt(int d, int index) const { return len_[d][static_cast<std::size_t>(index)]; }
+  // Clue cell index's places headed straight (the run right of it and the
+  // run below it).
+  int StraightHeads(int index) const;
+  // The item keys of a flip: a run (its start, either direction) or a cell.
+  void AddKey(int key);
+  void RemoveItem(int key);
+  void AddItem(int key);
+  void ScoreRun(int d, int index);
+  void ScoreCell(int index);
+  void RemeasureLine(int d, int from, int to);
+  // The places that start where a left-out cell (or the frame) stands
+  // before them take a clue cell beside their first letter; scored over
+  // the whole grid, as the capacity of a clue cell is shared.
+  void ScoreEdges();
+  void SetTrouble(int index);
+  int TotalBroken() const;
+  void BuildSlots();
 
   int cols_ = 0;
   int rows_ = 0;
   std::vector<std::uint8_t> kind_;
   std::vector<std::uint8_t> best_;
   std::vector<int> usable_;
-  std::vector<int> hLen_, vLen_, hSlot_, vSlot_, heads_;
-  std::vector<int> edgeSlots_;
+  std::vector<int> hSlot_, vSlot_;
   std::vector<TSlot> slots_;
-  std::vector<int> trouble_;
-  int broken_ = 0;
   int clueCells_ = 0;
+
+  // The score.
+  TLayoutLimits limits_;
+  TLayoutWeights weights_;
+  std::vector<int> len_[2], start_[2];     // per letter cell: its run's length and first cell
+  std::vector<int> runLen_[2];             // per run start: the length (0: no place starts here)
+  std::vector<int> runCross_[2];           // crossings of that place
+  std::vector<int> runBroken_[2];          // rules it breaks
+  std::vector<std::uint8_t> cellBroken_;   // a letter in no place, a clue cell heading nothing
+  int count_[kLengthSlots] = {};           // places per length
+  int places_ = 0;
+  int crossings_ = 0;                      // summed over places (a crossing counts twice)
+  int runsBroken_ = 0;
+  int cellsBroken_ = 0;
+  // Edge places: the cells where a run starts after a left-out cell, in
+  // the order they take their clue cells; the cells of their clue
+  // positions; what ScoreEdges found.
+  std::vector<int> edgeStarts_[2];
+  std::vector<int> edgeClues_;
+  std::vector<int> edgeCells_;             // the edge starts and edge clue positions, once each
+  std::vector<std::uint8_t> isEdgeClue_;
+  std::vector<int> bent_;                  // per edge clue cell: edge places it heads
+  std::vector<int> edgeClue_[2];           // per edge start: its clue cell, -1 for none
+  std::vector<std::uint8_t> edgeTry_[2];   // and that clue's position
+  std::vector<std::uint8_t> edgeBroken_;   // per cell: an edge place without clue, an edge clue heading nothing
+  std::vector<std::uint8_t> edgeFlag_;     // the same while ScoreEdges works it out
+  int edgesBroken_ = 0;
+  // The keys of the current flip, without repeats.
+  std::vector<int> keys_;
+  std::vector<unsigned> keyStamp_;
+  unsigned stamp_ = 0;
+  // Cells of a broken rule or a two-letter place, with each one's place in
+  // the list (-1: not in it).
+  std::vector<int> trouble_;
+  std::vector<int> troubleAt_;
 };
 
 }  // namespace wl::magazine

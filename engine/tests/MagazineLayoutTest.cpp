@@ -82,5 +82,36 @@ TEST(MagazineLayoutLook, FewClueCellsAndFewTwoLetterPlaces) {
   EXPECT_LT(twoLetters * 100, static_cast<int>(layout.Slots().size()) * 10);
 }
 
+// The local search keeps its score by the flips' changes alone: after any
+// run of flips it must equal the score of the same pattern worked out
+// afresh, over grids with left-out cells and tight limits alike.
+TEST_P(MagazineLayout, TheIncrementalScoreEqualsAFreshOne) {
+  const TLayoutCase c = GetParam();
+  std::mt19937 random(static_cast<unsigned>(c.cols * 7 + c.rows));
+  std::vector<bool> blocked(static_cast<std::size_t>(c.cols * c.rows), false);
+  for (int i = 0; i < c.holes; ++i) blocked[random() % blocked.size()] = true;
+  TLayout layout, fresh;
+  layout.Reset(c.cols, c.rows, blocked);
+  fresh.Reset(c.cols, c.rows, blocked);
+  TLayoutLimits limits;
+  limits.MaxLen = c.maxLen;
+  limits.MaxCross = c.maxCross;
+  for (int len = 2; len < 32; ++len) {
+    limits.Quota[len] = 30;
+    limits.Available[len] = 100 * len;
+  }
+  layout.Seed(limits, random);
+  layout.Rescore(limits, TLayoutWeights{});
+  for (int flip = 0; flip < 3000; ++flip) {
+    const int at = layout.Usable()[random() % layout.Usable().size()];
+    layout.Flip(at);
+    if (flip % 100 != 99) continue;
+    for (int index : layout.Usable()) fresh.SetKind(index, layout.Kind(index));
+    const double cost = fresh.Evaluate(limits, TLayoutWeights{});
+    ASSERT_NEAR(layout.Cost(), cost, 1e-6) << "after " << flip + 1 << " flips";
+    ASSERT_EQ(layout.Broken(), fresh.Broken()) << "after " << flip + 1 << " flips";
+  }
+}
+
 }  // namespace
 }  // namespace wl::magazine
