@@ -98,6 +98,7 @@ void TFill::Prepare(const TWordIndex& index, const std::vector<TWordRecord>& wor
   depthOf_.assign(places, -1);
   size_.assign(places, 0);
   crossings_.assign(places, 0);
+  tie_.assign(places, 0);
   first_.assign(places, 0);
   domainWidth_ = static_cast<std::size_t>(widest);
   domains_.assign(places * static_cast<std::size_t>(widest), 0);
@@ -216,10 +217,10 @@ void TFill::AddCrossingsTo(int slot, int target) {
 void TFill::Spread(int slot) {
   // For each empty crossing of the place: how many of its candidates have
   // each letter where they cross, so that a word's letters can be weighed
-  // without filling it.
+  // without filling it. Few candidates are tallied one by one, many by
+  // the index's letter sets.
   const auto s = static_cast<std::size_t>(slot);
   int* spread = spread_.data() + s * kSpreadSize;
-  std::fill(spread, spread + kSpreadSize, 0);
   int crossing = 0;
   for (int k = 0; k < len_[s] && crossing < kMaxSpread; ++k) {
     const TCross& c = cross_[s * kMaxLen + static_cast<std::size_t>(k)];
@@ -227,14 +228,25 @@ void TFill::Spread(int slot) {
     spreadPos_[s * kMaxSpread + static_cast<std::size_t>(crossing)] = k;
     const int q = len_[static_cast<std::size_t>(c.Other)];
     const int blocks = Blocks(q);
-    Candidates(c.Other, scratch_.data());
+    const int candidates = Candidates(c.Other, scratch_.data());
     int* counts = spread + crossing * kLetters;
-    for (int code = 0; code < letterCodes_; ++code) {
-      const auto set = index_->LetterSet(q, c.OtherPos + 1, letterOf_[code]);
-      if (set.empty()) continue;
-      int count = 0;
-      for (int b = 0; b < blocks; ++b) count += std::popcount(scratch_[static_cast<std::size_t>(b)] & set[static_cast<std::size_t>(b)]);
-      counts[code] = count;
+    std::fill(counts, counts + kLetters, 0);
+    if (candidates < letterCodes_ * blocks) {
+      for (int b = 0; b < blocks; ++b)
+        for (TBlock word = scratch_[static_cast<std::size_t>(b)]; word != 0; word &= word - 1) {
+          const int rank = b * 64 + std::countr_zero(word);
+          const char letter = (*words_)[index_->WordAt(q, rank)].Chars[c.OtherPos];
+          counts[code_[static_cast<unsigned char>(letter)]]++;
+        }
+    } else {
+      for (int code = 0; code < letterCodes_; ++code) {
+        const auto set = index_->LetterSet(q, c.OtherPos + 1, letterOf_[code]);
+        if (set.empty()) continue;
+        int count = 0;
+        for (int b = 0; b < blocks; ++b)
+          count += std::popcount(scratch_[static_cast<std::size_t>(b)] & set[static_cast<std::size_t>(b)]);
+        counts[code] = count;
+      }
     }
     ++crossing;
   }
@@ -301,7 +313,8 @@ TFillOutcome TFill::Run(std::mt19937& random, long long nodeBudget, const std::f
     }
   }
   // The empty place with the fewest candidates; ties go to the one with
-  // more crossings, then at random.
+  // more crossings, then by an order drawn once per run.
+  for (int s = 0; s < slots_; ++s) tie_[static_cast<std::size_t>(s)] = random();
   auto select = [&]() {
     int best = -1, bestSize = 0, bestCross = 0;
     unsigned bestTie = 0;
@@ -309,7 +322,7 @@ TFillOutcome TFill::Run(std::mt19937& random, long long nodeBudget, const std::f
       if (assigned_[static_cast<std::size_t>(s)] >= 0) continue;
       const int size = size_[static_cast<std::size_t>(s)];
       const int crossings = crossings_[static_cast<std::size_t>(s)];
-      const unsigned tie = random() & 0xFFu;
+      const unsigned tie = tie_[static_cast<std::size_t>(s)];
       if (best < 0 || size < bestSize || (size == bestSize && (crossings > bestCross || (crossings == bestCross && tie > bestTie)))) {
         best = s;
         bestSize = size;

@@ -89,6 +89,7 @@ private:
   std::vector<int> depthOf_;      // -1 empty
   std::vector<int> size_;         // candidate count when last counted
   std::vector<int> crossings_;    // crossed cells of each place
+  std::vector<unsigned> tie_;     // the order of places of equal size and crossings
   std::vector<int> first_;
   std::size_t domainWidth_ = 0;   // blocks of each place's domain: the widest length's
   std::vector<TBlock> domains_;
