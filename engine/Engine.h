@@ -155,6 +155,12 @@ public:
   void MagazineRun();
   // Why the last magazine run could not complete, as a message, or empty.
   const std::string& MagazineFailure() const { return magazineFailure_; }
+  // Magazine runs so far: with the grid's size and limits they seed each
+  // run, so the first run of a project gives the same puzzle every time
+  // and every further run (after a reset too, carried over by the engine
+  // that replaces this one) a new one.
+  unsigned MagazineRuns() const { return magazineRuns_; }
+  void SetMagazineRuns(unsigned runs) { magazineRuns_ = runs; }
 
   // ---- Build driver --------------------------------------------------------
   // One build run in a fill mode.
@@ -204,8 +210,8 @@ private:
   TGridModel model_;
   TPlaceList placeList_;
   std::unique_ptr<magazine::TMagazineBuilder> magazine_;
-  // Magazine runs since preparation, and the word flags and quotas that
-  // preparation left, to which each further result returns.
+  // Magazine runs so far, and the word flags and quotas that preparation
+  // left, to which each further result returns.
   unsigned magazineRuns_ = 0;
   std::vector<TWordFlag> preparedFlags_;
   std::int32_t preparedWordsLeft_[26] = {};

@@ -160,8 +160,9 @@ void TEngine::Init(const TProjectSettings& settings, const TPreparedVocabulary& 
   for (int j = n; j >= 1; --j) firstOrderPos_[CellIndex(m.CellOrder[j].X, m.CellOrder[j].Y)] = j;
   freedFrom_ = 1;
 
-  // Magazine mode starts its results afresh from this state.
-  magazineRuns_ = 0;
+  // Magazine mode returns to this state before each result; its run
+  // number goes on counting, so that a Build after a reset tries a new
+  // puzzle.
   magazineFailure_.clear();
   preparedFlags_ = m.WordFlags;
   std::copy(std::begin(m.WordsLeft), std::end(m.WordsLeft), std::begin(preparedWordsLeft_));

@@ -52,7 +52,10 @@ const TVocabulary& TProject::PrepareVocabulary(TPreparationProgress& progress) {
 
 TEngine& TProject::PrepareGrid() {
   lastBuild_.reset();
+  // A magazine build after a reset tries a new puzzle: the run count goes on.
+  const unsigned magazineRuns = engine_ ? engine_->MagazineRuns() : 0;
   engine_ = std::make_unique<TEngine>();
+  engine_->SetMagazineRuns(magazineRuns);
   engine_->TakeOptions(settings_, vocabulary_ ? vocabulary_->Pack() : false);
   if (vocabulary_) engine_->Init(settings_, PreparedVocabularyOf(*vocabulary_));
   return *engine_;

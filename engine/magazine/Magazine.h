@@ -43,10 +43,11 @@
 //                ran out of words most often gets a clue cell in that slot
 //                and a local search of its own; after several relayouts,
 //                a new pattern with crossings weighed more.
-//   run number   the count of magazine builds since grid preparation; with
-//                the grid's size and limits it seeds the random numbers, so
-//                the same project gives the same puzzle and every further
-//                result differs.
+//   run number   the count of magazine builds since the project was opened
+//                (a reset goes on counting); with the grid's size and
+//                limits it seeds the random numbers, so the same project
+//                gives the same puzzle and every further build, complete
+//                or not, tries a new one.
 
 #include <cstdint>
 #include <functional>

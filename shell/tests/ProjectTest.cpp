@@ -60,6 +60,33 @@ TEST(Project, ABuildOutcomeIsTheOneAnswerToWhetherThereIsAResult) {
   EXPECT_FALSE(f.project.HasResult());
 }
 
+// Build after a reset (which a failed or stopped build makes) must try a
+// new magazine puzzle, not the same search again; a project opened afresh
+// gives its first puzzle again.
+TEST(Project, AMagazineBuildAfterAResetTriesANewPuzzle) {
+  auto letters = [](const TGridModel& m) {
+    std::string text;
+    for (const TCell& c : m.Cells) text += c.Kind == ckLetter ? c.Letter : '#';
+    return text;
+  };
+  std::string first, second;
+  for (int opening = 0; opening < 2; ++opening) {
+    TProjectFixture f;
+    f.settings.SetGridCols(15);
+    f.settings.SetGridRows(11);
+    f.settings.SetMagazine(true);
+    f.Prepare();
+    ASSERT_EQ(f.project.Build(f.host), TBuildOutcome::boComplete);
+    const std::string built = letters(f.project.Engine()->Model());
+    f.project.PrepareGrid();
+    ASSERT_EQ(f.project.Build(f.host), TBuildOutcome::boComplete);
+    EXPECT_NE(letters(f.project.Engine()->Model()), built);
+    if (opening == 0) first = built;
+    else second = built;
+  }
+  EXPECT_EQ(first, second);
+}
+
 TEST(Project, AStoppedBuildHasNoResult) {
   TProjectFixture f;
   f.Prepare();
