@@ -1,16 +1,21 @@
 #pragma once
 // Drawing a finished (or partly filled) scanword: the answer cells with
 // their letters, then every filled place's arrow and clue cell with its
-// riddle. The routine only reads the grid, the entries and the appearance.
+// riddle. The renderer decides what is drawn, in which order, and how each
+// riddle is set; a back end draws each object in its own form: onto a
+// drawing surface (DrawPreview: the bitmap, the metafiles, PDF and SVG) or
+// as CorelScript objects (DrawScript, ScriptWriter.h). The renderer only
+// reads the grid, the entries and the appearance.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Appearance.h"
 #include "GridModel.h"
-#include "ScriptWriter.h"
 #include "Surface.h"
+#include "Typesetting.h"
 
 namespace wl {
 
@@ -53,9 +58,44 @@ struct TRenderReport {
   std::vector<std::string> UnfittedRiddles;
 };
 
+// A riddle as the renderer set it, at cell size a.
+struct TRiddleLayout {
+  std::string Explanation;
+  // The size it is set in: points at the nominal cell size.
+  int Points = 0;
+  // Its lines when typeset; none under the classic layout, where the back
+  // end wraps the explanation itself.
+  std::optional<TTypesetText> Set;
+  TRect Outline;  // of the clue cell, or of its half
+  TRect Box;      // the text is centred in
+};
+
+// The appearance's riddle font; each riddle sets its size.
+TFont RiddleFontOf(const TAppearance& look);
+
+// What a rendering draws, object by object, in drawing order.
+class TPuzzleBackEnd {
+public:
+  virtual ~TPuzzleBackEnd() = default;
+  // First: the background of the whole picture.
+  virtual void Begin(const TRect& picture) = 0;
+  // A letter cell (pass 1); without showLetter (the puzzle) it stays empty.
+  virtual void AnswerCell(int x, int y, char letter, bool showLetter) = 0;
+  // A filled place's arrow from its clue cell to its first letter.
+  virtual void Arrow(const TCell& anchor) = 0;
+  // The clue cell at (x, y), over the arrow's start.
+  virtual void ClueCell(int x, int y, const TRiddleLayout& riddle) = 0;
+  // A clue cell heading two places, as its upper and lower halves.
+  virtual void DoubleClueCell(int x, int y, const TRiddleLayout& upper, const TRiddleLayout& lower) = 0;
+  virtual void End() = 0;
+};
+
+// Draws the picture, XMax*a by YMax*a, through backEnd. Riddles are set in
+// measuring's fonts (any surface: every one measures through the same
+// TTextMeasure); its font is left changed.
+TRenderReport DrawPuzzle(TPuzzleBackEnd& backEnd, TSurface& measuring, const TRenderInput& input, int a);
+
 // Draws the picture onto surface, sized XMax*a by YMax*a by the caller.
-// With script, the script is begun, every object is written as it is
-// drawn, and the script is ended.
-TRenderReport DrawPreview(TSurface& surface, const TRenderInput& input, int a, TScriptWriter* script = nullptr);
+TRenderReport DrawPreview(TSurface& surface, const TRenderInput& input, int a);
 
 }  // namespace wl

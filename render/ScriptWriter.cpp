@@ -190,4 +190,57 @@ void ScriptDoubleClueCell(TScriptWriter& script, const TAppearance& look, int cl
   }
 }
 
+namespace {
+
+// Riddles are set on it; nothing is drawn.
+class TMeasuringSurface : public TSurfaceBase {
+public:
+  using TSurfaceBase::TSurfaceBase;
+  void FillRect(const TRect&) override {}
+  void Rectangle(const TRect&) override {}
+  void RoundRect(const TRect&, int, int) override {}
+  void LineTo(TPoint p) override { MoveTo(p); }
+  void Polygon(const TTriangle&) override {}
+  void TextRect(const TRect&, int, int, std::string_view) override {}
+};
+
+// Each object as the CorelScript objects that draw it.
+class TScriptBackEnd : public TPuzzleBackEnd {
+public:
+  TScriptBackEnd(TScriptWriter& script, const TAppearance& look) : script_(script), look_(look) {}
+
+  void Begin(const TRect&) override { script_.BeginScript(); }
+  void AnswerCell(int x, int y, char letter, bool showLetter) override {
+    ScriptAnswerCell(script_, look_, x, y, letter, showLetter);
+  }
+  void Arrow(const TCell& anchor) override { ScriptArrow(script_, look_, anchor); }
+  void ClueCell(int x, int y, const TRiddleLayout& riddle) override {
+    ScriptClueCell(script_, look_, x, y, TextOf(riddle), riddle.Points);
+  }
+  void DoubleClueCell(int x, int y, const TRiddleLayout& upper, const TRiddleLayout& lower) override {
+    ScriptDoubleClueCell(script_, look_, x, y, TextOf(upper), TextOf(lower), upper.Points, lower.Points);
+  }
+  void End() override { script_.EndScript(); }
+
+private:
+  // A typeset riddle keeps its lines, broken by carriage returns.
+  static std::string TextOf(const TRiddleLayout& riddle) {
+    if (!riddle.Set) return riddle.Explanation;
+    std::string lines;
+    for (const std::string& line : riddle.Set->Lines) lines += (lines.empty() ? "" : "\r") + line;
+    return lines;
+  }
+
+  TScriptWriter& script_;
+  const TAppearance& look_;
+};
+
+}  // namespace
+
+TRenderReport DrawScript(TScriptWriter& script, const TRenderInput& input, int a, const TTextMeasure& measure) {
+  TMeasuringSurface measuring(measure);
+  TScriptBackEnd backEnd(script, input.Look);
+  return DrawPuzzle(backEnd, measuring, input, a);
+}
+
 }  // namespace wl

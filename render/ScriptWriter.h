@@ -1,7 +1,7 @@
 #pragma once
 // The CorelDraw script: CorelScript commands that draw the puzzle as
-// editable objects. The renderer hands each object to the writer as it
-// draws it, so the script lists the objects in the picture's order.
+// editable objects. It is a back end of the renderer (Renderer.h), so the
+// script lists the objects in the picture's order.
 //
 // Lengths are in CorelScript units, 69000 to a cell, y measured downward
 // and written negated. Word-list text is spelled out character by
@@ -13,6 +13,7 @@
 
 #include "Appearance.h"
 #include "GridModel.h"
+#include "Renderer.h"
 
 namespace wl {
 
@@ -58,6 +59,12 @@ private:
   int corelVersion_;
   std::vector<std::string> lines_;
 };
+
+// The script of a rendering at cell size a: begun, every object written in
+// drawing order, ended. Riddles are set as the picture at a sets them,
+// measured through measure; the script's lengths and sizes are those of
+// the nominal cell size.
+TRenderReport DrawScript(TScriptWriter& script, const TRenderInput& input, int a, const TTextMeasure& measure);
 
 // The objects of one cell or arrow, as a rendering writes them.
 // Without showLetter (the puzzle) the cell has no text object.

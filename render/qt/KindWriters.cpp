@@ -6,6 +6,7 @@
 #include "EmfSurface.h"
 #include "Ipuz.h"
 #include "RasterSurface.h"
+#include "ScriptWriter.h"
 #include "Text1251.h"
 #include "WmfSurface.h"
 
@@ -13,9 +14,9 @@ namespace wl {
 namespace {
 
 // Draws what it can: a failure while drawing still completes the picture.
-std::vector<std::string> DrawAll(TSurface& surface, const TRenderInput& input, int a, TScriptWriter* script) {
+std::vector<std::string> DrawAll(TSurface& surface, const TRenderInput& input, int a) {
   try {
-    return DrawPreview(surface, input, a, script).UnfittedRiddles;
+    return DrawPreview(surface, input, a).UnfittedRiddles;
   } catch (const std::exception&) {
     return {};
   }
@@ -30,7 +31,7 @@ TDocumentInfo InfoOf(const TScriptHeader& header) { return {header.ProjectName, 
 
 void RenderBmp(const TKindJob& job, TPicture& picture) {
   TRasterSurface surface(job.Measure, picture.Size.Width, picture.Size.Height);
-  picture.UnfittedRiddles = DrawAll(surface, OnePage(job), job.CellSize, nullptr);
+  picture.UnfittedRiddles = DrawAll(surface, OnePage(job), job.CellSize);
   picture.Raster = surface.Finish();
 }
 
@@ -38,21 +39,24 @@ bool WriteBmp(const TPicture& picture, const TByteSink& sink) { return sink(BmpB
 
 void RenderWmf(const TKindJob& job, TPicture& picture) {
   TWmfSurface surface(job.Measure, picture.Size.Width, picture.Size.Height);
-  picture.UnfittedRiddles = DrawAll(surface, OnePage(job), job.CellSize, nullptr);
+  picture.UnfittedRiddles = DrawAll(surface, OnePage(job), job.CellSize);
   picture.Bytes = surface.Finish();
 }
 
 void RenderEmf(const TKindJob& job, TPicture& picture) {
   TEmfSurface surface(job.Measure, picture.Size.Width, picture.Size.Height);
-  picture.UnfittedRiddles = DrawAll(surface, OnePage(job), job.CellSize, nullptr);
+  picture.UnfittedRiddles = DrawAll(surface, OnePage(job), job.CellSize);
   picture.Bytes = surface.Finish();
 }
 
 void RenderCsc(const TKindJob& job, TPicture& picture) {
-  TEmfSurface surface(job.Measure, picture.Size.Width, picture.Size.Height);
+  RenderEmf(job, picture);
+  picture.Drawing = std::move(picture.Bytes);
   TScriptWriter script(job.Header.ProjectName, job.Header.CorelVersion);
-  picture.UnfittedRiddles = DrawAll(surface, OnePage(job), job.CellSize, &script);
-  picture.Drawing = surface.Finish();
+  try {
+    DrawScript(script, OnePage(job), job.CellSize, job.Measure);
+  } catch (const std::exception&) {
+  }
   picture.Bytes = script.Text();
 }
 

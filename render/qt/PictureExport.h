@@ -15,6 +15,7 @@
 #include "ExportNames.h"
 #include "PrintDocuments.h"
 #include "Renderer.h"
+#include "ScriptWriter.h"
 
 namespace wl {
 

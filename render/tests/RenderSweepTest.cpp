@@ -12,6 +12,7 @@
 #include "EngineFixture.h"
 #include "RecordingSurface.h"
 #include "Renderer.h"
+#include "ScriptWriter.h"
 #include "Text1251.h"
 
 namespace wl {
@@ -45,7 +46,9 @@ void CheckDrawing(const TGridModel& m, const TWordList& words, const std::string
   const TFixedPitchMeasure measure;
   TRecordingSurface surface(measure);
   TScriptWriter script("Project1", 10);
-  DrawPreview(surface, TRenderInput{m, look, WordListEntryText(m, words)}, kNominalCellSize, &script);
+  const TRenderInput input{m, look, WordListEntryText(m, words)};
+  DrawPreview(surface, input, kNominalCellSize);
+  DrawScript(script, input, kNominalCellSize, measure);
 
   const std::vector<TRecordedOp> heads = surface.Only("Polygon");
   ASSERT_EQ(heads.size(), filled.size()) << what;

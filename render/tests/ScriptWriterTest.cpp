@@ -12,14 +12,12 @@ namespace wl {
 namespace {
 
 using testing::TFixedPitchMeasure;
-using testing::TRecordingSurface;
 
 std::vector<std::string> ScriptOf(const fixture::TPuzzle& puzzle, const TAppearance& look, int a = 69,
                                   const std::string& project = "Project1", int version = 10) {
   TFixedPitchMeasure measure;
-  TRecordingSurface surface(measure);
   TScriptWriter script(project, version);
-  DrawPreview(surface, TRenderInput{puzzle.Grid, look, puzzle.EntryText()}, a, &script);
+  DrawScript(script, TRenderInput{puzzle.Grid, look, puzzle.EntryText()}, a, measure);
   return script.Lines();
 }
 
@@ -39,11 +37,10 @@ std::vector<std::string> ArrowHeadLines() {
 
 TEST(ScriptWriter, TheSampleScriptByteForByte) {
   TFixedPitchMeasure measure;
-  TRecordingSurface surface(measure);
   TScriptWriter script("Project1", 10);
   const fixture::TPuzzle puzzle = OneLetter();
   const TAppearance look;
-  DrawPreview(surface, TRenderInput{puzzle.Grid, look, puzzle.EntryText()}, 69, &script);
+  DrawScript(script, TRenderInput{puzzle.Grid, look, puzzle.EntryText()}, 69, measure);
   EXPECT_EQ(script.Text(),
             "rem Wordloom project: Project1\r\n"
             "WITHOBJECT \"CorelDRAW.Automation.10\"\r\n"
@@ -192,10 +189,9 @@ TEST(ScriptWriter, DoesNotDependOnTheZoom) {
 
 TEST(ScriptWriter, AnEmptyRiddleIsTwoQuotes) {
   TFixedPitchMeasure measure;
-  TRecordingSurface surface(measure);
   TScriptWriter script("p", 10);
   const fixture::TPuzzle puzzle = fixture::MakePuzzle(4, 4, {{2, 1, 1, 1, true, "ab", ""}});
-  DrawPreview(surface, TRenderInput{puzzle.Grid, TAppearance{}, puzzle.EntryText()}, 69, &script);
+  DrawScript(script, TRenderInput{puzzle.Grid, TAppearance{}, puzzle.EntryText()}, 69, measure);
   EXPECT_NE(std::find(script.Lines().begin(), script.Lines().end(), ".CreateTextString -(1380),1380,-(67620),66620,\"\""),
             script.Lines().end());
 }

@@ -38,7 +38,9 @@ TDrawn Draw(const fixture::TPuzzle& puzzle, TTextLayout layout) {
   TRecordingSurface surface(measure);
   TScriptWriter script("Project1", 10);
   TDrawn drawn;
-  drawn.Report = DrawPreview(surface, TRenderInput{puzzle.Grid, look, puzzle.EntryText()}, 69, &script);
+  const TRenderInput input{puzzle.Grid, look, puzzle.EntryText()};
+  drawn.Report = DrawPreview(surface, input, 69);
+  DrawScript(script, input, 69, measure);
   const auto texts = surface.Only("TextRect");
   // The three letters first, then the riddle.
   for (std::size_t i = 3; i < texts.size(); ++i) {

@@ -1,0 +1,118 @@
+// The back end of every picture kind: each object of a rendering painted
+// onto a drawing surface.
+
+#include "CellGeometry.h"
+#include "Renderer.h"
+#include "TextBox.h"
+
+namespace wl {
+namespace {
+
+class TSurfacePainter : public TPuzzleBackEnd {
+public:
+  TSurfacePainter(TSurface& surface, const TAppearance& look, int a)
+      : surface_(surface), look_(look), g_(CellGeometryOf(a)) {}
+
+  void Begin(const TRect& picture) override {
+    surface_.SetBrushStyle(bsSolid);
+    surface_.SetBrushColor(look_.BackgroundBrush);
+    surface_.SetPenStyle(psClear);
+    surface_.FillRect(picture);
+
+    TFont font;
+    font.Family = look_.AnswerFont;
+    font.Bold = true;
+    font.Color = look_.AnswerColor;
+    font.Size = ScaledFontSize(look_.AnswerSize, g_.A);
+    font.Charset = kCyrillicCharset;
+    surface_.SetFont(font);
+  }
+
+  void AnswerCell(int x, int y, char letter, bool showLetter) override {
+    surface_.SetPenStyle(psSolid);
+    surface_.SetPenColor(look_.AnswerPen);
+    surface_.SetBrushStyle(bsSolid);
+    surface_.SetBrushColor(look_.AnswerBrush);
+    DrawCell(g_.CellOutline(x, y));
+    surface_.SetBrushStyle(bsClear);
+    surface_.SetPenStyle(psClear);
+    if (showLetter) DrawTextBox(std::string_view(&letter, 1), g_.CellTextBox(x, y), surface_);
+  }
+
+  void Arrow(const TCell& anchor) override {
+    surface_.SetBrushColor(look_.ArrowColor);
+    surface_.SetPenColor(look_.ArrowColor);
+    surface_.SetPenStyle(psSolid);
+
+    const TArrow arrow = ArrowOf(anchor, g_.A);
+    surface_.MoveTo(arrow.Point);
+    surface_.LineTo(arrow.Clue);
+    surface_.MoveTo(arrow.Point);
+
+    switch (look_.ArrowStyle) {
+      case asOutline:
+        surface_.SetBrushStyle(bsClear);
+        break;
+      case asFilled:
+        surface_.SetBrushStyle(bsSolid);
+        surface_.SetBrushColor(look_.AnswerBrush);
+        break;
+      case asSolid:
+        surface_.SetBrushStyle(bsSolid);
+        break;
+    }
+    if (arrow.BendEnd) surface_.LineTo(*arrow.BendEnd);
+    surface_.Polygon(arrow.Head);
+  }
+
+  void ClueCell(int, int, const TRiddleLayout& riddle) override { DrawRiddleCell(riddle); }
+
+  void DoubleClueCell(int, int, const TRiddleLayout& upper, const TRiddleLayout& lower) override {
+    DrawRiddleCell(upper);
+    DrawRiddleCell(lower);
+  }
+
+  void End() override {}
+
+private:
+  void DrawCell(const TRect& outline) {
+    if (look_.CellStyle == csSquare)
+      surface_.Rectangle(outline);
+    else
+      surface_.RoundRect(outline, g_.R, g_.R);
+  }
+
+  // The cell (or half) in the clue colours, then its riddle in the size it
+  // was set in.
+  void DrawRiddleCell(const TRiddleLayout& riddle) {
+    surface_.SetPenStyle(psSolid);
+    surface_.SetPenColor(look_.RiddlePen);
+    surface_.SetBrushStyle(bsSolid);
+    surface_.SetBrushColor(look_.RiddleBrush);
+    DrawCell(riddle.Outline);
+
+    surface_.SetBrushStyle(bsClear);
+    TFont font = RiddleFontOf(look_);
+    font.Size = ScaledFontSize(riddle.Points, g_.A);
+    surface_.SetFont(font);
+    surface_.SetPenStyle(psClear);
+    if (riddle.Set)
+      DrawTypesetText(*riddle.Set, riddle.Box, surface_);
+    else
+      DrawTextBox(riddle.Explanation, riddle.Box, surface_);
+    surface_.SetPenStyle(psSolid);
+  }
+
+  TSurface& surface_;
+  const TAppearance& look_;
+  const TCellGeometry g_;
+};
+
+}  // namespace
+
+TRenderReport DrawPreview(TSurface& surface, const TRenderInput& input, int a) {
+  TSurfacePainter painter(surface, input.Look, a);
+  return DrawPuzzle(painter, surface, input, a);
+}
+
+}  // namespace wl
