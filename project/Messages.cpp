@@ -78,6 +78,8 @@ const TMessageTable& DefaultMessages() {
       WL_TR("Messages", "The scores file \"%s\": %s lines were left out, they are not \"WORD SCORE\" with a score "
             "from 1 to 9:"),
       WL_TR("Messages", "line %s: \"%s\""),
+      WL_TR("Messages", "The file \"%s\" does not exist."),
+      WL_TR("Messages", "The project file \"%s\" does not exist any more: it was left out of the batch."),
   };
   return table;
 }

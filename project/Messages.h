@@ -10,7 +10,7 @@ namespace wl {
 
 // The program's eleven texts keep their indices; texts added later follow
 // them.
-constexpr int kMessageCount = 47;
+constexpr int kMessageCount = 49;
 using TMessageTable = std::array<std::string, kMessageCount>;
 
 enum TMessageIndex {
@@ -61,6 +61,8 @@ enum TMessageIndex {
   msgScoresLeftOut1 = 44,
   msgScoresLeftOut = 45,
   msgScoresLine = 46,
+  msgFileMissing = 47,          // a file chosen to be read that is not there
+  msgBatchProjectMissing = 48,  // a batch entry whose file went missing: skipped
 };
 
 const TMessageTable& DefaultMessages();

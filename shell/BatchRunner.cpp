@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <filesystem>
 #include <stdexcept>
 
 #include "BatchFile.h"
@@ -129,6 +130,7 @@ TBatchRunner::TNextResult TBatchRunner::PausedNext() const {
 
 void TBatchRunner::MakeBatch() {
   if (entries_.empty() || running_) return;
+  skipped_.clear();
   running_ = true;
   shell_.BeginBatch(batch_);
   Changed();
@@ -163,6 +165,13 @@ bool TBatchRunner::BuildEntry(int i) {
   Changed();
   int n = nextResult_;
   if (!paused_) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(NativePath(entries_[i].FileName), ec)) {
+      // Never built from the settings another project left.
+      skipped_.push_back(FormatMessage(Message(msgBatchProjectMissing), {StoredPath(NativePath(entries_[i].FileName))}));
+      Changed();
+      return false;
+    }
     batch_.FileName = entries_[i].FileName;
     shell_.Run(C::FileOpen1);
     LeaveOutUsedWords();

@@ -68,7 +68,11 @@ public:
   const std::vector<std::string>& Results() const { return results_; }
 
   // One batch run. An error ends it and is passed on after the clean-up.
+  // An entry whose file went missing is left out (it stays checked) and
+  // named in Skipped.
   void MakeBatch();
+  // Why the last run left entries out.
+  const std::vector<std::string>& Skipped() const { return skipped_; }
   // What the run gives the shell's commands; the caller may choose the
   // exported pictures' folder and cell size in it.
   TBatchContext& Batch() { return batch_; }
@@ -110,6 +114,7 @@ private:
   TBatchContext batch_;
   bool running_ = false;
   std::vector<std::string> results_;
+  std::vector<std::string> skipped_;
   bool noReuse_ = false;
   std::set<std::string> usedWords_;  // as the index spells them
 };

@@ -31,6 +31,7 @@ struct TFileDialog {
   int FilterIndex = 1;        // 1-based; the dialog may change it
   std::string FileName;       // initial name; the chosen name on return (native, Files.h)
   bool FolderMustExist = false;  // a name in a folder that does not exist is refused
+  bool FileMustExist = false;    // an open dialog refuses a file that does not exist
   // The export dialog's print choices, shown with the file names when set;
   // the dialog leaves the user's choice here.
   TExportChoice* Print = nullptr;

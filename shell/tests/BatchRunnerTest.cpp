@@ -110,6 +110,47 @@ TEST(BatchRunner, EveryProjectFinishesOneProjectPerRun) {
   EXPECT_EQ(f.ResultNames().size(), 4u);
 }
 
+// An entry whose file went missing after it was listed is named and left
+// out; the run goes on with the others, whose results keep their own names.
+TEST(BatchRunner, AnEntryWhoseFileWentMissingIsReportedAndSkipped) {
+  // The results of project p, result r: a bitmap and a metafile.
+  const auto results = [](std::initializer_list<std::pair<int, int>> made) {
+    std::vector<std::string> names;
+    for (const auto& [p, r] : made)
+      for (const char* kind : {"bmp", "emf"})
+        names.push_back("5x5p00" + std::to_string(p) + "v00" + std::to_string(r) + "." + kind);
+    return names;
+  };
+  const struct {
+    const char* Name;
+    TStopAfter StopAfter;
+    int Runs;
+    std::vector<bool> Checks;
+    std::vector<std::string> Results;
+    bool Reported;  // the run came to the missing entry
+  } rows[] = {
+      {"None", TStopAfter::saNone, 1, {false, true, false}, results({{1, 1}, {1, 2}, {3, 1}, {3, 2}}), true},
+      {"Every project, two runs", TStopAfter::saEveryProject, 2, {false, true, false},
+       results({{1, 1}, {1, 2}, {3, 1}, {3, 2}}), true},
+      {"Every crossword, two runs", TStopAfter::saEveryCrossword, 2, {true, true, true}, results({{1, 1}, {1, 2}}),
+       false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Name);
+    TBatchFixture f;
+    for (const char* name : {"a.wlp", "b.wlp", "c.wlp"}) f.runner.Add(f.MakeProject(name));
+    std::filesystem::remove(f.dir / "b.wlp");
+    f.runner.SetStopAfter(row.StopAfter);
+    for (int i = 0; i < row.Runs; ++i) f.runner.MakeBatch();
+    EXPECT_EQ(f.Checks(), row.Checks);
+    EXPECT_EQ(f.ResultNames(), row.Results);
+    const std::string skipped =
+        "The project file \"" + StoredPath(f.dir / "b.wlp") + "\" does not exist any more: it was left out of the batch.";
+    EXPECT_EQ(f.runner.Skipped(), row.Reported ? std::vector<std::string>{skipped} : std::vector<std::string>{});
+    EXPECT_FALSE(std::filesystem::exists(f.dir / "b.wlp"));
+  }
+}
+
 TEST(BatchRunner, EveryProjectPassesOverUncheckedEntries) {
   TBatchFixture f;
   f.runner.Add(f.MakeProject("a.wlp"));

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cassert>
 #include <exception>
+#include <filesystem>
 
 #include "Messages.h"
 #include "Shell.h"
@@ -209,7 +210,11 @@ void TfmBatch::AddProject() {
   dialog.Title = WL_TR("Dialogs", "Open");
   dialog.Filter = kProjectFilter;
   dialog.DefaultExt = "wlp";
+  dialog.FileMustExist = true;  // a name mistyped would be built from other settings
   if (!ui_.ChooseOpenFile(dialog)) return;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(NativePath(dialog.FileName), ec))
+    return ui_.Warn(FormatMessage(Message(msgFileMissing), {StoredPath(NativePath(dialog.FileName))}));
   runner_.Add(dialog.FileName);
 }
 
@@ -221,6 +226,10 @@ void TfmBatch::MakeBatch() {
   } catch (const std::exception& e) {
     ui_.ShowError(e.what());
   }
+  // What the run left out, once it is over.
+  std::string skipped;
+  for (const std::string& warning : runner_.Skipped()) skipped += (skipped.empty() ? "" : "\n") + warning;
+  if (!skipped.empty()) ui_.Warn(skipped);
 }
 
 void TfmBatch::NewBatch() {

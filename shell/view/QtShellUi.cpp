@@ -46,29 +46,34 @@ TFilters ParseFilter(const std::string& filter) {
 }
 
 // Qt's own file dialog that refuses, while it stays open, a name whose
-// folder does not exist (when the caller requires the folder).
-class TFolderCheckingFileDialog : public QFileDialog {
+// folder does not exist, or a file that does not exist (when the caller
+// requires them).
+class TCheckingFileDialog : public QFileDialog {
 public:
-  TFolderCheckingFileDialog(QWidget* parent, const QString& title, bool folderMustExist)
-      : QFileDialog(parent, title), folderMustExist_(folderMustExist) {}
+  TCheckingFileDialog(QWidget* parent, const QString& title, const TFileDialog& dialog)
+      : QFileDialog(parent, title), folderMustExist_(dialog.FolderMustExist), fileMustExist_(dialog.FileMustExist) {}
 
 protected:
   void accept() override {
     const QStringList files = selectedFiles();
-    if (folderMustExist_ && !files.isEmpty()) {
-      const QString folder = QDir::toNativeSeparators(QFileInfo(files.first()).absolutePath());
-      if (!QFileInfo(folder).isDir()) {
-        QString text = FromCp1251(Message(msgFolderMissing));
-        if (const qsizetype at = text.indexOf(QStringLiteral("%s")); at >= 0) text.replace(at, 2, folder);
-        QMessageBox::warning(this, TQtShellUi::tr("Warning"), text);
-        return;
-      }
+    if (!files.isEmpty()) {
+      const QFileInfo file(files.first());
+      const QString folder = QDir::toNativeSeparators(file.absolutePath());
+      if (folderMustExist_ && !QFileInfo(folder).isDir()) return Refuse(msgFolderMissing, folder);
+      if (fileMustExist_ && !file.isFile()) return Refuse(msgFileMissing, QDir::toNativeSeparators(files.first()));
     }
     QFileDialog::accept();
   }
 
 private:
+  void Refuse(int message, const QString& name) {
+    QString text = FromCp1251(Message(message));
+    if (const qsizetype at = text.indexOf(QStringLiteral("%s")); at >= 0) text.replace(at, 2, name);
+    QMessageBox::warning(this, TQtShellUi::tr("Warning"), text);
+  }
+
   bool folderMustExist_;
+  bool fileMustExist_;
 };
 
 }  // namespace
@@ -109,7 +114,7 @@ bool TQtShellUi::ChooseFile(TFileDialog& dialog, bool save) {
   const TFilters filters = ParseFilter(dialog.Filter);
   // Qt's own dialog: it reports a change of file type, which sets the
   // default extension.
-  TFolderCheckingFileDialog box(&main_, TranslatedText("Dialogs", dialog.Title), dialog.FolderMustExist);
+  TCheckingFileDialog box(&main_, TranslatedText("Dialogs", dialog.Title), dialog);
   box.setOption(QFileDialog::DontUseNativeDialog);
   box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   // An open dialog accepts a name that does not exist: it opens a new

@@ -18,6 +18,7 @@
 
 #include "BatchWindow.h"
 #include "ShellFixture.h"
+#include "Files.h"
 #include "Text1251.h"
 
 namespace wl::test {
@@ -81,22 +82,65 @@ TEST(BatchWindow, PagesToolBarAndStopChoice) {
 
 TEST(BatchWindow, TheListAndItsCommandsFollowTheRunner) {
   TBatchWindowFixture f;
-  f.ui.OpenNames = {"b.wlp", "a.wlp", "./b.wlp", ""};
+  for (const char* name : {"a.wlp", "b.wlp"}) WriteTextLines(f.dir / name, {"[Version]"});
+  const std::string a = StoredPath(f.dir / "a.wlp"), b = StoredPath(f.dir / "b.wlp");
+  f.ui.OpenNames = {b, a, StoredPath(f.dir / "." / "b.wlp"), ""};
   for (int i = 0; i < 4; ++i) f.Trigger(C::Add2Batch);
   ASSERT_EQ(f.ui.Dialogs.size(), 4u);
   EXPECT_EQ(f.ui.Dialogs[0].Filter, "Wordloom project|*.wlp");
+  EXPECT_TRUE(f.ui.Dialogs[0].FileMustExist);
   ASSERT_EQ(f.window.ProjectList()->count(), 2) << "the same file under another name, or a cancel, adds nothing";
-  EXPECT_EQ(f.Item(0)->text(), "b.wlp");
+  EXPECT_EQ(f.Item(0)->text().toStdString(), b);
   EXPECT_EQ(f.Item(0)->checkState(), Qt::Checked);
 
   f.window.ProjectList()->setCurrentRow(1);
   EXPECT_EQ(f.window.Runner().Selected(), 1);
   f.Trigger(C::Up4Batch);
-  EXPECT_EQ(f.Item(0)->text(), "a.wlp");
+  EXPECT_EQ(f.Item(0)->text().toStdString(), a);
   EXPECT_EQ(f.window.ProjectList()->currentRow(), 0);
   f.Trigger(C::Del4Batch);
   ASSERT_EQ(f.window.ProjectList()->count(), 1);
-  EXPECT_EQ(f.window.Runner().Entries()[0].FileName, "b.wlp");
+  EXPECT_EQ(f.window.Runner().Entries()[0].FileName, b);
+}
+
+// Add project takes only a file that is there: a mistyped name, or one in
+// another letter case on a disk that tells them apart, is refused with a
+// word.
+TEST(BatchWindow, AddProjectRefusesAFileThatIsNotThere) {
+  TBatchWindowFixture f;
+  WriteTextLines(f.dir / "puzzle.wlp", {"[Version]"});
+  const bool caseSensitive = !std::filesystem::exists(f.dir / "PUZZLE.wlp");
+  const struct {
+    const char* Name;
+    std::string File;
+    bool Added;
+  } rows[] = {
+      {"an existing file", StoredPath(f.dir / "puzzle.wlp"), true},
+      {"a mistyped name", StoredPath(f.dir / "puzzel.wlp"), false},
+      {"another letter case", StoredPath(f.dir / "Puzzle.wlp"), !caseSensitive},
+      {"a folder", StoredPath(f.dir), false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Name);
+    f.window.Runner().Clear();
+    f.ui.Log.clear();
+    f.ui.OpenNames = {row.File};
+    f.Trigger(C::Add2Batch);
+    EXPECT_EQ(f.window.ProjectList()->count(), row.Added ? 1 : 0);
+    EXPECT_EQ(f.ui.Asked("warn: The file \"" + row.File + "\" does not exist."), !row.Added) << f.ui.Log.back();
+  }
+}
+
+TEST(BatchWindow, MakeBatchNamesTheEntriesItLeftOutOnceItIsOver) {
+  TBatchWindowFixture f;
+  f.window.Runner().Add(f.MakeProject("a.wlp"));
+  f.window.Runner().Add(f.MakeProject("b.wlp"));
+  std::filesystem::remove(f.dir / "a.wlp");
+  f.Trigger(C::MakeBatch);
+  EXPECT_EQ(f.ui.Log, (std::vector<std::string>{"warn: The project file \"" + StoredPath(f.dir / "a.wlp") +
+                                                "\" does not exist any more: it was left out of the batch."}));
+  EXPECT_EQ(f.Item(0)->checkState(), Qt::Checked);
+  EXPECT_EQ(f.Item(1)->checkState(), Qt::Unchecked);
 }
 
 TEST(BatchWindow, TheNoReuseChoiceReachesTheRunner) {

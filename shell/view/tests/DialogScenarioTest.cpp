@@ -21,6 +21,7 @@
 #include <functional>
 #include <unistd.h>
 
+#include "BatchWindow.h"
 #include "EditWordDialog.h"
 #include "MainWindow.h"
 #include "PictureWindow.h"
@@ -246,6 +247,30 @@ TEST_F(DialogScenarioTest, ExportRefusesAFolderThatDoesNotExistWhileTheDialogSta
   ASSERT_TRUE(main.Shell().Execute(C::FileExport));
   EXPECT_TRUE(std::filesystem::exists(dir / "result.emf"));
   EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(DialogScenarioTest, BatchAddProjectRefusesAMissingFileWhileTheDialogStaysOpen) {
+  auto* batch = main.findChild<TfmBatch*>();
+  ASSERT_NE(batch, nullptr);
+  WriteTextLines(dir / "puzzle.wlp", {"[Version]"});
+  const std::filesystem::path typo = dir / "puzzel.wlp";
+  QFileDialog* refusing = nullptr;
+  script.Then([&](QWidget* modal) {
+    refusing = qobject_cast<QFileDialog*>(modal);
+    if (!refusing) return false;
+    refusing->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(typo.string()));
+    QTimer::singleShot(0, refusing, [refusing] { static_cast<QDialog*>(refusing)->accept(); });
+    return true;
+  });
+  script.Then(Message(QStringLiteral("The file \"%1\" does not exist.").arg(QString::fromStdString(typo.string())),
+                      QMessageBox::Ok));
+  script.Then([&](QWidget* modal) {
+    if (modal != refusing) return false;  // the same dialog, still open
+    return FileDialog(QStringLiteral("Open"), 0, dir / "puzzle.wlp")(modal);
+  });
+  batch->Action(C::Add2Batch)->trigger();
+  ASSERT_EQ(batch->Runner().Entries().size(), 1u);
+  EXPECT_EQ(batch->Runner().Entries()[0].FileName, (dir / "puzzle.wlp").string());
 }
 
 TEST_F(DialogScenarioTest, AFileDialogStartsInTheFolderOfTheLastFileChosen) {

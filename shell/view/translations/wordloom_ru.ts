@@ -521,6 +521,14 @@
         <source>line %s: &quot;%s&quot;</source>
         <translation>строка %s: «%s»</translation>
     </message>
+    <message>
+        <source>The file &quot;%s&quot; does not exist.</source>
+        <translation>Файл «%s» не существует.</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%s&quot; does not exist any more: it was left out of the batch.</source>
+        <translation>Файла проекта «%s» больше нет: он пропущен в пакете.</translation>
+    </message>
 </context>
 <context>
     <name>QtText</name>
