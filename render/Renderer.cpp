@@ -71,7 +71,7 @@ const TCell* CluePartnerOf(const TGridModel& grid, const TCell& anchor) {
 void DrawDoubleClue(TPuzzleBackEnd& backEnd, TSurface& measuring, const TRenderInput& input, const TCellGeometry& g,
                     const TCell& one, const TCell& other, TRenderReport& report) {
   const TAppearance& look = input.Look;
-  const bool oneOnTop = one.StartY != other.StartY ? one.StartY < other.StartY : one.Across;
+  const bool oneOnTop = TakesUpperHalf(one, other);
   const TCell& top = oneOnTop ? one : other;
   const TCell& bottom = oneOnTop ? other : one;
   backEnd.Arrow(top);
@@ -115,6 +115,10 @@ void DrawPlaces(TPuzzleBackEnd& backEnd, TSurface& measuring, const TRenderInput
 }
 
 }  // namespace
+
+bool TakesUpperHalf(const TCell& one, const TCell& other) {
+  return one.StartY != other.StartY ? one.StartY < other.StartY : one.Across;
+}
 
 std::string ExplanationOf(const TRenderInput& input, const TCell& anchor) {
   return input.EntryText ? RiddleOf(input.EntryText(anchor)) : std::string();

@@ -51,6 +51,11 @@ std::string ExplanationOf(const TRenderInput& input, const TCell& anchor);
 // letter of another place: it is no anchor.
 std::vector<const TCell*> FilledAnchors(const TGridModel& grid);
 
+// Of the two places of a double clue cell, whether one takes the cell's
+// upper half: the one whose first letter stands higher, across first on a
+// tie, so that each arrow leaves the cell on its own half's side.
+bool TakesUpperHalf(const TCell& one, const TCell& other);
+
 // What a rendering has to tell besides its picture.
 struct TRenderReport {
   // Typeset riddles that do not fit their cells even at the smallest size,

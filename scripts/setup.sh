@@ -24,11 +24,16 @@ case "$type" in
   *) echo "scripts/setup.sh: unknown build type \"$type\" (Release, Debug or Sanitize)" >&2; exit 2 ;;
 esac
 
+# A package counts as there when it is installed or an installed package
+# provides it (as a Node.js build that brings its own npm provides npm).
+provided="$(dpkg-query -W -f='${Status}|${Provides}\n' 2>/dev/null | sed -n 's/^install ok installed|//p' |
+            tr ',' '\n' | sed 's/ *(.*//; s/^ *//')"
 missing=()
 for list in "${lists[@]}"; do
   while read -r pkg; do
     [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" &&
+       ! grep -qxF "$pkg" <<<"$provided"; then
       missing+=("$pkg")
     fi
   done < "$list"

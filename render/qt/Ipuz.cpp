@@ -4,57 +4,54 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "CellGeometry.h"
+#include "ExchangePuzzle.h"
 #include "Text1251.h"
 
 namespace wl {
 namespace {
 
-constexpr const char* kClueCellKey = "net.wordloom.cluecell";
-constexpr const char* kArrowKey = "net.wordloom.arrow";
+// Where files of the first ipuz version of this program kept the clue cell.
+constexpr const char* kOldClueCellKey = "net.wordloom.cluecell";
 
 QString Unicode(std::string_view cp1251) { return QString::fromUtf8(Cp1251ToUtf8(cp1251)); }
 std::string Windows1251(const QString& text) { return Utf8ToCp1251(text.toStdString()); }
 
-// ipuz cells are [column, row], counted from 1.
+// ipuz cells are [column, row], counted from 1 as the common players read them.
 QJsonArray CellRef(int x, int y) { return QJsonArray{x, y}; }
 
-const char* ArrowName(TArrowCase c) {
-  switch (c) {
-    case acAcrossBent:
-    case acDownBent: return "bent";
-    case acAcrossStraight:
-    case acDownStraight: return "straight";
-  }
-  return "straight";
-}
-
-bool IsShownLetter(const TCell& cell) {
-  return cell.Kind == ckLetter && static_cast<unsigned char>(cell.Letter) > 32;
+QJsonObject ClueObject(const TExchangeClue& c) {
+  QJsonArray cells;
+  for (int i = 0; i < c.Length; ++i) cells.append(CellRef(c.CellX(i), c.CellY(i)));
+  return QJsonObject{{"number", c.Number},
+                     {"clue", Unicode(c.Text)},
+                     {"answer", Unicode(c.Word)},
+                     {"enumeration", QString::number(c.Length)},
+                     {"cells", cells},
+                     {"location", CellRef(c.ClueX, c.ClueY)}};
 }
 
 }  // namespace
 
 std::string IpuzBytes(const TRenderInput& input, const TDocumentInfo& info) {
-  const TGridModel& grid = input.Grid;
-  const std::vector<const TCell*> anchors = FilledAnchors(grid);
-  std::vector<bool> clueCell(static_cast<std::size_t>(grid.XMax * grid.YMax), false);
-  for (const TCell* a : anchors) clueCell[static_cast<std::size_t>((a->ClueY - 1) * grid.XMax + a->ClueX - 1)] = true;
-
+  const TExchangePuzzle p = ExchangePuzzleOf(input);
   QJsonArray puzzle, solution;
-  for (int y = 1; y <= grid.YMax; ++y) {
+  for (int y = 1; y <= p.Height; ++y) {
     QJsonArray puzzleRow, solutionRow;
-    for (int x = 1; x <= grid.XMax; ++x) {
-      const TCell& cell = grid.Cell(x, y);
-      if (clueCell[static_cast<std::size_t>((y - 1) * grid.XMax + x - 1)]) {
-        puzzleRow.append("#");
-        solutionRow.append("#");
-      } else if (IsShownLetter(cell)) {
-        puzzleRow.append(0);
-        solutionRow.append(Unicode(std::string_view(&cell.Letter, 1)));
-      } else {
-        puzzleRow.append(QJsonValue::Null);
-        solutionRow.append(QJsonValue::Null);
+    for (int x = 1; x <= p.Width; ++x) {
+      const TExchangeCell& cell = p.At(x, y);
+      switch (cell.Kind) {
+        case ekClue:
+          puzzleRow.append(kIpuzBlock);
+          solutionRow.append(kIpuzBlock);
+          break;
+        case ekLetter:
+          puzzleRow.append(cell.Number);  // 0: the empty cell
+          solutionRow.append(Unicode(std::string_view(&cell.Letter, 1)));
+          break;
+        case ekOutside:
+          puzzleRow.append(QJsonValue::Null);
+          solutionRow.append(QJsonValue::Null);
+          break;
       }
     }
     puzzle.append(puzzleRow);
@@ -62,35 +59,17 @@ std::string IpuzBytes(const TRenderInput& input, const TDocumentInfo& info) {
   }
 
   QJsonArray across, down;
-  int number = 0;
-  for (const TCell* a : anchors) {
-    QJsonArray cells;
-    std::string word;
-    for (int i = 0; i < a->Len; ++i) {
-      const int x = a->StartX + (a->Across ? i : 0), y = a->StartY + (a->Across ? 0 : i);
-      cells.append(CellRef(x, y));
-      word += grid.Cell(x, y).Letter;
-    }
-    QJsonObject clue;
-    clue["number"] = ++number;
-    clue["clue"] = Unicode(ExplanationOf(input, *a));
-    clue["answer"] = Unicode(word);
-    clue["enumeration"] = a->Len;
-    clue["cells"] = cells;
-    clue[kClueCellKey] = CellRef(a->ClueX, a->ClueY);
-    clue[kArrowKey] = ArrowName(ArrowOf(*a, kNominalCellSize).Case);
-    (a->Across ? across : down).append(clue);
-  }
+  for (const TExchangeClue& c : p.Clues) (c.Across ? across : down).append(ClueObject(c));
 
   QJsonObject root;
   root["version"] = "http://ipuz.org/v2";
-  root["kind"] = QJsonArray{kIpuzArrowwordKind};
+  root["kind"] = QJsonArray{kIpuzCrosswordKind, kIpuzArrowwordKind};
   root["origin"] = "Wordloom";
   root["title"] = Unicode(info.Title);
   root["author"] = Unicode(info.Author);
-  root["dimensions"] = QJsonObject{{"width", grid.XMax}, {"height", grid.YMax}};
-  root["empty"] = 0;
-  root["block"] = "#";
+  root["dimensions"] = QJsonObject{{"width", p.Width}, {"height", p.Height}};
+  root["block"] = kIpuzBlock;
+  root["clueplacement"] = "blocks";
   root["puzzle"] = puzzle;
   root["solution"] = solution;
   root["clues"] = QJsonObject{{"Across", across}, {"Down", down}};
@@ -142,8 +121,9 @@ TIpuzPuzzle ReadIpuz(const std::string& bytes) {
       clue.Across = std::string_view(direction) == "Across";
       clue.StartX = CellCoordinate(cells.first(), 0, puzzle.Width);
       clue.StartY = CellCoordinate(cells.first(), 1, puzzle.Height);
-      clue.ClueX = CellCoordinate(c[kClueCellKey], 0, puzzle.Width);
-      clue.ClueY = CellCoordinate(c[kClueCellKey], 1, puzzle.Height);
+      const QJsonValue location = c.contains("location") ? c["location"] : c[kOldClueCellKey];
+      clue.ClueX = CellCoordinate(location, 0, puzzle.Width);
+      clue.ClueY = CellCoordinate(location, 1, puzzle.Height);
       clue.Word = Windows1251(c["answer"].toString());
       clue.Clue = Windows1251(c["clue"].toString());
       puzzle.Clues.push_back(clue);

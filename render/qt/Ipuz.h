@@ -1,9 +1,11 @@
 #pragma once
-// The ipuz exchange file (JSON, version 2) of a finished puzzle, as an
-// arrowword: the grid with its clue cells, the solution, and each place's
-// clue with its answer and cells. What ipuz has no words for (where a
-// clue cell stands and which way its arrow bends) goes in keys of our own
-// namespace, "net.wordloom.*", which other readers skip.
+// The ipuz exchange file (JSON, version 2) of a finished puzzle, written to
+// the ipuz specification's arrowword: the kinds from the least specific (a
+// crossword, which any ipuz player shows) to the most; clues in the blocks
+// ("clueplacement": "blocks"), each with its clue cell ("location"), its
+// answer cells ("cells", [column, row] from 1) and its number, which the
+// grid's first letters show. The grid, the solution and the answers make
+// the puzzle and its key one file.
 
 #include <stdexcept>
 #include <string>
@@ -14,7 +16,9 @@
 
 namespace wl {
 
+inline constexpr const char* kIpuzCrosswordKind = "http://ipuz.org/crossword#1";
 inline constexpr const char* kIpuzArrowwordKind = "http://ipuz.org/crossword/arrowword#1";
+inline constexpr const char* kIpuzBlock = "#";
 
 // The file's text (UTF-8).
 std::string IpuzBytes(const TRenderInput& input, const TDocumentInfo& info);
@@ -41,7 +45,8 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-// Reads a file IpuzBytes wrote. Throws TIpuzError when it is not one.
+// Reads a file IpuzBytes wrote, or one of the first version, which kept the
+// clue cell in a key of its own. Throws TIpuzError when it is neither.
 TIpuzPuzzle ReadIpuz(const std::string& bytes);
 
 }  // namespace wl

@@ -155,6 +155,21 @@ TEST(Project, AutoExportMakesThePrintKindsInTheChosenVariants) {
   EXPECT_NE(ReadFileBytes(f.dir / "5x5p001v004.svg"), ReadFileBytes(f.dir / "5x5p001v004-key.svg"));
 }
 
+TEST(Project, AStoppedBuildExportsItsPicturesButNoPuzzleToSolve) {
+  TProjectFixture f;
+  f.settings.SetExportFormat(okIpuz, true);
+  f.Prepare();
+  const bool stop = true;
+  THeadlessHost stopping({}, &stop);
+  ASSERT_EQ(f.project.Build(stopping), TBuildOutcome::boStopped);
+  std::vector<std::filesystem::path> written;
+  f.project.AutoExport({StoredPath(f.dir), 1, 1, 40}, 10,
+                       [&](const TPicture&, const std::string& file) { written.push_back(FsPath(file).filename()); });
+  EXPECT_EQ(written, (std::vector<std::filesystem::path>{"5x5p001v001.bmp", "5x5p001v001.wmf", "5x5p001v001.emf",
+                                                         "5x5p001v001.csc"}));
+  EXPECT_FALSE(std::filesystem::exists(f.dir / "5x5p001v001.ipuz"));
+}
+
 TEST(Project, AFileThatCannotBeReadIsAnErrorNamingIt) {
   TProjectFixture f;
   f.project.LoadVocabulary();

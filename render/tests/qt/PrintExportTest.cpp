@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPageSize>
 
 #include "CellGeometry.h"
@@ -225,10 +228,39 @@ TEST_F(PrintExport, IpuzReadsBackAsTheGridTheCluesAndTheWords) {
     EXPECT_EQ(found->Word, std::string(a->Word->Chars, static_cast<std::size_t>(a->Len)));
     EXPECT_EQ(found->Clue, RiddleOf(puzzle.EntryText()(*a)));
   }
-  // The file is JSON of ipuz version 2 in UTF-8, an arrowword.
+  // The file is JSON of ipuz version 2 in UTF-8: a crossword, then an
+  // arrowword, its clues in the blocks, each clue only with the keys the
+  // specification gives a clue.
   EXPECT_NE(file.find("\"version\": \"http://ipuz.org/v2\""), std::string::npos);
-  EXPECT_NE(file.find(kIpuzArrowwordKind), std::string::npos);
   EXPECT_NE(file.find("Домашнее животное"), std::string::npos);
+  const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(file)).object();
+  EXPECT_EQ(root["kind"].toArray(), (QJsonArray{kIpuzCrosswordKind, kIpuzArrowwordKind}));
+  EXPECT_EQ(root["clueplacement"].toString(), "blocks");
+  // QJsonObject lists its keys sorted.
+  const QStringList clueKeys{"answer", "cells", "clue", "enumeration", "location", "number"};
+  for (const char* direction : {"Across", "Down"})
+    for (const QJsonValue& clue : root["clues"][direction].toArray()) {
+      EXPECT_EQ(clue.toObject().keys(), clueKeys) << direction;
+      EXPECT_EQ(clue["enumeration"].toString().toInt(), clue["cells"].toArray().size()) << direction;
+      // The number is the one its first letter shows.
+      const QJsonArray first = clue["cells"].toArray().first().toArray();
+      EXPECT_EQ(root["puzzle"][first[1].toInt() - 1][first[0].toInt() - 1].toInt(), clue["number"].toInt());
+    }
+}
+
+TEST_F(PrintExport, OurIpuzReaderReadsTheFirstVersionsFiles) {
+  // The first version named only the arrowword and kept the clue cell in a
+  // key of its own.
+  const char* file = R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword/arrowword#1"],
+      "dimensions": {"width": 3, "height": 1}, "puzzle": [["#", 0, 0]], "solution": [["#", "Я", "К"]],
+      "clues": {"Across": [{"number": 1, "clue": "Бык", "answer": "ЯК", "enumeration": 2, "cells": [[2, 1], [3, 1]],
+                            "net.wordloom.cluecell": [1, 1], "net.wordloom.arrow": "straight"}], "Down": []}})";
+  const TIpuzPuzzle read = ReadIpuz(file);
+  ASSERT_EQ(read.Clues.size(), 1u);
+  EXPECT_EQ(read.Clues[0].ClueX, 1);
+  EXPECT_EQ(read.Clues[0].StartX, 2);
+  EXPECT_EQ(read.Clues[0].Word, Utf8ToCp1251("ЯК"));
+  EXPECT_EQ(read.Solution[0], Utf8ToCp1251("#ЯК"));
 }
 
 TEST_F(PrintExport, OurIpuzReaderRefusesWhatIsNotOurs) {

@@ -1,0 +1,77 @@
+#include "ExchangePuzzle.h"
+
+#include <algorithm>
+#include <map>
+
+namespace wl {
+namespace {
+
+bool IsShownLetter(const TCell& cell) {
+  return cell.Kind == ckLetter && static_cast<unsigned char>(cell.Letter) > 32;
+}
+
+}  // namespace
+
+TExchangePuzzle ExchangePuzzleOf(const TRenderInput& input) {
+  const TGridModel& grid = input.Grid;
+  TExchangePuzzle puzzle;
+  puzzle.Width = grid.XMax;
+  puzzle.Height = grid.YMax;
+  puzzle.Cells.assign(static_cast<std::size_t>(grid.XMax * grid.YMax), TExchangeCell{});
+  for (int y = 1; y <= grid.YMax; ++y)
+    for (int x = 1; x <= grid.XMax; ++x)
+      if (IsShownLetter(grid.Cell(x, y))) puzzle.At(x, y) = {ekLetter, grid.Cell(x, y).Letter, 0};
+
+  const std::vector<const TCell*> anchors = FilledAnchors(grid);
+  // The places of each clue cell, to find the halves of the double ones.
+  std::map<std::pair<int, int>, std::vector<const TCell*>> byClueCell;
+  for (const TCell* a : anchors) {
+    puzzle.At(a->ClueX, a->ClueY) = {ekClue, 0, 0};
+    byClueCell[{a->ClueX, a->ClueY}].push_back(a);
+  }
+
+  for (const TCell* a : anchors) {
+    TExchangeClue clue;
+    clue.Across = a->Across;
+    clue.ClueX = a->ClueX;
+    clue.ClueY = a->ClueY;
+    clue.StartX = a->StartX;
+    clue.StartY = a->StartY;
+    clue.Length = a->Len;
+    for (int i = 0; i < a->Len; ++i) clue.Word += grid.Cell(clue.CellX(i), clue.CellY(i)).Letter;
+    clue.Text = ExplanationOf(input, *a);
+    clue.Arrow = ArrowOf(*a, kNominalCellSize);
+    const std::vector<const TCell*>& sharing = byClueCell[{a->ClueX, a->ClueY}];
+    if (sharing.size() == 2) {
+      // Decided once for the pair, in drawing order, as the picture does.
+      const TCell* upper = TakesUpperHalf(*sharing[0], *sharing[1]) ? sharing[0] : sharing[1];
+      clue.Half = a == upper ? chUpper : chLower;
+    }
+    puzzle.Clues.push_back(clue);
+  }
+
+  // Numbers in reading order: each first letter, and each cell where a run
+  // of two or more letters begins, as a reader that numbers the grid itself
+  // finds them (in magazine puzzles every run is an answer).
+  std::vector<bool> starts(puzzle.Cells.size(), false);
+  auto letter = [&](int x, int y) {
+    return x >= 1 && y >= 1 && x <= puzzle.Width && y <= puzzle.Height && puzzle.At(x, y).Kind == ekLetter;
+  };
+  for (int y = 1; y <= puzzle.Height; ++y)
+    for (int x = 1; x <= puzzle.Width; ++x)
+      starts[static_cast<std::size_t>((y - 1) * puzzle.Width + x - 1)] =
+          letter(x, y) && ((!letter(x - 1, y) && letter(x + 1, y)) || (!letter(x, y - 1) && letter(x, y + 1)));
+  for (const TExchangeClue& c : puzzle.Clues)
+    starts[static_cast<std::size_t>((c.StartY - 1) * puzzle.Width + c.StartX - 1)] = true;
+  int number = 0;
+  for (std::size_t i = 0; i < starts.size(); ++i)
+    if (starts[i]) puzzle.Cells[i].Number = ++number;
+  for (TExchangeClue& c : puzzle.Clues) c.Number = puzzle.At(c.StartX, c.StartY).Number;
+
+  std::stable_sort(puzzle.Clues.begin(), puzzle.Clues.end(), [](const TExchangeClue& l, const TExchangeClue& r) {
+    return l.Across != r.Across ? l.Across : l.Number < r.Number;
+  });
+  return puzzle;
+}
+
+}  // namespace wl

@@ -1,0 +1,232 @@
+// The exchange kinds read by readers that we did not write (npm packages
+// under node: @xwordly/xword-parser, xd-crossword-tools, and a plain XML
+// parser for the JPZ's clue cells): each reader's grid, every clue's text,
+// its clue cell and its answer cells are held against the grid the file was
+// written from, for hand-made puzzles and a 20 x 20 magazine build.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include "EngineFixture.h"
+#include "Ipuz.h"
+#include "Jpz.h"
+#include "NodeRun.h"
+#include "PrintDocuments.h"
+#include "PuzzleFixture.h"
+#include "Text1251.h"
+
+namespace wl {
+namespace {
+
+using testing::RunNodeScript;
+using testing::TNodeRun;
+
+QString U(std::string_view cp1251) { return QString::fromStdString(Cp1251ToUtf8(cp1251)); }
+
+// What a place must be in every reader.
+struct TExpectedClue {
+  bool Across = true;
+  int StartX = 0, StartY = 0, ClueX = 0, ClueY = 0;
+  QString Word, Riddle;
+  QJsonArray Cells() const {
+    QJsonArray cells;
+    for (int i = 0; i < Word.size(); ++i)
+      cells.append(QJsonArray{StartX + (Across ? i : 0), StartY + (Across ? 0 : i)});
+    return cells;
+  }
+};
+
+// The grid as the renderer draws it, straight from the grid model.
+struct TExpected {
+  int Width = 0, Height = 0;
+  std::vector<QString> Cells;  // row by row: a letter, "clue", or "" outside
+  std::vector<TExpectedClue> Clues;
+};
+
+TExpected ExpectedOf(const TRenderInput& input) {
+  const TGridModel& g = input.Grid;
+  TExpected e{g.XMax, g.YMax, {}, {}};
+  e.Cells.assign(static_cast<std::size_t>(g.XMax * g.YMax), QString());
+  auto at = [&](int x, int y) -> QString& { return e.Cells[static_cast<std::size_t>((y - 1) * g.XMax + x - 1)]; };
+  for (int y = 1; y <= g.YMax; ++y)
+    for (int x = 1; x <= g.XMax; ++x)
+      if (g.Cell(x, y).Kind == ckLetter && static_cast<unsigned char>(g.Cell(x, y).Letter) > 32)
+        at(x, y) = U(std::string(1, g.Cell(x, y).Letter));
+  for (const TCell* a : FilledAnchors(g)) {
+    at(a->ClueX, a->ClueY) = "clue";
+    e.Clues.push_back({a->Across, a->StartX, a->StartY, a->ClueX, a->ClueY,
+                       U(std::string(a->Word->Chars, static_cast<std::size_t>(a->Len))), U(ExplanationOf(input, *a))});
+  }
+  return e;
+}
+
+// How a reader shows what it reads.
+struct TReaderTraits {
+  QString ClueCell;  // "#" read as a block, "?" as a cell without a solution
+  // The riddle as the reader gives it back (xd's reader adds the length).
+  std::function<QString(const TExpectedClue&)> Text = [](const TExpectedClue& c) { return c.Riddle; };
+};
+
+void CheckReader(const QJsonObject& reader, const TExpected& e, const TReaderTraits& traits) {
+  const QString name = reader["name"].toString();
+  SCOPED_TRACE(name.toStdString());
+  for (const QJsonValue& error : reader["errors"].toArray()) ADD_FAILURE() << error.toString().toStdString();
+  ASSERT_EQ(reader["width"].toInt(), e.Width);
+  ASSERT_EQ(reader["height"].toInt(), e.Height);
+  const QJsonArray cells = reader["cells"].toArray();
+  ASSERT_EQ(cells.size(), static_cast<qsizetype>(e.Cells.size()));
+  const QString outside = reader["blocksHoldOutside"].toBool() ? "#" : "";
+  for (std::size_t i = 0; i < e.Cells.size(); ++i) {
+    const QString& want = e.Cells[i];
+    const QString expected = want == "clue" ? traits.ClueCell : want.isEmpty() ? outside : want;
+    EXPECT_EQ(cells[static_cast<qsizetype>(i)].toString().toStdString(), expected.toStdString())
+        << "cell " << i % e.Width + 1 << "," << i / e.Width + 1;
+  }
+
+  const QJsonArray clues = reader["clues"].toArray();
+  EXPECT_EQ(clues.size(), static_cast<qsizetype>(e.Clues.size()));
+  for (const TExpectedClue& c : e.Clues) {
+    SCOPED_TRACE(::testing::Message() << (c.Across ? "across" : "down") << " at " << c.StartX << "," << c.StartY);
+    // A reader that gives the cells is matched by the first of them, one
+    // that gives no cells by the text and the answer.
+    const QJsonObject* found = nullptr;
+    QJsonObject candidate;
+    for (const QJsonValue& v : clues) {
+      const QJsonObject r = v.toObject();
+      if (r["across"].toBool() != c.Across) continue;
+      const bool match = r["cells"].isArray()
+                             ? r["cells"].toArray().first() == c.Cells().first()
+                             : r["text"].toString() == traits.Text(c) &&
+                                   (r["answer"].isNull() || r["answer"].toString() == c.Word);
+      if (match) {
+        candidate = r;
+        found = &candidate;
+        break;
+      }
+    }
+    ASSERT_NE(found, nullptr) << "no clue of the reader for " << c.Riddle.toStdString();
+    EXPECT_EQ((*found)["text"].toString().toStdString(), traits.Text(c).toStdString());
+    if (!(*found)["answer"].isNull()) EXPECT_EQ((*found)["answer"].toString().toStdString(), c.Word.toStdString());
+    if ((*found)["cells"].isArray()) EXPECT_EQ((*found)["cells"].toArray(), c.Cells());
+    if ((*found)["location"].isArray()) EXPECT_EQ((*found)["location"].toArray(), (QJsonArray{c.ClueX, c.ClueY}));
+  }
+}
+
+QJsonObject ReadWithReaders(const char* kind, const std::string& bytes, TNodeRun& run) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QString("puzzle.") + kind);
+  QFile out(file);
+  out.open(QIODevice::WriteOnly);
+  out.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  out.close();
+  run = RunNodeScript("read-exchange.cjs", {kind, file});
+  return QJsonDocument::fromJson(QByteArray::fromStdString(run.Output)).object();
+}
+
+// Riddles that are markup where they are not escaped.
+fixture::TPuzzle HostileTextPuzzle() {
+  return fixture::MakePuzzle(4, 2, {
+      {2, 1, 1, 1, true, Utf8ToCp1251("КОТ"), Utf8ToCp1251("КОТ <b>Том</b> & \"Джерри\" 'кот'")},
+      {2, 2, 1, 2, true, Utf8ToCp1251("ДОМ"), Utf8ToCp1251("ДОМ жильё ]]> </cell> &amp;")},
+  });
+}
+
+struct TPuzzleCase {
+  const char* name;
+  std::function<fixture::TPuzzle()> make;
+};
+
+const TPuzzleCase kPuzzles[] = {
+    {"small", [] { return fixture::SmallPuzzle(); }},
+    {"double clue cells", [] { return fixture::DoubleCluePuzzle(); }},
+    {"hostile riddles", [] { return HostileTextPuzzle(); }},
+};
+
+const TAppearance kLook;
+
+void CheckIpuz(const TRenderInput& input, bool allClued) {
+  TNodeRun run;
+  const QJsonObject read = ReadWithReaders("ipuz", IpuzBytes(input, {"Title", "Author"}), run);
+  WL_REQUIRE_NODE_RUN(run);
+  const TExpected e = ExpectedOf(input);
+  const QJsonArray readers = read["readers"].toArray();
+  ASSERT_EQ(readers.size(), 2);
+  CheckReader(readers[0].toObject(), e, {"#"});
+  // xd's reader numbers the grid itself: every run of letters must be a
+  // clued answer for its numbers to agree with the file's.
+  if (allClued)
+    CheckReader(readers[1].toObject(), e,
+                {"#", [](const TExpectedClue& c) { return c.Riddle + QString(" (%1)").arg(c.Word.size()); }});
+}
+
+void CheckJpz(const TRenderInput& input) {
+  TNodeRun run;
+  const QJsonObject read = ReadWithReaders("jpz", JpzBytes(input, "Title", "Author"), run);
+  WL_REQUIRE_NODE_RUN(run);
+  const TExpected e = ExpectedOf(input);
+  const QJsonArray readers = read["readers"].toArray();
+  ASSERT_EQ(readers.size(), 2);
+  for (const QJsonValue& reader : readers) CheckReader(reader.toObject(), e, {"?"});
+  // Each clue cell holds the riddles of the clues it heads.
+  const QJsonArray clueCells = read["clueCells"].toArray();
+  for (const TExpectedClue& c : e.Clues) {
+    QJsonArray texts;
+    for (const QJsonValue& v : clueCells) {
+      const QJsonObject cell = v.toObject();
+      if (cell["x"].toInt() == c.ClueX && cell["y"].toInt() == c.ClueY) texts = cell["texts"].toArray();
+    }
+    EXPECT_TRUE(texts.contains(QJsonValue(c.Riddle)))
+        << "clue cell " << c.ClueX << "," << c.ClueY << " holds " << QJsonDocument(texts).toJson().toStdString()
+        << " without " << c.Riddle.toStdString();
+  }
+}
+
+TEST(ExchangeReaders, IpuzOfHandMadePuzzles) {
+  for (const TPuzzleCase& row : kPuzzles) {
+    SCOPED_TRACE(row.name);
+    const fixture::TPuzzle puzzle = row.make();
+    CheckIpuz({puzzle.Grid, kLook, puzzle.EntryText()}, false);
+  }
+}
+
+TEST(ExchangeReaders, JpzOfHandMadePuzzles) {
+  for (const TPuzzleCase& row : kPuzzles) {
+    SCOPED_TRACE(row.name);
+    const fixture::TPuzzle puzzle = row.make();
+    CheckJpz({puzzle.Grid, kLook, puzzle.EntryText()});
+  }
+}
+
+// A 20 x 20 magazine puzzle from the built-in vocabulary: every run of
+// letters an answer, many double clue cells.
+class MagazinePuzzle : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    prepared = new test::TEngineFixture;
+    prepared->Settings.SetGridCols(20);
+    prepared->Settings.SetGridRows(20);
+    prepared->PrepareBuiltin();
+    ASSERT_EQ(prepared->Build(0, fmMagazine), TBuildOutcome::boComplete) << prepared->Engine.ProgressText();
+  }
+  static void TearDownTestSuite() {
+    delete prepared;
+    prepared = nullptr;
+  }
+  TRenderInput Input() const { return {prepared->M(), kLook, WordListEntryText(prepared->M(), prepared->Entries())}; }
+  static test::TEngineFixture* prepared;
+};
+test::TEngineFixture* MagazinePuzzle::prepared = nullptr;
+
+TEST_F(MagazinePuzzle, IpuzReadsAsTheGrid) { CheckIpuz(Input(), true); }
+TEST_F(MagazinePuzzle, JpzReadsAsTheGrid) { CheckJpz(Input()); }
+
+}  // namespace
+}  // namespace wl
