@@ -85,14 +85,14 @@ void RunBuild(const TBuildOptions& options) {
     OpenProjectFile(shell, batch, options.ProjectFile, ui);
   }
   if (!exportDir.empty()) {
-    batch.ExportDir = exportDir;
+    batch.Export.Folder = NativePath(exportDir);
     for (TOutputKind kind : kOutputKinds)
       settings.SetExportFormat(kind, options.Formats[kind - 1]);
     settings.SetExportVariants(options.Variants);
     settings.SetPdfPage(options.Page);
     settings.SetPdfMargin(options.Margin);
     settings.SetKeyLayout(options.KeyLayout);
-    batch.CellSize = options.CellSize;
+    batch.Export.CellSize = options.CellSize;
   }
 
   std::string shownProgress;
@@ -117,8 +117,8 @@ void RunBuild(const TBuildOptions& options) {
     std::cout << TerminalUtf8(GridText(shell.Scheme()->Engine.Model(), shell.Vocabulary()->Vocabulary.List()))
               << std::flush;
     if (exportDir.empty()) continue;
-    batch.Position = 1;
-    batch.Result = result;
+    batch.Export.Position = 1;
+    batch.Export.Result = result;
     exported.clear();
     if (!shell.Execute(TCommandId::FileExport)) throw CLI::RuntimeError(1);
     for (const std::string& file : exported) std::cout << TerminalName(file) << "\n";

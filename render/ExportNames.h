@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "CellGeometry.h"
 #include "ProjectSettings.h"
 
 namespace wl {
@@ -24,6 +25,15 @@ std::optional<TExportVariants> ParseExportVariants(std::string_view list, std::s
 // What a file of a variant adds to its name: "-key" for the key when the
 // puzzle is written too, nothing otherwise.
 inline constexpr const char* kKeySuffix = "-key";
+
+// Where a batch's result goes: the folder of its files, the numbers its
+// names carry and the cell size its pictures are drawn at.
+struct TAutoExportTarget {
+  std::filesystem::path Folder;
+  int Position = 1;  // of the project in the batch list, from 1
+  int Result = 1;    // the result number
+  int CellSize = kNominalCellSize;
+};
 
 // The batch's name of an exported result, as the Windows-style text
 // "DIR\COLSxROWSpPPPvRRR.ext": positions and results padded to three

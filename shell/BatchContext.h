@@ -3,19 +3,17 @@
 
 #include <string>
 
-#include "CellGeometry.h"
+#include "ExportNames.h"
 
 namespace wl {
 
 // What a batch run gives the commands it runs.
 struct TBatchContext {
-  std::string FileName;             // the project file Open takes (a native name)
-  int Position = 1;                 // the auto-export name's project position, from 1
-  int Result = 1;                   // and its result number
-  int CellSize = kNominalCellSize;  // of the exported pictures
-  // When not empty, the folder of every exported file (the command line's
-  // choice, a native name) in place of each project's ExportDir.
-  std::string ExportDir;
+  std::string FileName;  // the project file Open takes (a native name)
+  // Where Export writes the current result. An empty folder is each
+  // project's own ExportDir; any other (the command line's choice) takes
+  // its place.
+  TAutoExportTarget Export;
 };
 
 }  // namespace wl

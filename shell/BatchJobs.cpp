@@ -84,7 +84,7 @@ void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::
   THeadlessShell headless(settings, ui, look);
   TShell& shell = headless.Shell;
   TBatchRunner runner(shell);
-  runner.Batch().ExportDir = exportDir;
+  runner.Batch().Export.Folder = NativePath(exportDir);
   runner.SetNoReuse(choices.NoReuse);
   for (const std::string& file : list.Files) runner.Add(file);
   assert(runner.Entries().size() == list.Files.size() && "the list was made by the same runner");
@@ -102,7 +102,7 @@ void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::
     for (; seen < runner.Results().size(); ++seen) {
       outcome.Files.push_back(runner.Results()[seen]);
       if (choices.FileWritten) choices.FileWritten(outcome.Files.back());
-      results.insert(runner.Batch().Result);
+      results.insert(runner.Batch().Export.Result);
       if (!shell.Project() || !shell.Project()->HasResult()) incomplete = true;
     }
   });

@@ -186,8 +186,8 @@ bool TBatchRunner::BuildEntry(int i) {
     if (paused_) shell_.Run(C::ResetAction);
     paused_ = false;
     shell_.Run(C::RunAction);
-    batch_.Position = i + 1;
-    batch_.Result = n;
+    batch_.Export.Position = i + 1;
+    batch_.Export.Result = n;
     shell_.Run(C::FileExport);
     RememberUsedWords();  // before UnCheckSome unchecks some of them
     shell_.Run(C::UnCheckSome);

@@ -33,14 +33,6 @@ namespace wl {
 
 class TQtTextMeasure;
 
-// Where a batch's result goes: the auto-export names' folder and numbers.
-struct TAutoExportTarget {
-  std::filesystem::path Folder;  // where the files go (ExportFolder)
-  int Position = 1;       // of the project in the batch list, from 1
-  int Result = 1;         // the result number
-  int CellSize = kNominalCellSize;
-};
-
 // The settings' PDF page.
 TPageSetup PageSetupOf(const TProjectSettings& settings);
 

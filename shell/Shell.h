@@ -81,7 +81,7 @@ public:
   // The index the projects' vocabularies build (the letter tree only to
   // compare with the word index).
   TIndexKind IndexKind = TIndexKind::ikWordIndex;
-  // Where the batch export writes: the context's ExportDir, or the
+  // Where the batch export writes: the context's folder, or the
   // project's, a relative or empty one taken in the project file's folder.
   std::filesystem::path BatchExportFolder() const;
   // Exit: closes the project; false when the application must stay.

@@ -150,14 +150,14 @@ void TShell::Export() {
 }
 
 std::filesystem::path TShell::BatchExportFolder() const {
-  if (batch_ && !batch_->ExportDir.empty()) return NativePath(batch_->ExportDir);
+  if (batch_ && !batch_->Export.Folder.empty()) return batch_->Export.Folder;
   return ExportFolder(settings_.ExportDir(), NativePath(fileName_));
 }
 
 void TShell::BatchExport() {
   exportDialog_.FileName.clear();
-  const TBatchContext& batch = *batch_;
-  const TAutoExportTarget target{BatchExportFolder(), batch.Position, batch.Result, batch.CellSize};
+  TAutoExportTarget target = batch_->Export;
+  target.Folder = BatchExportFolder();
   bool exported = false;
   std::vector<std::string> unfitted;  // every kind draws the same riddles
   std::exception_ptr error;
@@ -188,7 +188,7 @@ void TShell::ShowExportedPreview() {
     if (active_ == TDocumentKind::dkPreview) ActivatePreview();  // as a new preview window would be
     SetActiveDocument(TDocumentKind::dkPreview);
   }
-  cellSize_ = batch_->CellSize;
+  cellSize_ = batch_->Export.CellSize;
   RenderPreview();
 }
 

@@ -3,7 +3,6 @@
 #include <cassert>
 
 #include "KindWriters.h"
-#include "Messages.h"
 #include "Text1251.h"
 
 namespace wl {
@@ -80,25 +79,6 @@ std::string PictureFileBytes(const TPicture& picture) {
 
 void SavePicture(const TPicture& picture, const std::filesystem::path& path) {
   WriteFileAtomically(path, [&picture](const TByteSink& sink) { return WriteFile(picture, sink); });
-}
-
-std::vector<std::filesystem::path> ExportResult(const TRenderInput& input, const TScriptHeader& header,
-                                                const TTextMeasure& measure, const TAutoExport& target) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(target.Folder, ec))
-    throw TFileError(FormatMessage(Message(msgExportFolderMissing), {StoredPath(target.Folder)}));
-
-  std::vector<std::filesystem::path> written;
-  for (TOutputKind kind : kOutputKinds) {
-    if (!target.Formats[kind - 1]) continue;
-    for (const TVariantFile& file : RenderVariants(input, header, measure, target.CellSize, kind, target.Variants)) {
-      const std::filesystem::path path =
-          target.Folder / AutoExportName(target.Cols, target.Rows, target.Position, target.Result, kind, file.Suffix);
-      SavePicture(file.Picture, path);
-      written.push_back(path);
-    }
-  }
-  return written;
 }
 
 }  // namespace wl

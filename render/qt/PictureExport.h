@@ -72,23 +72,4 @@ std::vector<TVariantFile> RenderVariants(const TRenderInput& input, const TScrip
                                          const TTextMeasure& measure, int a, TOutputKind kind,
                                          TExportVariants variants);
 
-// Where and how a batch's result is exported.
-struct TAutoExport {
-  std::filesystem::path Folder;                 // where the files go (ExportFolder)
-  TExportFormats Formats = StartExportFormats();  // by TOutputKind - 1
-  TExportVariants Variants;
-  int Cols = 0;
-  int Rows = 0;
-  int Position = 1;  // of the project in the batch list, from 1
-  int Result = 1;
-  int CellSize = kNominalCellSize;
-};
-
-// Renders and saves each enabled kind in the order bmp, wmf, emf, csc,
-// pdf, svg, ipuz, each in the chosen variants, under its auto-export name and returns the names written. A folder that
-// is missing, or a file that cannot be written, throws TFileError; the
-// kinds after it are not written.
-std::vector<std::filesystem::path> ExportResult(const TRenderInput& input, const TScriptHeader& header,
-                                                const TTextMeasure& measure, const TAutoExport& target);
-
 }  // namespace wl

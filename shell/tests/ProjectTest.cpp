@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "HeadlessHost.h"
@@ -135,6 +136,36 @@ TEST(Project, AutoExportWritesTheEnabledKindsUnderTheirNamesAndStopsAtAFileItCan
     EXPECT_NE(std::string(e.what()).find("missing"), std::string::npos) << e.what();
   }
   EXPECT_TRUE(written.empty());
+}
+
+TEST(Project, AutoExportWritesEachFileAsItsKindRendersItAtTheTargetsCellSize) {
+  TProjectFixture f;
+  f.settings.SetExportFormat(okWmf, false);
+  f.Prepare();
+  ASSERT_EQ(f.project.Build(f.host), TBuildOutcome::boComplete);
+  std::vector<std::string> written;
+  f.project.AutoExport({f.dir, 3, 2, 30}, 10, [&](const TPicture&, const std::string& file) { written.push_back(file); });
+  ASSERT_EQ(written.size(), 3u);
+  const std::string bmp = ReadFileBytes(FsPath(written[0]));
+  ASSERT_GT(bmp.size(), 26u);
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bmp[i]); };
+  EXPECT_EQ(byte(18) | byte(19) << 8, 5 * 30);  // the bitmap's width
+  EXPECT_EQ(ReadFileBytes(FsPath(written[1])), f.project.Render(okEmf, 30, 10)->Bytes);
+  EXPECT_EQ(ReadFileBytes(FsPath(written[2])), f.project.Render(okCsc, 30, 10)->Bytes);
+}
+
+TEST(Project, AFailedKindStopsTheAutoExportAndLeavesNoPartialFile) {
+  TProjectFixture f;
+  f.Prepare();
+  ASSERT_EQ(f.project.Build(f.host), TBuildOutcome::boComplete);
+  // A folder where the metafile should go: it cannot be written.
+  std::filesystem::create_directory(f.dir / "5x5p003v002.wmf");
+  EXPECT_THROW(f.project.AutoExport({f.dir, 3, 2, 40}, 10, {}), TFileError);
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(f.dir)) files.push_back(entry.path().filename());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::filesystem::path>{"5x5p003v002.bmp", "5x5p003v002.wmf"}));
+  EXPECT_TRUE(std::filesystem::is_directory(f.dir / "5x5p003v002.wmf"));
 }
 
 TEST(Project, AutoExportMakesThePrintKindsInTheChosenVariants) {

@@ -191,8 +191,8 @@ TEST(ShellView, BatchExportWritesEveryEnabledKindUnderItsAutoName) {
   std::vector<std::string> exported;
   f.shell.Events().Exported.Connect([&](const std::string& name) { exported.push_back(name); });
   TBatchContext batch;
-  batch.Position = 12;
-  batch.Result = 7;
+  batch.Export.Position = 12;
+  batch.Export.Result = 7;
   f.shell.BeginBatch(batch);
   f.shell.Run(C::FileExport);
   ASSERT_EQ(exported.size(), 2u);

@@ -100,55 +100,6 @@ TEST_F(PictureExport, SavingIntoAMissingFolderFails) {
   EXPECT_TRUE(Files().empty());
 }
 
-TAutoExport Target(const std::string& dir) {
-  TAutoExport t;
-  t.Folder = dir;
-  t.Cols = 6;
-  t.Rows = 5;
-  t.Position = 3;
-  t.Result = 2;
-  return t;
-}
-
-TEST_F(PictureExport, ExportWritesEachChosenKindUnderItsName) {
-  TAutoExport target = Target(temp.path().toStdString());
-  target.Formats = {true, false, true, true};
-  const std::vector<fs::path> written = ExportResult(Input(), header, measure, target);
-  ASSERT_EQ(written.size(), 3u);
-  EXPECT_EQ(written[0], Dir() / "6x5p003v002.bmp");
-  EXPECT_EQ(written[1], Dir() / "6x5p003v002.emf");
-  EXPECT_EQ(written[2], Dir() / "6x5p003v002.csc");
-  EXPECT_EQ(Files(), (std::vector<fs::path>{"6x5p003v002.bmp", "6x5p003v002.csc", "6x5p003v002.emf"}));
-  EXPECT_EQ(ReadFileBytes(written[1]), RenderPicture(Input(), header, measure, 69, okEmf).Bytes);
-}
-
-TEST_F(PictureExport, ExportAtAnotherCellSize) {
-  TAutoExport target = Target(temp.path().toStdString());
-  target.Formats = {true, false, false, false};
-  target.CellSize = 30;
-  const testing::TBytes bmp(ReadFileBytes(ExportResult(Input(), header, measure, target).at(0)));
-  EXPECT_EQ(bmp.I32(18), 6 * 30);
-}
-
-TEST_F(PictureExport, ExportIntoAMissingFolderNamesItAndWritesNothing) {
-  const std::string dir = temp.path().toStdString() + "/none";
-  try {
-    ExportResult(Input(), header, measure, Target(dir));
-    FAIL() << "no error";
-  } catch (const TFileError& e) {
-    EXPECT_NE(std::string(e.what()).find(dir), std::string::npos) << e.what();
-  }
-  EXPECT_TRUE(Files().empty());
-}
-
-TEST_F(PictureExport, AFailedKindStopsTheExportAndLeavesNoPartialFile) {
-  // A folder where the metafile should go: it cannot be written.
-  fs::create_directory(Dir() / "6x5p003v002.wmf");
-  EXPECT_THROW(ExportResult(Input(), header, measure, Target(temp.path().toStdString())), TFileError);
-  EXPECT_EQ(Files(), (std::vector<fs::path>{"6x5p003v002.bmp", "6x5p003v002.wmf"}));
-  EXPECT_TRUE(fs::is_directory(Dir() / "6x5p003v002.wmf"));
-}
-
 }  // namespace
 }  // namespace wl
 

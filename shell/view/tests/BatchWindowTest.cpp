@@ -227,7 +227,7 @@ TEST(BatchWindow, AFailedRunIsShownAndTheWindowTakesInputAgain) {
   TBatchWindowFixture f;
   const std::string project = f.MakeProject("a.wlp");
   f.window.Runner().Add(project);
-  f.window.Runner().Batch().ExportDir = StoredPath(f.dir / "absent");
+  f.window.Runner().Batch().Export.Folder = f.dir / "absent";
   f.Trigger(C::MakeBatch);
   ASSERT_EQ(f.ui.Errors.size(), 1u);
   EXPECT_EQ(f.window.ResultsList()->count(), 0);
