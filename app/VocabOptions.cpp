@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <map>
 
 #include "ProjectFile.h"
 #include "Shell.h"
@@ -26,6 +27,16 @@ void AddVocabOptions(CLI::App& command, TVocabOptions& options) {
       .add_option("--vocab", options.VocabFile,
                   "Vocabulary text file of lines \"word explanation\" (UTF-8 or Windows-1251)")
       ->type_name("FILE");
+  std::map<std::string, TVocabularyFormat> formats;
+  for (TVocabularyFormat format : kVocabularyFormats) formats[VocabularyFormatName(format)] = format;
+  command
+      .add_option("--vocab-format", options.Format,
+                  "Form of the --vocab file's lines: detect, words (\"word explanation\"), dash (\"WORD - "
+                  "explanation\"), colon (\"word: explanation\"), tab (\"word<TAB>explanation\") or csv (with a "
+                  "header line)")
+      ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case))
+      ->default_str("detect")
+      ->needs("--vocab");
   command.add_option("--rows", options.Rows, "Grid rows")
       ->check(CLI::Range(kMinGridSize, kMaxGridSize))
       ->capture_default_str();
@@ -49,6 +60,7 @@ TProjectSettings SettingsFromOptions(const TVocabOptions& options) {
   if (!options.VocabFile.empty()) {
     settings.SetVocabularyKind(vsFile);
     settings.SetVocabularyFile(options.VocabFile);
+    settings.SetVocabularyFormat(options.Format);
   }
   return settings;
 }

@@ -28,11 +28,12 @@ struct TVocabOptions {
   int MaxLength = 0;
   bool Econom = false;
   bool LetterTree = false;  // index with the letter tree instead of the word index
+  TVocabularyFormat Format = vfDetect;  // of the --vocab file's lines
 
   TIndexKind IndexKind() const { return LetterTree ? TIndexKind::ikLetterTree : TIndexKind::ikWordIndex; }
 };
 
-// Adds --vocab, --rows, --cols, --max-length, --econom and --letter-tree to
+// Adds --vocab, --vocab-format, --rows, --cols, --max-length, --econom and --letter-tree to
 // a sub-command.
 void AddVocabOptions(CLI::App& command, TVocabOptions& options);
 

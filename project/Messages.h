@@ -10,7 +10,7 @@ namespace wl {
 
 // The program's eleven texts keep their indices; texts added later follow
 // them.
-constexpr int kMessageCount = 49;
+constexpr int kMessageCount = 51;
 using TMessageTable = std::array<std::string, kMessageCount>;
 
 enum TMessageIndex {
@@ -60,9 +60,11 @@ enum TMessageIndex {
   msgScoresNotText = 43,  // a vocabulary's side file of word scores
   msgScoresLeftOut1 = 44,
   msgScoresLeftOut = 45,
-  msgScoresLine = 46,
+  msgNamedLine = 46,            // a line of a file named in a warning
   msgFileMissing = 47,          // a file chosen to be read that is not there
   msgBatchProjectMissing = 48,  // a batch entry whose file went missing: skipped
+  msgFormUnfit1 = 49,           // lines of a vocabulary file that fit no form
+  msgFormUnfit = 50,
 };
 
 const TMessageTable& DefaultMessages();

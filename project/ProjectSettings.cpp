@@ -56,6 +56,27 @@ void TProjectSettings::SetExportVariants(TExportVariants value) {
 
 void TProjectSettings::SetPdfMargin(int value) { pdfMargin_ = std::clamp(value, 0, kMaxPdfMargin); }
 
+const char* VocabularyFormatName(TVocabularyFormat format) {
+  switch (format) {
+    case vfDetect: return "detect";
+    case vfWords: return "words";
+    case vfDash: return "dash";
+    case vfColon: return "colon";
+    case vfTab: return "tab";
+    case vfCsv: return "csv";
+  }
+  return "detect";
+}
+
+bool VocabularyFormatByName(std::string_view name, TVocabularyFormat& format) {
+  for (TVocabularyFormat f : kVocabularyFormats)
+    if (SameTextLatin(Trim(name), VocabularyFormatName(f))) {
+      format = f;
+      return true;
+    }
+  return false;
+}
+
 void TProjectSettings::SetMinScore(int value) { minScore_ = std::clamp(value, kMinWordScore, kMaxWordScore); }
 
 void TProjectSettings::SetGridRows(int value) { gridRows_ = std::clamp(value, kMinGridSize, kMaxGridSize); }

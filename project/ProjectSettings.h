@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "OutputKinds.h"
 
@@ -15,6 +16,23 @@ namespace wl {
 constexpr int kMinGridSize = 4;
 constexpr int kMaxGridSize = 40;
 constexpr char kExcludedMark = '4';
+// The form of a vocabulary file's lines: detected from the lines, or one
+// named. Whatever the form, the entries are "word explanation" lines.
+enum TVocabularyFormat : std::int32_t {
+  vfDetect = 0,
+  vfWords = 1,  // "word explanation", the program's own form
+  vfDash = 2,   // "WORD - explanation" (a hyphen, en or em dash)
+  vfColon = 3,  // "word: explanation"
+  vfTab = 4,    // "word<TAB>explanation"
+  vfCsv = 5,    // comma- or semicolon-separated values with a header line
+};
+// Each form's name in project files and on the command line: "detect",
+// "words", "dash", "colon", "tab", "csv".
+const char* VocabularyFormatName(TVocabularyFormat format);
+// The form of a name (Latin letters in any case); false for none.
+bool VocabularyFormatByName(std::string_view name, TVocabularyFormat& format);
+constexpr TVocabularyFormat kVocabularyFormats[] = {vfDetect, vfWords, vfDash, vfColon, vfTab, vfCsv};
+
 // Word scores run from 1 (filler a magazine avoids) to 9 (a word an editor
 // wants); a word its vocabulary gives none scores 5.
 constexpr int kMinWordScore = 1;
@@ -116,6 +134,9 @@ public:
   void SetMagazine(bool value) { magazine_ = value; }
   // The engine's fill mode: WordsFill, or fmMagazine in magazine mode.
   TFillMode FillMode() const { return magazine_ ? fmMagazine : WordsFill(); }
+  // How an external vocabulary file's lines are read.
+  TVocabularyFormat VocabularyFormat() const { return vocabularyFormat_; }
+  void SetVocabularyFormat(TVocabularyFormat value) { vocabularyFormat_ = value; }
   // Entries that score below it are not offered to the fill, in any mode;
   // 1..9, the start value 1 offers every entry.
   int MinScore() const { return minScore_; }
@@ -179,6 +200,7 @@ private:
   std::array<std::array<char, kMaxGridSize>, kMaxGridSize> marks_{};  // [row][col]
   int vocabularyKind_ = 0;
   std::string vocabularyFile_;
+  TVocabularyFormat vocabularyFormat_ = vfDetect;
   std::string imagesPath_;
   int maxIntersections_ = 5;
   int maxWordLength_ = 9;

@@ -109,6 +109,17 @@ void ReadFillMode(const std::string* value, TProjectSettings& s) {
   s.SetMagazine(value ? SameTextLatin(Trim(*value), "magazine") : StartValues().Magazine());
 }
 
+std::optional<std::string> WriteVocabularyFormat(const TProjectSettings& s) {
+  if (s.VocabularyFormat() == StartValues().VocabularyFormat()) return std::nullopt;
+  return VocabularyFormatName(s.VocabularyFormat());
+}
+
+void ReadVocabularyFormat(const std::string* value, TProjectSettings& s) {
+  TVocabularyFormat format = StartValues().VocabularyFormat();
+  if (value && !VocabularyFormatByName(*value, format)) format = StartValues().VocabularyFormat();
+  s.SetVocabularyFormat(format);
+}
+
 std::optional<std::string> WriteMinScore(const TProjectSettings& s) {
   if (s.MinScore() == StartValues().MinScore()) return std::nullopt;
   return std::to_string(s.MinScore());
@@ -130,6 +141,7 @@ constexpr TTrailingSection kSections[] = {
     {"[Export.KeyLayout]", WriteKeyLayout, ReadKeyLayout},
     {"[Options.FillMode]", WriteFillMode, ReadFillMode},
     {"[Options.MinScore]", WriteMinScore, ReadMinScore},
+    {"[Vocabulary.Format]", WriteVocabularyFormat, ReadVocabularyFormat},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "PhysicalMemory.h"
 #include "Text1251.h"
 #include "VocabularyFileText.h"
+#include "VocabularyForms.h"
 #include "Translatable.h"
 
 namespace wl {
@@ -57,6 +58,23 @@ std::string LeftOutLinesMessage(const std::string& fileName, const std::vector<T
   return text;
 }
 
+// How the warning about lines that fit no form names the form.
+const char* FormPattern(TVocabularyFormat format) {
+  switch (format) {
+    case vfDash: return "\"WORD - explanation\"";
+    case vfColon: return "\"word: explanation\"";
+    case vfTab: return "\"word<TAB>explanation\"";
+    case vfCsv: return "CSV";
+    default: return "\"word explanation\"";
+  }
+}
+
+std::string UnfitLinesMessage(const std::string& fileName, const TFormReading& reading) {
+  return FormatMessage(Message(reading.Unfit.size() == 1 ? msgFormUnfit1 : msgFormUnfit),
+                       {fileName, FormPattern(reading.Format), std::to_string(reading.Unfit.size())}) +
+         NamedLinesText(reading.Unfit);
+}
+
 std::string RefusalMessage(const std::string& fileName, const TVocabularyFileText& text) {
   const std::string line = std::to_string(text.BadLine);
   if (text.Encoding == TTextEncoding::teUtf8Damaged)
@@ -92,7 +110,7 @@ TLoadReport TVocabulary::Load(const TProjectSettings& settings) {
   pack_ = settings.MemoryMode() == mmEconom;
   LoadLines(SplitLines(BuiltinVocabularyText()), "built-in vocabulary", report);
   LoadScores(BuiltinScoresText(), "built-in vocabulary", report);
-  if (settings.VocabularyKind() == vsFile && LoadFile(settings.VocabularyFile(), report))
+  if (settings.VocabularyKind() == vsFile && LoadFile(settings.VocabularyFile(), settings.VocabularyFormat(), report))
     LoadSideScores(settings.VocabularyFile(), report);
   SpellScores(settings.ReplacePairs());
   list_.Sort();
@@ -100,7 +118,7 @@ TLoadReport TVocabulary::Load(const TProjectSettings& settings) {
   return report;
 }
 
-bool TVocabulary::LoadFile(const std::string& nativeName, TLoadReport& report) {
+bool TVocabulary::LoadFile(const std::string& nativeName, TVocabularyFormat format, TLoadReport& report) {
   const std::string fileName = StoredPath(NativePath(nativeName));  // as the messages name it
   std::string bytes;
   try {
@@ -114,8 +132,12 @@ bool TVocabulary::LoadFile(const std::string& nativeName, TLoadReport& report) {
     report.Error = RefusalMessage(fileName, text);
     return false;
   }
-  LoadLines(std::move(text.Lines), fileName, report);
-  if (!text.LeftOut.empty()) report.Warnings.push_back(LeftOutLinesMessage(fileName, text.LeftOut));
+  const std::vector<TLeftOutLine> leftOut = std::move(text.LeftOut);
+  TFormReading reading = ReadVocabularyForm(NumberedLines(std::move(text)), format);
+  report.Format = reading.Format;
+  LoadLines(std::move(reading.Entries), fileName, report);
+  if (!leftOut.empty()) report.Warnings.push_back(LeftOutLinesMessage(fileName, leftOut));
+  if (!reading.Unfit.empty()) report.Warnings.push_back(UnfitLinesMessage(fileName, reading));
   return true;
 }
 

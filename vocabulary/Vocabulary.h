@@ -56,6 +56,9 @@ struct TLoadReport {
   // (the built-in entries stay); empty when it was read.
   std::string Error;
   std::vector<std::string> Warnings;  // lines left out, entries beyond the limit
+  // The form the file's lines were read in (VocabularyForms.h); the
+  // built-in list's own for the built-in list.
+  TVocabularyFormat Format = vfWords;
 };
 
 // Applies the enabled replacement pairs to a word, as preparation does.
@@ -77,8 +80,10 @@ public:
   TVocabulary(TBranchCounter& branchCounter, const TProjectSettings& settings, TUserInterface& ui);
 
   // Fills the list from the built-in vocabulary or, for VocabularyKind 1,
-  // from the file VocabularyFile, sorts it and checks every entry. The file
-  // may be Windows-1251 or UTF-8 (converted; lines with characters that
+  // from the file VocabularyFile read in VocabularyFormat (detected, or
+  // chosen; lines that fit no form are left out and named in one
+  // warning), sorts it and checks every entry. The file may be
+  // Windows-1251 or UTF-8 (converted; lines with characters that
   // Windows-1251 cannot hold are left out and reported in one warning). A
   // file that cannot be read or is neither is reported and the built-in
   // entries stay. The word scores come from the list's side file (see
@@ -144,7 +149,7 @@ public:
   void SetPhysicalMemorySource(std::function<std::uint64_t()> source) { physicalMemory_ = std::move(source); }
 
 private:
-  bool LoadFile(const std::string& fileName, TLoadReport& report);
+  bool LoadFile(const std::string& fileName, TVocabularyFormat format, TLoadReport& report);
   void LoadScores(std::string_view bytes, const std::string& source, TLoadReport& report);
   void LoadSideScores(const std::string& nativeName, TLoadReport& report);
   void SpellScores(const std::array<TReplacePair, 3>& pairs);

@@ -1,21 +1,15 @@
 #include "WordScores.h"
 
+#include <algorithm>
+
 #include "Messages.h"
+#include "NumberedLines.h"
 #include "NormalizeWord.h"
 #include "Text1251.h"
 #include "VocabularyFileText.h"
 
 namespace wl {
 namespace {
-
-// At most this many malformed lines are named; the message counts the rest.
-constexpr std::size_t kLinesNamed = 10;
-constexpr std::size_t kLineTextShown = 40;
-
-struct TBadLine {
-  int Number = 0;
-  std::string Text;
-};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -34,17 +28,10 @@ bool ParseLine(std::string_view line, std::string& word, int& score) {
   return true;
 }
 
-std::string BadLinesMessage(const std::string& source, const std::vector<TBadLine>& bad) {
-  std::string text = FormatMessage(Message(bad.size() == 1 ? msgScoresLeftOut1 : msgScoresLeftOut),
-                                   {source, std::to_string(bad.size())});
-  for (std::size_t i = 0; i < bad.size() && i < kLinesNamed; ++i) {
-    std::string shown = bad[i].Text.substr(0, kLineTextShown);
-    if (shown.size() < bad[i].Text.size()) shown += "...";
-    text += "\n" + FormatMessage(Message(msgScoresLine), {std::to_string(bad[i].Number), shown});
-  }
-  if (bad.size() > kLinesNamed)
-    text += "\n" + FormatMessage(Message(msgLeftOutMore), {std::to_string(bad.size() - kLinesNamed)});
-  return text;
+std::string BadLinesMessage(const std::string& source, const std::vector<TNumberedLine>& bad) {
+  return FormatMessage(Message(bad.size() == 1 ? msgScoresLeftOut1 : msgScoresLeftOut),
+                       {source, std::to_string(bad.size())}) +
+         NamedLinesText(bad);
 }
 
 }  // namespace
@@ -56,27 +43,20 @@ TWordScores TWordScores::Parse(std::string_view bytes, const std::string& source
     warnings.push_back(FormatMessage(Message(msgScoresNotText), {source, std::to_string(text.BadLine)}));
     return scores;
   }
-  // The decoder drops the lines Windows-1251 cannot hold; they are named
-  // with the malformed ones, in the order of the file.
-  std::vector<TBadLine> bad;
-  std::size_t leftOut = 0;
-  int number = 0;
+  // The lines Windows-1251 cannot hold are named with the malformed ones.
+  std::vector<TNumberedLine> bad;
+  for (const TLeftOutLine& line : text.LeftOut) bad.push_back({line.LineNumber, line.Text});
   std::string word;
-  for (const std::string& raw : text.Lines) {
-    ++number;
-    while (leftOut < text.LeftOut.size() && text.LeftOut[leftOut].LineNumber == number) {
-      bad.push_back({number, text.LeftOut[leftOut++].Text});
-      ++number;
-    }
-    const std::string line = Trim(raw);
-    if (line.empty() || line[0] == '#') continue;
+  for (const TNumberedLine& line : NumberedLines(std::move(text))) {
+    const std::string trimmed = Trim(line.Text);
+    if (trimmed.empty() || trimmed[0] == '#') continue;
     int score = 0;
-    if (ParseLine(line, word, score))
+    if (ParseLine(trimmed, word, score))
       scores.Set(word, score);
     else
-      bad.push_back({number, line});
+      bad.push_back({line.Number, trimmed});
   }
-  for (; leftOut < text.LeftOut.size(); ++leftOut) bad.push_back({text.LeftOut[leftOut].LineNumber, text.LeftOut[leftOut].Text});
+  std::stable_sort(bad.begin(), bad.end(), [](const TNumberedLine& a, const TNumberedLine& b) { return a.Number < b.Number; });
   if (!bad.empty()) warnings.push_back(BadLinesMessage(source, bad));
   return scores;
 }

@@ -42,6 +42,7 @@ TProjectSettings Changed() {
   s.SetKeyLayout(klBelow);
   s.SetMagazine(true);
   s.SetMinScore(3);
+  s.SetVocabularyFormat(vfTab);
   return s;
 }
 
@@ -53,6 +54,7 @@ void ExpectSameTrailing(const TProjectSettings& a, const TProjectSettings& b) {
   EXPECT_EQ(a.KeyLayout(), b.KeyLayout());
   EXPECT_EQ(a.Magazine(), b.Magazine());
   EXPECT_EQ(a.MinScore(), b.MinScore());
+  EXPECT_EQ(a.VocabularyFormat(), b.VocabularyFormat());
 }
 
 TEST(TrailingSections, StartValuesWriteNothingAfterTheSeedSections) {
@@ -67,7 +69,8 @@ TEST(TrailingSections, ChangedSettingsFollowTheSeedSectionsAndReadBack) {
   EXPECT_EQ(TrailingLines(lines),
             (std::vector<std::string>{"[Export.Kinds]", "pdf,ipuz", "[Export.Variant]", "puzzle,key", "[Export.Page]",
                                       "Letter", "[Export.Margin]", "15", "[Export.KeyLayout]", "below",
-                                      "[Options.FillMode]", "magazine", "[Options.MinScore]", "3"}));
+                                      "[Options.FillMode]", "magazine", "[Options.MinScore]", "3",
+                                      "[Vocabulary.Format]", "tab"}));
   // The seed's four format flags stay as they were.
   EXPECT_NE(std::find(lines.begin(), lines.end(), "1111"), lines.end());
   ExpectSameTrailing(Read(lines), saved);
@@ -97,7 +100,8 @@ TEST(TrailingSections, ValuesTheReaderDoesNotKnowSetTheStartValues) {
   const Row rows[] = {{"[Export.Kinds]", "png,tiff"}, {"[Export.Variant]", "solution"}, {"[Export.Page]", "A3"},
                       {"[Export.Margin]", "wide"},    {"[Export.KeyLayout]", "beside"},
                       {"[Options.FillMode]", "crossword"}, {"[Options.MinScore]", "10"},
-                      {"[Options.MinScore]", "0"},        {"[Options.MinScore]", "high"}};
+                      {"[Options.MinScore]", "0"},        {"[Options.MinScore]", "high"},
+                      {"[Vocabulary.Format]", "xml"}};
   for (const Row& row : rows) {
     std::vector<std::string> lines = Written(TProjectSettings());
     lines.emplace_back(row.key);

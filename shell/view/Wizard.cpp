@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -256,6 +257,17 @@ QWidget* TfmWizard::MakeVocabularyPage() {
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(FilenameEdit1_, 1);
   fileRow->addWidget(browse);
+  // The forms word lists are kept in, in the order of TVocabularyFormat.
+  cbVocFormat_ = new QComboBox(gbFile_);
+  cbVocFormat_->setObjectName(QStringLiteral("cbVocFormat"));
+  for (const QString& form : {tr("Detected from the lines"), tr("word explanation"), tr("WORD - explanation"),
+                              tr("word: explanation"), tr("word<TAB>explanation"), tr("CSV with a header line")})
+    cbVocFormat_->addItem(form);
+  connect(cbVocFormat_, &QComboBox::activated, this,
+          [this](int index) { settings_.SetVocabularyFormat(kVocabularyFormats[index]); });
+  auto* formatRow = new QHBoxLayout;
+  formatRow->addWidget(Label(tr("Lines:"), gbFile_));
+  formatRow->addWidget(cbVocFormat_, 1);
   auto* fileLayout = new QVBoxLayout(gbFile_);
   fileLayout->addWidget(Label(tr("Choose 'file.txt' with following string format: 'word explanation'"),
                               gbFile_));
@@ -263,10 +275,23 @@ QWidget* TfmWizard::MakeVocabularyPage() {
   encodings->setObjectName(QStringLiteral("lbVocEncodings"));
   fileLayout->addWidget(encodings);
   fileLayout->addLayout(fileRow);
+  fileLayout->addLayout(formatRow);
+
+  seMinScore_ = new QSpinBox(page);
+  seMinScore_->setObjectName(QStringLiteral("seMinScore"));
+  seMinScore_->setRange(kMinWordScore, kMaxWordScore);
+  connect(seMinScore_, &QSpinBox::valueChanged, this, [this](int value) {
+    if (!loading_) settings_.SetMinScore(value);
+  });
+  auto* scoreRow = new QHBoxLayout;
+  scoreRow->addWidget(Label(tr("Leave out words scored below (1 keeps all):"), page));
+  scoreRow->addWidget(seMinScore_);
+  scoreRow->addStretch(1);
 
   auto* layout = new QVBoxLayout;
   layout->addWidget(choice);
   layout->addWidget(gbFile_);
+  layout->addLayout(scoreRow);
   layout->addStretch(1);
   SetPageLayout(page, layout, 3);
   return page;
@@ -444,6 +469,8 @@ void TfmWizard::LoadControls() {
   edXMax_->setValue(settings_.GridCols());
   if (auto* button = rgVoc_->button(settings_.VocabularyKind())) button->setChecked(true);
   FilenameEdit1_->setText(QFile::decodeName(QByteArray::fromStdString(settings_.VocabularyFile())));
+  cbVocFormat_->setCurrentIndex(static_cast<int>(settings_.VocabularyFormat()));
+  seMinScore_->setValue(settings_.MinScore());
   // A value without its choice (a hand-edited file) leaves none selected.
   for (QButtonGroup* group : {rgBadWords_, rgMem_}) {
     group->setExclusive(false);

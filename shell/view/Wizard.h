@@ -15,6 +15,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLayout;
@@ -115,6 +116,8 @@ private:
   QButtonGroup* rgVoc_ = nullptr;
   QGroupBox* gbFile_ = nullptr;
   QLineEdit* FilenameEdit1_ = nullptr;
+  QComboBox* cbVocFormat_ = nullptr;
+  QSpinBox* seMinScore_ = nullptr;
   QButtonGroup* rgBadWords_ = nullptr;
   QSlider* tbMIC_ = nullptr;
   QSlider* tbMWL_ = nullptr;

@@ -490,5 +490,23 @@ TEST_F(WizardTest, TheFileGroupSaysWhichEncodingsAreRead) {
       << hint.toStdString();
 }
 
+TEST_F(WizardTest, TheVocabularyPageChoosesTheFileFormAndTheMinimumScore) {
+  auto* form = Control<QComboBox>("cbVocFormat");
+  ASSERT_EQ(form->count(), static_cast<int>(std::size(kVocabularyFormats)));
+  EXPECT_EQ(form->currentIndex(), static_cast<int>(vfDetect));
+  form->setCurrentIndex(static_cast<int>(vfTab));
+  emit form->activated(static_cast<int>(vfTab));
+  EXPECT_EQ(settings.VocabularyFormat(), vfTab);
+  Control<QSpinBox>("seMinScore")->setValue(4);
+  EXPECT_EQ(settings.MinScore(), 4);
+  // Shown again, the page shows what the settings hold.
+  settings.SetVocabularyFormat(vfCsv);
+  settings.SetMinScore(2);
+  wizard.hide();
+  wizard.show();
+  EXPECT_EQ(form->currentIndex(), static_cast<int>(vfCsv));
+  EXPECT_EQ(Control<QSpinBox>("seMinScore")->value(), 2);
+}
+
 }  // namespace
 }  // namespace wl

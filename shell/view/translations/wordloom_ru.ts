@@ -529,6 +529,14 @@
         <source>The project file &quot;%s&quot; does not exist any more: it was left out of the batch.</source>
         <translation>Файла проекта «%s» больше нет: он пропущен в пакете.</translation>
     </message>
+    <message>
+        <source>The vocabulary file &quot;%s&quot; was read in the form %s: %s line does not fit it and was left out:</source>
+        <translation>Файл словаря «%s» прочитан в форме %s: %s строка в неё не вписывается и пропущена:</translation>
+    </message>
+    <message>
+        <source>The vocabulary file &quot;%s&quot; was read in the form %s: %s lines do not fit it and were left out:</source>
+        <translation>Файл словаря «%s» прочитан в форме %s: пропущено строк, не вписывающихся в неё: %s —</translation>
+    </message>
 </context>
 <context>
     <name>QtText</name>
@@ -1057,6 +1065,38 @@ If you do not use a batch mode, do not pay attention to parameters mentioned bel
     <message>
         <source>CorelDraw version for Corel Script format (.csc)</source>
         <translation>Версия CorelDraw для формата Corel Script (.csc)</translation>
+    </message>
+    <message>
+        <source>Detected from the lines</source>
+        <translation>Определить по строкам</translation>
+    </message>
+    <message>
+        <source>word explanation</source>
+        <translation>слово пояснение</translation>
+    </message>
+    <message>
+        <source>WORD - explanation</source>
+        <translation>СЛОВО - пояснение</translation>
+    </message>
+    <message>
+        <source>word: explanation</source>
+        <translation>слово: пояснение</translation>
+    </message>
+    <message>
+        <source>word&lt;TAB&gt;explanation</source>
+        <translation>слово&lt;TAB&gt;пояснение</translation>
+    </message>
+    <message>
+        <source>CSV with a header line</source>
+        <translation>CSV со строкой заголовка</translation>
+    </message>
+    <message>
+        <source>Lines:</source>
+        <translation>Строки:</translation>
+    </message>
+    <message>
+        <source>Leave out words scored below (1 keeps all):</source>
+        <translation>Не брать слова с оценкой ниже (1 — брать все):</translation>
     </message>
 </context>
 <context>
