@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPainter>
@@ -9,6 +10,9 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <array>
+
+#include "NormalizeWord.h"
 #include "QtText.h"
 #include "VocabularyModel.h"
 
@@ -81,6 +85,15 @@ TfmVoc::TfmVoc(QWidget* parent) : QWidget(parent) {
     pmVoc_->popup(lbVoc_->viewport()->mapToGlobal(point));
   });
 
+  edFilter_ = new QLineEdit(this);
+  edFilter_->setObjectName(QStringLiteral("edVocFilter"));
+  edFilter_->setPlaceholderText(tr("Filter: word or clue contains"));
+  edFilter_->setClearButtonEnabled(true);
+  connect(edFilter_, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
+  lbLengths_ = new QLabel(this);
+  lbLengths_->setObjectName(QStringLiteral("lbVocLengths"));
+  lbLengths_->setWordWrap(true);
+
   auto* statusBar = new QStatusBar(this);
   statusBar->setSizeGripEnabled(false);
   status_ = new QLabel(statusBar);
@@ -90,7 +103,9 @@ TfmVoc::TfmVoc(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  layout->addWidget(edFilter_);
   layout->addWidget(lbVoc_, 1);
+  layout->addWidget(lbLengths_);
   layout->addWidget(statusBar);
   resize(674, 438);
 }
@@ -108,12 +123,51 @@ QAction* TfmVoc::MakeCommand(const QString& caption, const QString& shortcut, TW
   return action;
 }
 
-void TfmVoc::SetList(const TWordList* list) { model_->SetList(list); }
+void TfmVoc::SetList(const TWordList* list) {
+  list_ = list;
+  model_->SetList(list);
+  ApplyFilter();
+}
 
-void TfmVoc::SetVocabulary(const TVocabulary* vocabulary) { model_->SetVocabulary(vocabulary); }
+void TfmVoc::SetVocabulary(const TVocabulary* vocabulary) {
+  list_ = vocabulary ? &vocabulary->List() : nullptr;
+  model_->SetVocabulary(vocabulary);
+  ApplyFilter();
+}
+
+bool TfmVoc::Shows(int entry) const {
+  if (!list_ || entry < 0 || static_cast<std::size_t>(entry) >= list_->Count()) return false;
+  const QString filter = edFilter_->text().trimmed();
+  if (filter.isEmpty()) return true;
+  const std::string& text = (*list_)[static_cast<std::size_t>(entry)].Text;
+  return FromCp1251(EntryWord(text)).contains(filter, Qt::CaseInsensitive) ||
+         FromCp1251(EntryExplanation(text)).contains(filter, Qt::CaseInsensitive);
+}
+
+void TfmVoc::ApplyFilter() {
+  const int rows = model_->rowCount();
+  std::array<int, kMaxLengthShown + 2> counts{};  // the last one: longer words
+  for (int row = 0; row < rows; ++row) {
+    const bool shown = Shows(row);
+    if (lbVoc_->isRowHidden(row) == shown) lbVoc_->setRowHidden(row, !shown);
+    if (!shown) continue;
+    const std::size_t length = NormalizeWord(EntryWord((*list_)[static_cast<std::size_t>(row)].Text)).size();
+    ++counts[std::min<std::size_t>(length, kMaxLengthShown + 1)];
+  }
+  QStringList parts;
+  for (std::size_t length = 1; length < counts.size(); ++length) {
+    if (counts[length] == 0) continue;
+    const QString name = length <= kMaxLengthShown ? QString::number(length) : QStringLiteral(">%1").arg(kMaxLengthShown);
+    parts << QStringLiteral("%1: %2").arg(name).arg(counts[length]);
+  }
+  lbLengths_->setText(tr("Letters") + QStringLiteral("  ") + parts.join(QStringLiteral("  ")));
+}
+
+QString TfmVoc::LengthCounts() const { return lbLengths_->text(); }
 
 void TfmVoc::Refresh(int currentEntry, bool listEnabled, bool ownCommandsEnabled) {
   model_->Refresh();
+  ApplyFilter();
   model_->SetInputEnabled(listEnabled);
   lbVoc_->setEnabled(listEnabled);
   for (QAction* action : {acAddWord_, acEditWord_, acDeleteWord_}) action->setEnabled(ownCommandsEnabled);
@@ -135,7 +189,9 @@ void TfmVoc::ShowCurrent(int entry) {
 
 void TfmVoc::SetListVisible(bool visible) {
   lbVoc_->setVisible(visible);
-  if (visible) model_->Refresh();
+  if (!visible) return;
+  model_->Refresh();
+  ApplyFilter();
 }
 
 void TfmVoc::SetStatusText(const std::string& text) { status_->setText(FromCp1251(text)); }

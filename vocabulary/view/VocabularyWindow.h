@@ -1,7 +1,9 @@
 #pragma once
 // The vocabulary window: the project's word list as a check list with its
-// pop-up menu (the window's own Add word, Edit word and Delete word), and a
-// status bar for the preparation's progress. The window decides nothing
+// pop-up menu (the window's own Add word, Edit word and Delete word), a
+// filter box that shows only the entries whose word or clue holds its text,
+// the count of the shown entries per word length, and a status bar for the
+// preparation's progress. The window decides nothing
 // about words: it reports toggles, the current entry and its commands to
 // its owner, and shows what it is told.
 
@@ -17,6 +19,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QListView;
 class QMenu;
 
@@ -48,6 +51,11 @@ public:
   TVocabularyModel* Model() const { return model_; }
   QMenu* PopupMenu() const { return pmVoc_; }
   QString StatusText() const;
+  QLineEdit* Filter() const { return edFilter_; }
+  // "2: 14  3: 120 ...": the shown entries per word length.
+  QString LengthCounts() const;
+  // Whether the filter shows an entry.
+  bool Shows(int entry) const;
 
   std::function<void(int entry)> OnToggleCheck;
   std::function<void(int entry)> OnCurrentEntry;
@@ -56,7 +64,13 @@ public:
 private:
   QAction* MakeCommand(const QString& caption, const QString& shortcut, TWordDialogMode command);
   void ShowCurrent(int entry);
+  // Hides the rows the filter leaves out and counts the others by length.
+  void ApplyFilter();
 
+  // Word lengths counted one by one; longer words are counted together.
+  static constexpr std::size_t kMaxLengthShown = 25;
+
+  const TWordList* list_ = nullptr;
   TVocabularyModel* model_;
   QListView* lbVoc_;
   QMenu* pmVoc_;
@@ -64,6 +78,8 @@ private:
   QAction* acEditWord_;
   QAction* acDeleteWord_;
   QLabel* status_;
+  QLineEdit* edFilter_;
+  QLabel* lbLengths_;
   bool showingCurrent_ = false;  // the current entry is being set from the document
 };
 

@@ -853,6 +853,14 @@
         <source>Delete word</source>
         <translation>Удалить слово</translation>
     </message>
+    <message>
+        <source>Filter: word or clue contains</source>
+        <translation>Фильтр: слово или пояснение содержит</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Букв</translation>
+    </message>
 </context>
 <context>
     <name>TfmWizard</name>

@@ -92,6 +92,42 @@ TEST_F(VocabularyWindowTest, EachEntryShowsItsScoreOnceAVocabularyScoresIt) {
   window.List()->viewport()->repaint();  // the delegate draws it
 }
 
+TEST_F(VocabularyWindowTest, TheFilterShowsTheEntriesWhoseWordOrClueHoldsItsText) {
+  const struct {
+    const char* filter;
+    std::vector<bool> shown;  // КОТ домашнее животное, ОРЁЛ птица, СОМ рыба
+    const char* counts;
+  } rows[] = {
+      {"", {true, true, true}, "3: 2  4: 1"},
+      {"о", {true, true, true}, "3: 2  4: 1"},
+      {"кот", {true, false, false}, "3: 1"},  // any case
+      {"ПТИЦ", {false, true, false}, "4: 1"},
+      {"ёл", {false, true, false}, "4: 1"},
+      {"рыба", {false, false, true}, "3: 1"},
+      {"т д", {false, false, false}, ""},  // across word and clue is neither
+      {"слон", {false, false, false}, ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.filter);
+    window.Filter()->setText(QString::fromUtf8(row.filter));
+    for (int entry = 0; entry < 3; ++entry) {
+      EXPECT_EQ(window.Shows(entry), row.shown[static_cast<std::size_t>(entry)]) << entry;
+      EXPECT_EQ(window.List()->isRowHidden(entry), !row.shown[static_cast<std::size_t>(entry)]) << entry;
+    }
+    EXPECT_TRUE(window.LengthCounts().endsWith(QString::fromUtf8(row.counts))) << window.LengthCounts().toStdString();
+  }
+}
+
+TEST_F(VocabularyWindowTest, TheFilterStaysWhenTheListChanges) {
+  window.Filter()->setText(QStringLiteral("рыба"));
+  list.Add(Utf8ToCp1251("ЩУКА рыба"), true);
+  list.Add(Utf8ToCp1251("ЯК бык"), true);
+  window.Refresh(-1, true, true);
+  EXPECT_FALSE(window.List()->isRowHidden(3));
+  EXPECT_TRUE(window.List()->isRowHidden(4));
+  EXPECT_TRUE(window.LengthCounts().endsWith(QStringLiteral("3: 1  4: 1"))) << window.LengthCounts().toStdString();
+}
+
 TEST_F(VocabularyWindowTest, ClickingACheckBoxAsksTheOwnerToToggleTheEntry) {
   ClickCheckBox(2);
   EXPECT_EQ(toggles, std::vector<int>{2});
