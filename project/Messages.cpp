@@ -82,6 +82,7 @@ const TMessageTable& DefaultMessages() {
       WL_TR("Messages", "The project file \"%s\" does not exist any more: it was left out of the batch."),
       WL_TR("Messages", "The vocabulary file \"%s\" was read in the form %s: %s line does not fit it and was left out:"),
       WL_TR("Messages", "The vocabulary file \"%s\" was read in the form %s: %s lines do not fit it and were left out:"),
+      WL_TR("Messages", "Cannot write file \"%s\": its picture could not be drawn whole (%s)"),
   };
   return table;
 }

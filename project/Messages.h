@@ -10,7 +10,7 @@ namespace wl {
 
 // The program's eleven texts keep their indices; texts added later follow
 // them.
-constexpr int kMessageCount = 51;
+constexpr int kMessageCount = 52;
 using TMessageTable = std::array<std::string, kMessageCount>;
 
 enum TMessageIndex {
@@ -65,6 +65,7 @@ enum TMessageIndex {
   msgBatchProjectMissing = 48,  // a batch entry whose file went missing: skipped
   msgFormUnfit1 = 49,           // lines of a vocabulary file that fit no form
   msgFormUnfit = 50,
+  msgPictureIncomplete = 51,    // a picture whose drawing failed part way, not exported
 };
 
 const TMessageTable& DefaultMessages();

@@ -13,12 +13,13 @@
 namespace wl {
 namespace {
 
-// Draws what it can: a failure while drawing still completes the picture.
-std::vector<std::string> DrawAll(TSurface& surface, const TRenderInput& input, int a) {
+// Draws what it can: a failure while drawing still completes the file of
+// the picture (which the screen shows), and is kept as its failure.
+void DrawAll(TSurface& surface, const TRenderInput& input, int a, TPicture& picture) {
   try {
-    return DrawPreview(surface, input, a).UnfittedRiddles;
-  } catch (const std::exception&) {
-    return {};
+    picture.UnfittedRiddles = DrawPreview(surface, input, a).UnfittedRiddles;
+  } catch (const std::exception& e) {
+    picture.Failure = e.what();
   }
 }
 
@@ -31,7 +32,7 @@ TDocumentInfo InfoOf(const TScriptHeader& header) { return {header.ProjectName, 
 
 void RenderBmp(const TKindJob& job, TPicture& picture) {
   TRasterSurface surface(job.Measure, picture.Size.Width, picture.Size.Height);
-  picture.UnfittedRiddles = DrawAll(surface, OnePage(job), job.CellSize);
+  DrawAll(surface, OnePage(job), job.CellSize, picture);
   picture.Raster = surface.Finish();
 }
 
@@ -39,13 +40,13 @@ bool WriteBmp(const TPicture& picture, const TByteSink& sink) { return sink(BmpB
 
 void RenderWmf(const TKindJob& job, TPicture& picture) {
   TWmfSurface surface(job.Measure, picture.Size.Width, picture.Size.Height);
-  picture.UnfittedRiddles = DrawAll(surface, OnePage(job), job.CellSize);
+  DrawAll(surface, OnePage(job), job.CellSize, picture);
   picture.Bytes = surface.Finish();
 }
 
 void RenderEmf(const TKindJob& job, TPicture& picture) {
   TEmfSurface surface(job.Measure, picture.Size.Width, picture.Size.Height);
-  picture.UnfittedRiddles = DrawAll(surface, OnePage(job), job.CellSize);
+  DrawAll(surface, OnePage(job), job.CellSize, picture);
   picture.Bytes = surface.Finish();
 }
 
@@ -55,7 +56,8 @@ void RenderCsc(const TKindJob& job, TPicture& picture) {
   TScriptWriter script(job.Header.ProjectName, job.Header.CorelVersion);
   try {
     DrawScript(script, OnePage(job), job.CellSize, job.Measure);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    picture.Failure = e.what();
   }
   picture.Bytes = script.Text();
 }

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "KindWriters.h"
+#include "Messages.h"
 #include "Text1251.h"
 
 namespace wl {
@@ -78,6 +79,9 @@ std::string PictureFileBytes(const TPicture& picture) {
 }
 
 void SavePicture(const TPicture& picture, const std::filesystem::path& path) {
+  // A part of the puzzle is missing: no file would say so.
+  if (!picture.Failure.empty())
+    throw TFileError(FormatMessage(Message(msgPictureIncomplete), {StoredPath(path), picture.Failure}));
   WriteFileAtomically(path, [&picture](const TByteSink& sink) { return WriteFile(picture, sink); });
 }
 

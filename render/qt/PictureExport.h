@@ -41,10 +41,14 @@ struct TPicture {
   std::string Drawing;
   // Typeset riddles that do not fit their cells even at the smallest size.
   std::vector<std::string> UnfittedRiddles;
+  // Why the drawing stopped part way, when it did: the picture holds what
+  // was drawn before (for the screen), and it is not saved.
+  std::string Failure;
 };
 
 // The rendering of a kind at cell size a; the grid must exist. A failure
-// while drawing leaves what was drawn so far.
+// while drawing a picture kind leaves what was drawn so far, and the
+// reason in Failure.
 TPicture RenderPicture(const TRenderInput& input, const TScriptHeader& header, const TTextMeasure& measure, int a,
                        TOutputKind kind);
 // The same for an output kind text (".bmp", ...); none for any other
@@ -55,7 +59,7 @@ std::optional<TPicture> RenderPicture(const TRenderInput& input, const TScriptHe
 // The file's contents, as the kind's writer writes them.
 std::string PictureFileBytes(const TPicture& picture);
 // Writes the file atomically, so no half-written file is ever left under
-// the name. Throws TFileError.
+// the name. Throws TFileError, also for a picture whose drawing failed.
 void SavePicture(const TPicture& picture, const std::filesystem::path& path);
 
 // One file of an export: the name's suffix and the picture.

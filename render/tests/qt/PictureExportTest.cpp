@@ -85,6 +85,27 @@ TEST_F(PictureExport, AFailureWhileDrawingStillCompletesThePicture) {
   EXPECT_GT(records.size(), 13u * 2);   // the letters were drawn
 }
 
+TEST_F(PictureExport, APictureThatFailedPartWayIsNotSavedAndTheErrorSaysWhy) {
+  const TRenderInput failing{puzzle.Grid, look,
+                             [](const TCell&) -> std::string { throw std::runtime_error("no entry text"); }};
+  for (TOutputKind kind : {okBmp, okWmf, okEmf, okCsc}) {
+    SCOPED_TRACE(KindExtension(kind));
+    const TPicture picture = RenderPicture(failing, header, measure, 69, kind);
+    EXPECT_EQ(picture.Failure, "no entry text");
+    const fs::path path = Dir() / (std::string("picture.") + KindExtension(kind));
+    try {
+      SavePicture(picture, path);
+      ADD_FAILURE() << "a partial picture was saved";
+    } catch (const TFileError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find(path.string()), std::string::npos) << message;
+      EXPECT_NE(message.find("no entry text"), std::string::npos) << message;
+    }
+    EXPECT_FALSE(fs::exists(path));
+  }
+  EXPECT_TRUE(RenderPicture(Input(), header, measure, 69, okEmf).Failure.empty());
+}
+
 TEST_F(PictureExport, SavingReplacesTheFileWhole) {
   const fs::path path = Dir() / "picture.emf";
   WriteFileAtomically(path, "old");

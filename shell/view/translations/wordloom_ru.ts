@@ -537,6 +537,10 @@
         <source>The vocabulary file &quot;%s&quot; was read in the form %s: %s lines do not fit it and were left out:</source>
         <translation>Файл словаря «%s» прочитан в форме %s: пропущено строк, не вписывающихся в неё: %s —</translation>
     </message>
+    <message>
+        <source>Cannot write file &quot;%s&quot;: its picture could not be drawn whole (%s)</source>
+        <translation>Не удаётся записать файл «%s»: его рисунок не удалось нарисовать целиком (%s)</translation>
+    </message>
 </context>
 <context>
     <name>QtText</name>
