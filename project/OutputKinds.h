@@ -27,7 +27,9 @@ namespace wl {
 
 // The kinds, numbered from 1 in the order of the export dialog's filter
 // (the filter index is the kind); a project's export flags go by kind - 1.
-enum TOutputKind { okBmp = 1, okWmf = 2, okEmf = 3, okCsc = 4, okPdf = 5, okSvg = 6, okIpuz = 7 };
+enum TOutputKind {
+  okBmp = 1, okWmf = 2, okEmf = 3, okCsc = 4, okPdf = 5, okSvg = 6, okIpuz = 7, okJpz = 8, okHtml = 9
+};
 
 // Where a project file keeps a kind's export flag.
 enum TKindSection {
@@ -51,6 +53,9 @@ struct TKindRow {
   TVariantFiles Variants;
   bool Pages;              // printed on the chosen page (size, margins, where the key goes)
   const char* ClipboardType;  // the clipboard's format of the file itself; empty: the image alone
+  // A puzzle to solve in another program (the exchange files): written only
+  // of a finished scanword.
+  bool FinishedOnly = false;
 };
 
 inline constexpr TKindRow kKindTable[] = {
@@ -61,7 +66,10 @@ inline constexpr TKindRow kKindTable[] = {
     {okCsc, "csc", WL_TR("Dialogs", "CorelDraw Script"), ksFormats, true, vfFilePerVariant, false, "image/x-emf"},
     {okPdf, "pdf", WL_TR("Dialogs", "PDF Document"), ksKinds, false, vfPagesOfOneFile, true, "application/pdf"},
     {okSvg, "svg", WL_TR("Dialogs", "SVG Drawing"), ksKinds, false, vfFilePerVariant, false, "image/svg+xml"},
-    {okIpuz, "ipuz", WL_TR("Dialogs", "ipuz Puzzle"), ksKinds, false, vfBothInOneFile, false, "application/json"},
+    {okIpuz, "ipuz", WL_TR("Dialogs", "ipuz Puzzle"), ksKinds, false, vfBothInOneFile, false, "application/json", true},
+    {okJpz, "jpz", WL_TR("Dialogs", "JPZ Puzzle"), ksKinds, false, vfBothInOneFile, false, "application/xml", true},
+    // One page to solve in a browser, with its key for Check and Reveal.
+    {okHtml, "html", WL_TR("Dialogs", "Web Page to Solve"), ksKinds, false, vfBothInOneFile, false, "", true},
 };
 
 inline constexpr std::size_t kExportFormatCount = std::size(kKindTable);

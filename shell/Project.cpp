@@ -112,8 +112,7 @@ void TProject::AutoExport(const TAutoExportTarget& target, int corelVersion,
                           const std::function<void(const TPicture&, const std::string&)>& written) const {
   for (TOutputKind kind : kOutputKinds) {
     if (!settings_.ExportFormat(kind)) continue;
-    // An exchange file is a puzzle to solve: none without a finished one.
-    if (kind == okIpuz && !HasResult()) continue;
+    if (KindRow(kind).FinishedOnly && !HasResult()) continue;
     const std::vector<TVariantFile> files =
         RenderVariants(kind, target.CellSize, corelVersion, settings_.ExportVariants(), PageSetupOf(settings_));
     if (files.empty()) return;  // no grid: nothing to export

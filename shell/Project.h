@@ -98,8 +98,8 @@ public:
   // Renders each kind the settings' ExportFormats enable, in the order bmp,
   // wmf, emf, csc, pdf, svg, ipuz, in the settings' variants (the key's
   // file with kKeySuffix when both are made), and exports it under its
-  // auto-export name in target.Folder (the ipuz file only of a finished
-  // scanword); written gets
+  // auto-export name in target.Folder (the exchange files only of a
+  // finished scanword); written gets
   // each rendering and its file (a native name) once it is written. A file that cannot be
   // written ends it with TFileError (the kinds after it are not written).
   void AutoExport(const TAutoExportTarget& target, int corelVersion,

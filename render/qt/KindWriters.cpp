@@ -4,7 +4,9 @@
 #include <exception>
 
 #include "EmfSurface.h"
+#include "HtmlPage.h"
 #include "Ipuz.h"
+#include "Jpz.h"
 #include "RasterSurface.h"
 #include "ScriptWriter.h"
 #include "Text1251.h"
@@ -74,6 +76,14 @@ void RenderIpuz(const TKindJob& job, TPicture& picture) {
   picture.Bytes = IpuzBytes(OnePage(job), InfoOf(job.Header));
 }
 
+void RenderJpz(const TKindJob& job, TPicture& picture) {
+  picture.Bytes = JpzBytes(OnePage(job), job.Header.ProjectName, job.Header.AuthorName);
+}
+
+void RenderHtml(const TKindJob& job, TPicture& picture) {
+  picture.Bytes = HtmlPageBytes(OnePage(job), job.Header.ProjectName, job.Header.AuthorName);
+}
+
 // In kKindTable's order.
 constexpr TKindWriter kKindWriters[] = {
     {okBmp, RenderBmp, WriteBmp},
@@ -83,6 +93,8 @@ constexpr TKindWriter kKindWriters[] = {
     {okPdf, RenderPdf},
     {okSvg, RenderSvg},
     {okIpuz, RenderIpuz},
+    {okJpz, RenderJpz},
+    {okHtml, RenderHtml},
 };
 
 constexpr bool EveryKindHasItsWriter() {

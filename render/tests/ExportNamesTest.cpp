@@ -76,6 +76,7 @@ TEST(ExportNames, FormatLists) {
       {" EMF , bmp", F{true, false, true, false, false, false, false}, ""},
       {"emf,emf", F{false, false, true, false, false, false, false}, ""},
       {"pdf,SVG,ipuz", F{false, false, false, false, true, true, true}, ""},
+      {"html,JPZ", F{false, false, false, false, false, false, false, true, true}, ""},
       {"bmp,png", std::nullopt, "png"},
       {"bmp,", std::nullopt, ""},
       {"", std::nullopt, ""},
@@ -90,9 +91,10 @@ TEST(ExportNames, FormatLists) {
 }
 
 TEST(ExportNames, KindsInTheDialogsOrder) {
-  const char* extensions[] = {"bmp", "wmf", "emf", "csc", "pdf", "svg", "ipuz"};
-  const char* filters[] = {"Windows Bitmap",   "Windows Metafile", "Enhanced Metafile", "CorelDraw Script",
-                           "PDF Document",     "SVG Drawing",      "ipuz Puzzle"};
+  const char* extensions[] = {"bmp", "wmf", "emf", "csc", "pdf", "svg", "ipuz", "jpz", "html"};
+  const char* filters[] = {"Windows Bitmap", "Windows Metafile", "Enhanced Metafile", "CorelDraw Script",
+                           "PDF Document",   "SVG Drawing",      "ipuz Puzzle",       "JPZ Puzzle",
+                           "Web Page to Solve"};
   static_assert(std::size(extensions) == std::size(kOutputKinds));
   for (TOutputKind kind : kOutputKinds) {
     EXPECT_STREQ(KindExtension(kind), extensions[kind - 1]);
@@ -102,7 +104,7 @@ TEST(ExportNames, KindsInTheDialogsOrder) {
   // The seed's four come first, as they always stood.
   EXPECT_TRUE(ExportFilter().starts_with(
       "Windows Bitmap|*.bmp|Windows Metafile|*.wmf|Enhanced Metafile|*.emf|CorelDraw Script|*.csc|"));
-  EXPECT_TRUE(ExportFilter().ends_with("|ipuz Puzzle|*.ipuz"));
+  EXPECT_TRUE(ExportFilter().ends_with("|ipuz Puzzle|*.ipuz|JPZ Puzzle|*.jpz|Web Page to Solve|*.html"));
 }
 
 TEST(ExportNames, VariantsAndTheirFileNames) {

@@ -332,8 +332,9 @@ TEST_F(WizardTest, TheBatchPageEditsThePrintKindsTheVariantsAndThePdfPage) {
   wizard.show();
   Control<QTabWidget>("pcWizard")->setCurrentIndex(4);
   auto* kinds = Control<QListWidget>("cbPrintFMT");
-  ASSERT_EQ(kinds->count(), 3);
+  ASSERT_EQ(kinds->count(), 5);
   EXPECT_EQ(kinds->item(0)->text(), QStringLiteral("pdf"));
+  EXPECT_EQ(kinds->item(4)->text(), QStringLiteral("html"));
   EXPECT_EQ(kinds->item(1)->checkState(), Qt::Checked);
   kinds->item(0)->setCheckState(Qt::Checked);
   kinds->item(1)->setCheckState(Qt::Unchecked);

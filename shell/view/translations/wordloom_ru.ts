@@ -330,6 +330,14 @@
         <source>Wordloom project</source>
         <translation>Проект Wordloom</translation>
     </message>
+    <message>
+        <source>JPZ Puzzle</source>
+        <translation>Головоломка JPZ</translation>
+    </message>
+    <message>
+        <source>Web Page to Solve</source>
+        <translation>Веб-страница для решения</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

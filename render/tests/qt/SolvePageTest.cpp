@@ -1,0 +1,234 @@
+// The web page played in a real browser: headless Chromium (Debian's
+// chromium) opens an exported 20 x 20 magazine puzzle, a solver types
+// answers on a Russian keyboard, moves with Tab, the arrow keys and
+// Backspace, checks (exactly the wrong letters are marked), reloads (the
+// letters are kept) and reveals (the key fills every cell); a screenshot
+// shows clue cells, letter cells and the background where our bitmap has
+// them. On a phone-sized screen the cells stay large enough to read.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <map>
+
+#include "EngineFixture.h"
+#include "ExchangePuzzle.h"
+#include "HtmlPage.h"
+#include "NodeRun.h"
+#include "PictureExport.h"
+#include "QtTextMeasure.h"
+#include "Text1251.h"
+
+namespace wl {
+namespace {
+
+using testing::RunNodeScript;
+using testing::TNodeRun;
+
+QString U(std::string_view cp1251) { return QString::fromStdString(Cp1251ToUtf8(cp1251)); }
+
+// Colours no two kinds of cell share, so a picture tells them apart.
+TAppearance DistinctLook() {
+  TAppearance look;
+  look.RiddleBrush = 0xB0F0FF;      // light yellow
+  look.AnswerBrush = clWhite;
+  look.BackgroundBrush = 0xC8C8C8;  // grey
+  return look;
+}
+
+enum TCellShade { shClue, shLetter, shBackground };
+
+// The colour most of a square's inner pixels are nearest to.
+TCellShade ShadeOf(const QImage& image, const QRect& square, const TAppearance& look) {
+  const TColor colours[] = {look.RiddleBrush, look.AnswerBrush, look.BackgroundBrush};
+  int votes[3] = {0, 0, 0};
+  const QRect inner = square.adjusted(square.width() / 6, square.height() / 6, -square.width() / 6,
+                                      -square.height() / 6);
+  for (int y = inner.top(); y <= inner.bottom(); ++y)
+    for (int x = inner.left(); x <= inner.right(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      int best = 0, bestDistance = 1 << 30;
+      for (int k = 0; k < 3; ++k) {
+        const int dr = qRed(p) - RedOf(colours[k]), dg = qGreen(p) - GreenOf(colours[k]),
+                  db = qBlue(p) - BlueOf(colours[k]);
+        const int d = dr * dr + dg * dg + db * db;
+        if (d < bestDistance) {
+          bestDistance = d;
+          best = k;
+        }
+      }
+      ++votes[best];
+    }
+  return static_cast<TCellShade>(std::max_element(votes, votes + 3) - votes);
+}
+
+class SolvePage : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    prepared = new test::TEngineFixture;
+    prepared->Settings.SetGridCols(20);
+    prepared->Settings.SetGridRows(20);
+    prepared->PrepareBuiltin();
+    ASSERT_EQ(prepared->Build(0, fmMagazine), TBuildOutcome::boComplete) << prepared->Engine.ProgressText();
+  }
+  static void TearDownTestSuite() {
+    delete prepared;
+    prepared = nullptr;
+  }
+  void SetUp() override {
+    browser = QStandardPaths::findExecutable("chromium");
+    if (browser.isEmpty()) browser = QStandardPaths::findExecutable("chromium-browser");
+    if (browser.isEmpty()) GTEST_SKIP() << "no browser installed (Debian package chromium)";
+    puzzle = ExchangePuzzleOf(Input());
+    page = dir.filePath("puzzle.html");
+    QFile out(page);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    const std::string bytes = HtmlPageBytes(Input(), Utf8ToCp1251("Сканворд"), "Wordloom");
+    out.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  }
+  TRenderInput Input() const {
+    return {prepared->M(), look, WordListEntryText(prepared->M(), prepared->Entries())};
+  }
+  // Runs the steps at a viewport; one result per "state" and "screenshot".
+  QJsonArray Play(int width, int height, const QJsonArray& steps, TNodeRun& run) {
+    const QString file = dir.filePath("steps.json");
+    QFile out(file);
+    out.open(QIODevice::WriteOnly);
+    out.write(QJsonDocument(QJsonObject{{"viewport", QJsonArray{width, height}}, {"steps", steps}}).toJson());
+    out.close();
+    run = RunNodeScript("play-page.cjs", {browser, page, file});
+    return QJsonDocument::fromJson(QByteArray::fromStdString(run.Output)).array();
+  }
+  // A click on the clue's part of its clue cell.
+  static QJsonObject ClickClue(const TExchangeClue& c) {
+    const double y = c.Half == chUpper ? 0.25 : c.Half == chLower ? 0.75 : 0.5;
+    return {{"do", "click"}, {"x", c.ClueX}, {"y", c.ClueY}, {"at", QJsonArray{0.5, y}}};
+  }
+  static QJsonObject Type(const QString& text) { return {{"do", "type"}, {"text", text.toLower()}}; }
+  static QJsonObject Key(const char* key) { return {{"do", "key"}, {"key", key}}; }
+  static QJsonObject Do(const char* what) { return {{"do", what}}; }
+  static QJsonObject Button(const char* id) { return {{"do", "button"}, {"id", id}}; }
+  // The cells a state shows, by position.
+  static std::map<std::pair<int, int>, QJsonObject> CellsOf(const QJsonValue& state) {
+    std::map<std::pair<int, int>, QJsonObject> cells;
+    for (const QJsonValue& v : state["cells"].toArray())
+      cells[{v["x"].toInt(), v["y"].toInt()}] = v.toObject();
+    return cells;
+  }
+  static QJsonObject At(const std::map<std::pair<int, int>, QJsonObject>& cells, int x, int y) {
+    const auto found = cells.find({x, y});
+    return found == cells.end() ? QJsonObject() : found->second;
+  }
+  // Two clues that share no letter cell.
+  std::pair<const TExchangeClue*, const TExchangeClue*> TwoApart() const {
+    const TExchangeClue& a = puzzle.Clues.front();
+    for (const TExchangeClue& b : puzzle.Clues) {
+      bool apart = &b != &a && !(b.ClueX == a.ClueX && b.ClueY == a.ClueY);
+      for (int i = 0; i < a.Length && apart; ++i)
+        for (int j = 0; j < b.Length && apart; ++j)
+          apart = !(a.CellX(i) == b.CellX(j) && a.CellY(i) == b.CellY(j));
+      if (apart) return {&a, &b};
+    }
+    return {&a, nullptr};
+  }
+
+  static test::TEngineFixture* prepared;
+  TAppearance look = DistinctLook();
+  TExchangePuzzle puzzle;
+  QTemporaryDir dir{QDir::tempPath() + "/wl-solve-page-XXXXXX"};
+  QString browser, page;
+};
+test::TEngineFixture* SolvePage::prepared = nullptr;
+
+TEST_F(SolvePage, TypingCheckingKeepingAndRevealing) {
+  const auto [a, b] = TwoApart();
+  ASSERT_NE(b, nullptr);
+  const QString answerA = U(a->Word), answerB = U(b->Word);
+  // B typed with its second letter wrong, and its last letter typed
+  // wrong, erased with Backspace and typed again.
+  QString wrongB = answerB;
+  wrongB[1] = answerB[1] == QChar(u'Ы') ? QChar(u'Ь') : QChar(u'Ы');
+  const QString shot = dir.filePath("desktop.png");
+  const std::size_t next = static_cast<std::size_t>(&*a - &puzzle.Clues.front()) + 1;
+  TNodeRun run;
+  const QJsonArray seen = Play(1280, 900,
+                               {Do("load"), ClickClue(*a), Type(answerA), Key("Tab"), Do("state"), ClickClue(*b),
+                                Type(wrongB.chopped(1) + "Ж"), Key("Backspace"), Type(wrongB.right(1)),
+                                Button("check"), Do("state"), Do("load"), Do("state"),
+                                QJsonObject{{"do", "click"}, {"x", a->StartX}, {"y", a->StartY}},
+                                Key(a->Across ? "ArrowRight" : "ArrowDown"), Do("state"), Button("reveal"),
+                                Key("Escape"), Do("state"), QJsonObject{{"do", "screenshot"}, {"file", shot}}},
+                               run);
+  WL_REQUIRE_NODE_RUN(run);
+  if (std::getenv("WORDLOOM_KEEP_PAGE")) dir.setAutoRemove(false);
+  ASSERT_EQ(seen.size(), 6);
+
+  // Tab went on to the next answer.
+  EXPECT_EQ(seen[0]["activeClue"].toArray(), (QJsonArray{U(puzzle.Clues[next].Text)}));
+  // Check marks the one wrong letter, nothing else.
+  auto cells = CellsOf(seen[1]);
+  for (const auto& [at, cell] : cells) {
+    const bool isWrong = at == std::pair{b->CellX(1), b->CellY(1)};
+    EXPECT_EQ(cell["wrong"].toBool(), isWrong) << "cell " << at.first << "," << at.second;
+  }
+  for (int i = 0; i < a->Length; ++i)
+    EXPECT_EQ(At(cells, a->CellX(i), a->CellY(i))["letter"].toString(), answerA.mid(i, 1)) << "letter " << i << " of A";
+  for (int i = 0; i < b->Length; ++i)
+    EXPECT_EQ(At(cells, b->CellX(i), b->CellY(i))["letter"].toString(), wrongB.mid(i, 1)) << "letter " << i << " of B";
+  // A reload keeps the letters.
+  const auto reloaded = CellsOf(seen[2]);
+  for (const auto& [at, cell] : cells) EXPECT_EQ(reloaded.at(at)["letter"], cell["letter"]);
+  // The arrow key moves along the answer.
+  EXPECT_TRUE(At(CellsOf(seen[3]), a->CellX(1), a->CellY(1))["cur"].toBool());
+  // Reveal fills the key.
+  for (const auto& [at, cell] : CellsOf(seen[4]))
+    EXPECT_EQ(cell["letter"].toString(), U(std::string(1, puzzle.At(at.first, at.second).Letter)))
+        << "cell " << at.first << "," << at.second;
+
+  // The screenshot shows each cell as our bitmap does.
+  const QJsonArray board = seen[5]["board"].toArray();
+  const QImage screen(shot);
+  ASSERT_FALSE(screen.isNull());
+  const double cell = board[2].toDouble() / puzzle.Width;
+  EXPECT_GE(cell, 48) << "cells large enough to read their riddles";
+  const TQtTextMeasure measure;
+  TRenderInput empty = Input();
+  empty.ShowLetters = false;
+  const QImage bmp = RenderPicture(empty, TScriptHeader{}, measure, kNominalCellSize, okBmp).Raster;
+  for (int y = 1; y <= puzzle.Height; ++y)
+    for (int x = 1; x <= puzzle.Width; ++x) {
+      const QRect ours((x - 1) * kNominalCellSize, (y - 1) * kNominalCellSize, kNominalCellSize, kNominalCellSize);
+      const QRect theirs(static_cast<int>(board[0].toDouble() + (x - 1) * cell),
+                         static_cast<int>(board[1].toDouble() + (y - 1) * cell), static_cast<int>(cell),
+                         static_cast<int>(cell));
+      EXPECT_EQ(ShadeOf(screen, theirs, look), ShadeOf(bmp, ours, look)) << "cell " << x << "," << y;
+    }
+}
+
+TEST_F(SolvePage, APhoneSizedScreenScrollsTheGridAndStillPlays) {
+  const TExchangeClue& a = puzzle.Clues.front();
+  const QString shot = dir.filePath("phone.png");
+  TNodeRun run;
+  const QJsonArray seen =
+      Play(390, 844, {Do("load"), ClickClue(a), Type(U(a.Word)), Do("state"),
+                      QJsonObject{{"do", "screenshot"}, {"file", shot}}}, run);
+  WL_REQUIRE_NODE_RUN(run);
+  ASSERT_EQ(seen.size(), 2);
+  auto cells = CellsOf(seen[0]);
+  for (int i = 0; i < a.Length; ++i)
+    EXPECT_EQ(At(cells, a.CellX(i), a.CellY(i))["letter"].toString(), U(a.Word).mid(i, 1)) << "letter " << i;
+  EXPECT_TRUE(seen[0]["current"].toString().contains(U(a.Text)));
+  const QJsonArray board = seen[1]["board"].toArray();
+  EXPECT_GE(board[2].toDouble() / puzzle.Width, 42) << "cells a finger can hit";
+}
+
+}  // namespace
+}  // namespace wl
