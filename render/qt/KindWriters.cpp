@@ -38,7 +38,7 @@ void RenderBmp(const TKindJob& job, TPicture& picture) {
   picture.Raster = surface.Finish();
 }
 
-bool WriteBmp(const TPicture& picture, const TByteSink& sink) { return sink(BmpBytes(picture.Raster)); }
+bool WriteBitmap(const TPicture& picture, const TByteSink& sink) { return WriteBmp(picture.Raster, sink); }
 
 void RenderWmf(const TKindJob& job, TPicture& picture) {
   TWmfSurface surface(job.Measure, picture.Size.Width, picture.Size.Height);
@@ -86,7 +86,7 @@ void RenderHtml(const TKindJob& job, TPicture& picture) {
 
 // In kKindTable's order.
 constexpr TKindWriter kKindWriters[] = {
-    {okBmp, RenderBmp, WriteBmp},
+    {okBmp, RenderBmp, WriteBitmap},
     {okWmf, RenderWmf},
     {okEmf, RenderEmf},
     {okCsc, RenderCsc},

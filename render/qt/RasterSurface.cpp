@@ -1,8 +1,8 @@
 #include "RasterSurface.h"
 
-#include <QBuffer>
-
+#include <algorithm>
 #include <cassert>
+#include <cstdint>
 
 #include "QtTextMeasure.h"
 
@@ -101,14 +101,76 @@ QImage TRasterSurface::Finish() {
   return image_;
 }
 
-std::string BmpBytes(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  const bool saved = image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
-  assert(saved && "Qt writes BMP files into memory");
-  (void)saved;
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+namespace {
+
+void PutU16(std::string& out, std::uint16_t v) {
+  out += static_cast<char>(v);
+  out += static_cast<char>(v >> 8);
+}
+
+void PutU32(std::string& out, std::uint32_t v) {
+  PutU16(out, static_cast<std::uint16_t>(v));
+  PutU16(out, static_cast<std::uint16_t>(v >> 16));
+}
+
+// The file header and the BITMAPINFOHEADER of a bottom-up 24-bit picture,
+// as Qt writes them.
+std::string BmpHeader(const QImage& image, std::uint32_t rowBytes) {
+  const std::uint32_t pixelBytes = rowBytes * static_cast<std::uint32_t>(image.height());
+  constexpr std::uint32_t kHeaderBytes = 14 + 40;
+  std::string header;
+  header.reserve(kHeaderBytes);
+  header += "BM";
+  PutU32(header, kHeaderBytes + pixelBytes);
+  PutU32(header, 0);  // reserved
+  PutU32(header, kHeaderBytes);
+  PutU32(header, 40);
+  PutU32(header, static_cast<std::uint32_t>(image.width()));
+  PutU32(header, static_cast<std::uint32_t>(image.height()));
+  PutU16(header, 1);   // planes
+  PutU16(header, 24);  // bits per pixel
+  PutU32(header, 0);   // not compressed
+  PutU32(header, pixelBytes);
+  PutU32(header, static_cast<std::uint32_t>(image.dotsPerMeterX()));
+  PutU32(header, static_cast<std::uint32_t>(image.dotsPerMeterY()));
+  PutU32(header, 0);  // colours used
+  PutU32(header, 0);  // colours important
+  return header;
+}
+
+// Rows are handed on in pieces of about this size.
+constexpr std::size_t kBmpChunkBytes = 256 * 1024;
+
+}  // namespace
+
+bool WriteBmp(const QImage& picture, const TByteSink& sink) {
+  // Our pictures are in this format already; anything else is made so first.
+  const QImage image =
+      picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
+  const int width = image.width();
+  // Each row blue, green, red for every pixel, padded to a multiple of four.
+  const std::uint32_t rowBytes = (static_cast<std::uint32_t>(width) * 3 + 3) / 4 * 4;
+  if (!sink(BmpHeader(image, rowBytes))) return false;
+
+  std::string chunk;
+  const std::size_t rowsPerChunk = std::max<std::size_t>(1, kBmpChunkBytes / std::max<std::uint32_t>(rowBytes, 1));
+  chunk.reserve(rowsPerChunk * rowBytes);
+  for (int y = image.height() - 1; y >= 0; --y) {  // the last row first
+    const QRgb* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    const std::size_t start = chunk.size();
+    chunk.resize(start + rowBytes, '\0');
+    char* out = chunk.data() + start;
+    for (int x = 0; x < width; ++x) {
+      *out++ = static_cast<char>(qBlue(pixels[x]));
+      *out++ = static_cast<char>(qGreen(pixels[x]));
+      *out++ = static_cast<char>(qRed(pixels[x]));
+    }
+    if (chunk.size() + rowBytes > chunk.capacity() || y == 0) {
+      if (!sink(chunk)) return false;
+      chunk.clear();
+    }
+  }
+  return true;
 }
 
 }  // namespace wl

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "Files.h"
 #include "Surface.h"
 
 namespace wl {
@@ -36,8 +37,10 @@ private:
   std::unique_ptr<QPainter> painter_;
 };
 
-// The picture as a Windows bitmap file (24 bits per pixel).
-std::string BmpBytes(const QImage& image);
+// The picture as a Windows bitmap file (24 bits per pixel, the rows from
+// the bottom up, as Qt writes it), handed to sink a few rows at a time as
+// they are converted; false once the sink failed.
+bool WriteBmp(const QImage& image, const TByteSink& sink);
 
 QColor QtColor(TColor color);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QTemporaryDir>
 
 #include "MetafileReader.h"
@@ -42,6 +43,55 @@ TEST_F(PictureExport, TheBitmapIsATrueColourBmpOfThePictureSize) {
   EXPECT_EQ(std::abs(bmp.I32(22)), 621);
   EXPECT_EQ(bmp.U16(28), 24);  // bits per pixel
   EXPECT_EQ(bmp.U32(30), 0u);  // not compressed
+}
+
+// What Qt's own encoder writes: the bitmap's bytes as they always were.
+std::string QtBmp(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"));
+  return bytes.toStdString();
+}
+
+TEST_F(PictureExport, TheBitmapIsWrittenRowByRowAsQtEncodesIt) {
+  // Every padding of a row (widths 1 to 4), more rows than one piece holds,
+  // another resolution, and a drawn puzzle.
+  std::vector<QImage> images;
+  for (int width : {1, 2, 3, 4, 5, 31}) {
+    QImage image(width, 3, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x * 40, y * 70, (x + y) * 13));
+    images.push_back(image);
+  }
+  QImage tall(1000, 300, QImage::Format_RGB32);
+  tall.fill(QColor(1, 2, 3));
+  tall.setPixel(999, 299, qRgb(250, 128, 7));
+  tall.setDotsPerMeterX(5000);
+  images.push_back(tall);
+  images.push_back(RenderPicture(Input(), header, measure, 69, okBmp).Raster);
+  for (const QImage& image : images) {
+    SCOPED_TRACE(std::to_string(image.width()) + " x " + std::to_string(image.height()));
+    std::string written;
+    int pieces = 0;
+    ASSERT_TRUE(WriteBmp(image, [&](std::string_view piece) {
+      written += piece;
+      ++pieces;
+      return true;
+    }));
+    EXPECT_EQ(written, QtBmp(image));
+    if (image.width() == 1000) {
+      EXPECT_GT(pieces, 2);
+    }
+  }
+}
+
+TEST_F(PictureExport, ABitmapStopsAtAFailedWrite) {
+  QImage image(1000, 300, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  int calls = 0;
+  EXPECT_FALSE(WriteBmp(image, [&](std::string_view) { return ++calls < 2; }));
+  EXPECT_EQ(calls, 2);
 }
 
 TEST_F(PictureExport, KindsByTheirTexts) {
