@@ -1,5 +1,6 @@
 // Rendering a finished 40 x 40 grid at the nominal cell size in each
-// output kind (1 bmp, 2 wmf, 3 emf, 4 csc, 5 pdf, 6 svg, 7 ipuz), with the
+// output kind (1 bmp, 2 wmf, 3 emf, 4 csc, 5 pdf, 6 svg, 7 ipuz, and so on
+// through the kinds table), with the
 // file's bytes; the riddles wrapped the classic way, and typeset
 // (hyphenated, shrunk to fit). BM_Save: writing the file of a rendering,
 // with the memory the writing takes beyond what the process held before
@@ -89,11 +90,13 @@ void BM_RenderCold(benchmark::State& state) { RenderEachTime(state, false); }
 void BM_RenderTypesetWarm(benchmark::State& state) { RenderEachTime(state, true, tlTypeset); }
 void BM_RenderTypesetCold(benchmark::State& state) { RenderEachTime(state, false, tlTypeset); }
 
-BENCHMARK(BM_RenderWarm)->DenseRange(okBmp, okIpuz)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderCold)->DenseRange(okBmp, okIpuz)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderTypesetWarm)->DenseRange(okBmp, okIpuz)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderTypesetCold)->DenseRange(okBmp, okIpuz)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Save)->DenseRange(okBmp, okIpuz)->Unit(benchmark::kMillisecond);
+constexpr int kLastKind = static_cast<int>(kExportFormatCount);
+
+BENCHMARK(BM_RenderWarm)->DenseRange(okBmp, kLastKind)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderCold)->DenseRange(okBmp, kLastKind)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderTypesetWarm)->DenseRange(okBmp, kLastKind)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderTypesetCold)->DenseRange(okBmp, kLastKind)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->DenseRange(okBmp, kLastKind)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

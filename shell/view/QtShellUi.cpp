@@ -135,9 +135,11 @@ bool TQtShellUi::ChooseFile(TFileDialog& dialog, bool save) {
   if (dialog.Print) {
     print = new TPrintOptions(&box);
     print->SetChoice(*dialog.Print);
+    // The export dialog's filters are the kinds, in table order.
     auto pdfChosen = [&box, &filters] {
       const qsizetype i = filters.Names.indexOf(box.selectedNameFilter());
-      return i >= 0 && filters.Extensions[i] == QStringLiteral("pdf");
+      return i >= 0 && i < static_cast<qsizetype>(kExportFormatCount) &&
+             KindRow(static_cast<TOutputKind>(i + 1)).Pages;
     };
     print->SetPdfEnabled(pdfChosen());
     QObject::connect(&box, &QFileDialog::filterSelected, print, [print, pdfChosen] { print->SetPdfEnabled(pdfChosen()); });
