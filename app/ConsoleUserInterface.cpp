@@ -17,6 +17,10 @@ void TConsoleUserInterface::Warn(const std::string& text) {
   std::cerr << "warning: " << TerminalText(text) << '\n';
 }
 
+void TConsoleUserInterface::WarnUtf8(const std::string& utf8) {
+  std::cerr << "warning: " << TerminalUtf8(utf8) << '\n';
+}
+
 bool TConsoleUserInterface::WarnOkCancel(const std::string& text) {
   Warn(text);
   return true;

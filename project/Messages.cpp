@@ -83,6 +83,8 @@ const TMessageTable& DefaultMessages() {
       WL_TR("Messages", "The vocabulary file \"%s\" was read in the form %s: %s line does not fit it and was left out:"),
       WL_TR("Messages", "The vocabulary file \"%s\" was read in the form %s: %s lines do not fit it and were left out:"),
       WL_TR("Messages", "Cannot write file \"%s\": its picture could not be drawn whole (%s)"),
+      WL_TR("Messages", "The program cannot close while a build runs. Stop the build and exit?"),
+      WL_TR("Messages", "The program cannot close while the vocabulary is being prepared. Exit when it is ready?"),
   };
   return table;
 }

@@ -10,7 +10,7 @@ namespace wl {
 
 // The program's eleven texts keep their indices; texts added later follow
 // them.
-constexpr int kMessageCount = 52;
+constexpr int kMessageCount = 54;
 using TMessageTable = std::array<std::string, kMessageCount>;
 
 enum TMessageIndex {
@@ -66,6 +66,8 @@ enum TMessageIndex {
   msgFormUnfit1 = 49,           // lines of a vocabulary file that fit no form
   msgFormUnfit = 50,
   msgPictureIncomplete = 51,    // a picture whose drawing failed part way, not exported
+  msgStopBuildToExit = 52,      // Exit while a build runs
+  msgExitAfterPreparation = 53, // Exit while the vocabulary is prepared
 };
 
 const TMessageTable& DefaultMessages();

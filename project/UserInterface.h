@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "Text1251.h"
+
 namespace wl {
 
 enum class TAnswer { Yes, No, Cancel };
@@ -14,6 +16,10 @@ public:
   virtual ~TUserInterface() = default;
   // Warning with an OK button.
   virtual void Warn(const std::string& text) = 0;
+  // The same for a UTF-8 text, one that quotes a UTF-8 file as it is
+  // written; an interface that shows only Windows-1251 shows a "?" for
+  // each character the code page lacks.
+  virtual void WarnUtf8(const std::string& utf8) { Warn(Utf8ToCp1251(utf8)); }
   // Warning with OK and Cancel; true for OK.
   virtual bool WarnOkCancel(const std::string& text) = 0;
   // Information with an OK button.

@@ -14,6 +14,8 @@ struct TBatchContext {
   // project's own ExportDir; any other (the command line's choice) takes
   // its place.
   TAutoExportTarget Export;
+  // Set by Exit during the run: the runner ends it after the current step.
+  bool StopRequested = false;
 };
 
 }  // namespace wl

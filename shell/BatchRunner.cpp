@@ -131,6 +131,7 @@ TBatchRunner::TNextResult TBatchRunner::PausedNext() const {
 void TBatchRunner::MakeBatch() {
   if (entries_.empty() || running_) return;
   skipped_.clear();
+  batch_.StopRequested = false;
   running_ = true;
   shell_.BeginBatch(batch_);
   Changed();
@@ -139,7 +140,7 @@ void TBatchRunner::MakeBatch() {
     // selection has gone since.
     int i = paused_ ? pausedEntry_ : 0;
     assert(i >= 0 && i < static_cast<int>(entries_.size()));
-    while (i < static_cast<int>(entries_.size())) {
+    while (i < static_cast<int>(entries_.size()) && !batch_.StopRequested) {
       const bool built = BuildEntry(i);
       if (paused_ || (built && stopAfter_ == TStopAfter::saEveryProject)) break;
       ++i;
@@ -182,7 +183,7 @@ bool TBatchRunner::BuildEntry(int i) {
   }
   // ExportCount is read anew at each comparison: the project may change it.
   if (n > shell_.Settings().ExportCount()) paused_ = false;
-  while (n <= shell_.Settings().ExportCount()) {
+  while (n <= shell_.Settings().ExportCount() && !batch_.StopRequested) {
     if (paused_) shell_.Run(C::ResetAction);
     paused_ = false;
     shell_.Run(C::RunAction);
@@ -201,7 +202,8 @@ bool TBatchRunner::BuildEntry(int i) {
     }
     shell_.Run(C::ResetAction);
   }
-  if (!paused_) entries_[i].Checked = false;
+  // A run stopped to leave the program leaves the project to do.
+  if (!paused_ && !batch_.StopRequested) entries_[i].Checked = false;
   Changed();
   return true;
 }

@@ -79,12 +79,21 @@ void TShell::Run(TCommandId id) {
     afterBuild_ = id;
     return;
   }
-  RunCommand(id);
+  ++depth_;
+  try {
+    RunCommand(id);
+  } catch (...) {
+    --depth_;
+    throw;
+  }
+  --depth_;
   if (!building_ && afterBuild_) {
     const TCommandId next = *afterBuild_;
     afterBuild_.reset();
     Run(next);
   }
+  UpdateModified();
+  RunPendingExit();
 }
 
 void TShell::RunIfEnabled(TCommandId id) { Run(id); }
@@ -100,9 +109,7 @@ void TShell::RunCommand(TCommandId id) {
     case C::FileSaveAs1: return FileSaveAs();
     case C::FileClose1: return FileClose();
     case C::FileExport: return BatchRunning() ? BatchExport() : Export();
-    case C::FileExit1:
-      if (CanQuit() && events_.Quit) events_.Quit();
-      return;
+    case C::FileExit1: return Exit();
     case C::RunAction: return Build();
     case C::StopAction: return Stop();
     case C::ResetAction: return ResetProject();
@@ -148,6 +155,7 @@ void TShell::ToggleCheck(int entry) {
   if (entry < 0 || static_cast<std::size_t>(entry) >= list.Count() || list[entry].Used) return;
   list[entry].Checked = !list[entry].Checked;
   if (events_.VocabularyChanged) events_.VocabularyChanged();
+  UpdateModified();
 }
 
 void TShell::SetCurrentEntry(int entry) {

@@ -66,17 +66,23 @@ public:
   // ---- Project state --------------------------------------------------------
   bool ProjectOpen() const { return vocabulary_ || scheme_ || preview_; }
   bool Building() const { return building_; }
+  // A build, a vocabulary preparation or a batch run is under way: the
+  // application cannot end before it returns.
+  bool Busy() const { return building_ || preparing_ || BatchRunning(); }
+  // The open project differs from its file (or has none that exists): what
+  // Close asks about, and the title's "*".
+  bool Modified() const { return modified_; }
   // The project file's native name (Files.h), empty for a new project.
   const std::string& FileName() const { return fileName_; }
   // The main window's title: the program's name, and the open project's
-  // file name once it has one.
+  // file name once it has one, marked "*" while it is modified.
   std::string MainWindowTitle() const;
   // ---- Batch runs ------------------------------------------------------------
   // From BeginBatch to EndBatch the commands run for a batch: none asks a
   // question or shows a message, Open takes the context's file and Export
   // writes under its auto-export names. The context outlives the run.
   void BeginBatch(TBatchContext& context) { batch_ = &context; }
-  void EndBatch() { batch_ = nullptr; }
+  void EndBatch();
   bool BatchRunning() const { return batch_ != nullptr; }
   // The index the projects' vocabularies build (the letter tree only to
   // compare with the word index).
@@ -134,6 +140,19 @@ private:
 
   // Lifecycle (ShellLifecycle.cpp).
   void SetFileName(std::string name);
+  // The project is as saved (or as read): Close need not ask.
+  void NoteSaved();
+  // Works out Modified again and tells the title when it changed (always
+  // when told to).
+  void UpdateModified(bool tellTitle = false);
+  // Exit while busy: said why, and done once the run returns.
+  void Exit();
+  void RunPendingExit();
+  // The name a save or export dialog proposes (the project file's, else
+  // the project's name) and the folder it starts in (the project file's;
+  // empty for the dialog's own choice).
+  std::string ProposedName() const;
+  std::string ProjectFolder() const;
   void OpenProjectWindows();
   void CreateScheme();
   void DestroyDocument(TDocumentKind kind);
@@ -199,6 +218,11 @@ private:
   std::string fileName_;
   bool pendingRead_ = false;
   bool building_ = false;
+  bool preparing_ = false;        // the vocabulary is being prepared
+  bool exitAfterRun_ = false;     // Exit was chosen while busy
+  int depth_ = 0;                 // commands running, one inside another
+  bool modified_ = false;
+  std::vector<std::string> savedLines_;  // the file as last saved or read
   // What the project commands' states follow (UpdateCommandStates).
   bool opened_ = false;           // the project's windows are all made
   bool exportAvailable_ = false;  // a build ran or the preview was active since Open

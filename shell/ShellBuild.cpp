@@ -98,7 +98,8 @@ void TShell::Build() {
     if (!project_->HasResult()) {
       RunIfEnabled(C::ResetAction);
       // A stopped run is no failure: it says so in a message of its own.
-      if (!BatchRunning()) ui_.Inform(Message(stopChosen_ ? msgBuildStopped : msgCannotBuild));
+      // Nor is it one when the user stopped it to leave.
+      if (!BatchRunning() && !exitAfterRun_) ui_.Inform(Message(stopChosen_ ? msgBuildStopped : msgCannotBuild));
     }
   }
 

@@ -27,7 +27,10 @@ void TShell::OpenProjectWindows() {
   if (ProjectOpen()) FileClose();
   project_ = std::make_unique<TProject>(settings_, appearance_);
 
-  // 1. The settings' vocabulary, then what the project file holds.
+  // 1. The settings' vocabulary, then what the project file holds. A
+  // project file brings its own word list: the file the settings name is
+  // not read (or reported on) for it, only the built-in words.
+  if (pendingRead_) settings_.SetVocabularyKind(vsBuiltin);
   ShowLoadReport(project_->LoadVocabulary(), ui_);
   vocabulary_ = std::make_unique<TVocabularyDocument>(*project_->Vocabulary());
   vocabulary_->Vocabulary.SetIndexKind(IndexKind);
@@ -45,6 +48,7 @@ void TShell::OpenProjectWindows() {
       readError = std::current_exception();
     }
     pendingRead_ = false;
+    if (!readError) NoteSaved();
     if (!BatchRunning())
       for (const std::string& warning : warnings) ui_.Warn(warning);
   }
@@ -61,7 +65,7 @@ void TShell::OpenProjectWindows() {
   }
   opened_ = true;
   UpdateCommandStates();
-  if (events_.TitleChanged) events_.TitleChanged();
+  UpdateModified(true);
   if (readError) std::rethrow_exception(readError);
 }
 
@@ -112,8 +116,42 @@ void TShell::FileOpen() {
 }
 
 void TShell::SaveTo(const std::string& fileName) {
-  if (project_) return project_->SaveFile(NativePath(fileName));
-  SaveProject(NativePath(fileName), settings_, nullptr);
+  if (!project_) return SaveProject(NativePath(fileName), settings_, nullptr);
+  project_->SaveFile(NativePath(fileName));
+  NoteSaved();
+}
+
+void TShell::NoteSaved() {
+  savedLines_ = project_ ? project_->FileLines() : std::vector<std::string>();
+  UpdateModified();
+}
+
+void TShell::UpdateModified(bool tellTitle) {
+  // The text saving would write against the file's: a save, or undoing a
+  // change, leaves nothing to ask about.
+  const bool modified = project_ && (!FileExists(fileName_) || project_->FileLines() != savedLines_);
+  if (modified == modified_ && !tellTitle) return;
+  modified_ = modified;
+  if (events_.TitleChanged) events_.TitleChanged();
+}
+
+std::string TShell::ProposedName() const {
+  if (!fileName_.empty()) return NativeName(NativePath(fileName_).stem());
+  // The project's name as a file name of this system, without the
+  // characters a file name cannot hold.
+  std::string name = settings_.ProjectName();
+  std::replace_if(name.begin(), name.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 32 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
+  }, '_');
+  name = Trim(name);
+  return name.empty() || name == "." || name == ".." ? std::string() : NativeName(FsPath(name));
+}
+
+std::string TShell::ProjectFolder() const {
+  if (fileName_.empty()) return {};
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::absolute(NativePath(fileName_), ec).parent_path();
+  return ec || !std::filesystem::is_directory(folder, ec) ? std::string() : NativeName(folder);
 }
 
 void TShell::FileSave() {
@@ -126,7 +164,8 @@ void TShell::FileSaveAs() {
   dialog.Filter = kProjectFilter;
   dialog.DefaultExt = "wlp";
   dialog.FolderMustExist = true;
-  dialog.FileName = fileName_;
+  dialog.FileName = fileName_.empty() ? ProposedName() : fileName_;
+  dialog.Folder = ProjectFolder();
   if (!ui_.ChooseSaveFile(dialog)) return;
   SetFileName(dialog.FileName);
   SaveTo(fileName_);
@@ -134,7 +173,8 @@ void TShell::FileSaveAs() {
 
 void TShell::FileClose() {
   if (!ProjectOpen() || building_) return;
-  if (!BatchRunning()) {
+  UpdateModified();
+  if (!BatchRunning() && modified_) {
     switch (ui_.AskYesNoCancel(Message(msgAskSave))) {
       case TAnswer::Yes: FileSave(); break;
       case TAnswer::No: break;
@@ -145,39 +185,77 @@ void TShell::FileClose() {
   exportAvailable_ = false;
   while (!creationOrder_.empty()) DestroyDocument(creationOrder_.back());
   project_.reset();
+  savedLines_.clear();
   UpdateCommandStates();
-  if (events_.TitleChanged) events_.TitleChanged();
+  UpdateModified(true);
 }
 
 void TShell::SetFileName(std::string name) {
   fileName_ = std::move(name);
-  if (events_.TitleChanged) events_.TitleChanged();
+  UpdateModified(true);
 }
 
 std::string TShell::MainWindowTitle() const {
   std::string title = "Wordloom";
-  if (ProjectOpen() && !fileName_.empty()) title += " - " + StoredPath(NativePath(fileName_).filename());
+  if (ProjectOpen() && !fileName_.empty())
+    title += " - " + StoredPath(NativePath(fileName_).filename()) + (modified_ ? "*" : "");
   return title;
 }
 
 bool TShell::CanQuit() {
   if (ProjectOpen()) FileClose();
-  return !building_ && !ProjectOpen();
+  return !Busy() && !ProjectOpen();
+}
+
+void TShell::Exit() {
+  if (Busy()) {
+    // Nothing can end inside a run: the user is told why, and may stop a
+    // build (or a batch) to leave once it has returned.
+    if (!ui_.WarnOkCancel(Message(building_ || BatchRunning() ? msgStopBuildToExit : msgExitAfterPreparation))) return;
+    exitAfterRun_ = true;
+    if (batch_) batch_->StopRequested = true;
+    if (building_ && !stopChosen_) Stop();
+    return;
+  }
+  if (CanQuit() && events_.Quit) events_.Quit();
+}
+
+void TShell::RunPendingExit() {
+  // Only once the outermost command is over: a command that another one
+  // runs (the Reset after a stopped build) is still inside the run.
+  if (!exitAfterRun_ || Busy() || depth_ > 0) return;
+  exitAfterRun_ = false;
+  Run(TCommandId::FileExit1);
+}
+
+void TShell::EndBatch() {
+  batch_ = nullptr;
+  RunPendingExit();
 }
 
 void TShell::ResetProject() {
   if (!vocabulary_ || !scheme_ || building_) return;
   scheme_->Engine.EnableUsedMarks(vocabulary_->Vocabulary.List());
   if (events_.VocabularyChanged) events_.VocabularyChanged();
+  // The preparation rewrites the entries as the index spells them; that is
+  // no change the user made.
+  UpdateModified();
+  const bool wasModified = modified_;
   vocabulary_->Vocabulary.FormDestroy();
   // A vocabulary that cannot be indexed still gets a fresh scheme (one
   // without candidates, over the new records) before the error is shown.
   std::exception_ptr error;
+  preparing_ = true;
   try {
     vocabulary_->Vocabulary.PrepareVocabulary(settings_, progress_);
   } catch (const TIndexError&) {
     error = std::current_exception();
+  } catch (...) {
+    preparing_ = false;
+    throw;
   }
+  preparing_ = false;
+  if (!wasModified) NoteSaved();
   if (events_.VocabularyChanged) events_.VocabularyChanged();
   DestroyDocument(TDocumentKind::dkScheme);
   CreateScheme();

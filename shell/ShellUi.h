@@ -30,6 +30,9 @@ struct TFileDialog {
   std::string DefaultExt;     // without the dot
   int FilterIndex = 1;        // 1-based; the dialog may change it
   std::string FileName;       // initial name; the chosen name on return (native, Files.h)
+  // The folder the dialog starts in when it has chosen none before (a
+  // native name; empty: the user's documents).
+  std::string Folder;
   bool FolderMustExist = false;  // a name in a folder that does not exist is refused
   bool FileMustExist = false;    // an open dialog refuses a file that does not exist
   // The export dialog's print choices, shown with the file names when set;

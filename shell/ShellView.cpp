@@ -118,8 +118,9 @@ void TShell::Zoom(bool in) {
 }
 
 void TShell::Export() {
-  exportDialog_.FileName.clear();
-  exportDialog_.Title = WL_TR("Dialogs", "Save as");
+  exportDialog_.Title = WL_TR("Dialogs", "Export");
+  exportDialog_.FileName = ProposedName();
+  exportDialog_.Folder = ProjectFolder();
   TExportChoice choice{settings_.ExportVariants(), PageSetupOf(settings_)};
   exportDialog_.Print = &choice;
   const bool chosen = ui_.ChooseSaveFile(exportDialog_);

@@ -43,18 +43,30 @@ std::string_view PreparedWord(std::string_view text) {
 constexpr std::size_t kLeftOutLinesNamed = 10;
 constexpr std::size_t kLeftOutTextShown = 40;
 
+// The first `count` characters of a UTF-8 text.
+std::string_view Utf8Prefix(std::string_view text, std::size_t count) {
+  std::size_t at = 0;
+  for (std::size_t characters = 0; at < text.size(); ++at) {
+    const bool lead = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+    if (lead && characters++ == count) break;
+  }
+  return text.substr(0, at);
+}
+
+// In UTF-8: the lines are quoted with the characters Windows-1251 lacks.
 std::string LeftOutLinesMessage(const std::string& fileName, const std::vector<TLeftOutLine>& leftOut) {
-  std::string text = FormatMessage(Message(leftOut.size() == 1 ? msgVocabularyConverted1 : msgVocabularyConverted),
-                                   {fileName, std::to_string(leftOut.size())});
+  const auto message = [](int index) { return Cp1251ToUtf8(Message(index)); };
+  std::string text = FormatMessage(message(leftOut.size() == 1 ? msgVocabularyConverted1 : msgVocabularyConverted),
+                                   {Cp1251ToUtf8(fileName), std::to_string(leftOut.size())});
   for (std::size_t i = 0; i < leftOut.size() && i < kLeftOutLinesNamed; ++i) {
     const TLeftOutLine& line = leftOut[i];
-    std::string shown = line.Text.substr(0, kLeftOutTextShown);
-    if (shown.size() < line.Text.size()) shown += "...";
-    text += "\n" + FormatMessage(Message(msgLeftOutLine),
+    std::string shown(Utf8Prefix(line.Utf8, kLeftOutTextShown));
+    if (shown.size() < line.Utf8.size()) shown += "...";
+    text += "\n" + FormatMessage(message(msgLeftOutLine),
                                  {std::to_string(line.LineNumber), CodePointName(line.Character), shown});
   }
   if (leftOut.size() > kLeftOutLinesNamed)
-    text += "\n" + FormatMessage(Message(msgLeftOutMore), {std::to_string(leftOut.size() - kLeftOutLinesNamed)});
+    text += "\n" + FormatMessage(message(msgLeftOutMore), {std::to_string(leftOut.size() - kLeftOutLinesNamed)});
   return text;
 }
 
@@ -97,6 +109,7 @@ TVocabulary::TVocabulary(TBranchCounter& branchCounter)
 void ShowLoadReport(const TLoadReport& report, TUserInterface& ui) {
   if (!report.Error.empty()) ui.ShowError(report.Error);
   for (const std::string& warning : report.Warnings) ui.Warn(warning);
+  for (const std::string& warning : report.Utf8Warnings) ui.WarnUtf8(warning);
 }
 
 TVocabulary::TVocabulary(TBranchCounter& branchCounter, const TProjectSettings& settings, TUserInterface& ui)
@@ -136,7 +149,7 @@ bool TVocabulary::LoadFile(const std::string& nativeName, TVocabularyFormat form
   TFormReading reading = ReadVocabularyForm(NumberedLines(std::move(text)), format);
   report.Format = reading.Format;
   LoadLines(std::move(reading.Entries), fileName, report);
-  if (!leftOut.empty()) report.Warnings.push_back(LeftOutLinesMessage(fileName, leftOut));
+  if (!leftOut.empty()) report.Utf8Warnings.push_back(LeftOutLinesMessage(fileName, leftOut));
   if (!reading.Unfit.empty()) report.Warnings.push_back(UnfitLinesMessage(fileName, reading));
   return true;
 }

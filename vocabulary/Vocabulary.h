@@ -55,7 +55,10 @@ struct TLoadReport {
   // A file that could not be read, or is neither Windows-1251 nor UTF-8
   // (the built-in entries stay); empty when it was read.
   std::string Error;
-  std::vector<std::string> Warnings;  // lines left out, entries beyond the limit
+  std::vector<std::string> Warnings;  // entries beyond the limit, ...
+  // In UTF-8: the lines of a UTF-8 file that were left out, quoted as the
+  // file has them.
+  std::vector<std::string> Utf8Warnings;
   // The form the file's lines were read in (VocabularyForms.h); the
   // built-in list's own for the built-in list.
   TVocabularyFormat Format = vfWords;

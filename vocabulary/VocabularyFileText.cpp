@@ -159,7 +159,7 @@ TVocabularyFileText FromUtf8(std::string_view text) {
     if (missing == 0)
       result.Lines.push_back(std::move(line));
     else
-      result.LeftOut.push_back({static_cast<int>(i + 1), missing, std::move(line)});
+      result.LeftOut.push_back({static_cast<int>(i + 1), missing, std::move(line), lines[i]});
   }
   return result;
 }

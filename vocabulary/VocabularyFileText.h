@@ -26,6 +26,7 @@ struct TLeftOutLine {
   int LineNumber = 0;        // counted from 1
   char32_t Character = 0;    // the first such character of the line
   std::string Text;          // the line in Windows-1251, '?' for each such character
+  std::string Utf8;          // the line as the file has it
 };
 
 struct TVocabularyFileText {

@@ -151,6 +151,28 @@ TEST(BatchRunner, AnEntryWhoseFileWentMissingIsReportedAndSkipped) {
   }
 }
 
+// Exit chosen during a batch run (OK to stop): the run ends after the
+// build under way, its project stays to do, and the program leaves then.
+TEST(BatchRunner, ExitDuringARunEndsItAndLeavesOnceItIsOver) {
+  TBatchFixture f;
+  f.runner.Add(f.MakeProject("a.wlp"));
+  f.runner.Add(f.MakeProject("b.wlp"));
+  bool quit = false, asked = false;
+  f.shell.Events().Quit.Connect([&] { quit = true; });
+  f.ui.OnProcessEvents = [&] {
+    if (asked || !f.shell.Building()) return;
+    asked = true;
+    f.ui.OkCancelAnswers.push_back(true);
+    f.shell.Execute(TCommandId::FileExit1);
+  };
+  f.runner.MakeBatch();
+  ASSERT_TRUE(asked);
+  EXPECT_TRUE(quit);
+  EXPECT_FALSE(f.runner.Running());
+  EXPECT_EQ(f.Checks(), (std::vector<bool>{true, true}));
+  EXPECT_LE(f.ResultNames().size(), 2u);  // the first result at most
+}
+
 TEST(BatchRunner, EveryProjectPassesOverUncheckedEntries) {
   TBatchFixture f;
   f.runner.Add(f.MakeProject("a.wlp"));

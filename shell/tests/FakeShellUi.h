@@ -44,6 +44,8 @@ public:
   }
 
   void Warn(const std::string& text) override { Log.push_back("warn: " + text); }
+  // Kept as it came, in UTF-8 (the other lines are Windows-1251).
+  void WarnUtf8(const std::string& utf8) override { Log.push_back("warn: " + utf8); }
   bool WarnOkCancel(const std::string& text) override {
     Log.push_back("warn ok/cancel: " + text);
     return Next(OkCancelAnswers, "WarnOkCancel");

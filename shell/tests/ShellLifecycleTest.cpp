@@ -373,3 +373,152 @@ TEST(ShellLifecycle, ExitClosesTheProjectUnlessCancelled) {
 
 }  // namespace
 }  // namespace wl::test
+
+namespace wl::test {
+namespace {
+
+// Open reads the project file's own word list: the vocabulary file the
+// settings name (the last wizard's) is neither read nor reported on.
+TEST(ShellLifecycle, OpenReportsOnlyOnWhatTheProjectItselfHolds) {
+  const struct {
+    const char* Name;
+    std::string Vocabulary;  // the settings' vocabulary file's bytes; empty: no such file
+    const char* Reported;    // what New says of it
+  } rows[] = {
+      {"a vocabulary file that is gone", "", "error: "},
+      {"a UTF-8 file with a line left out", "кот зверь\nmāori язык\n", "warn: The vocabulary file"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Name);
+    TShellFixture f;
+    f.NewProject();
+    const std::string project = StoredPath(f.dir / "own.wlp");
+    f.ui.SaveNames.push_back(project);
+    ASSERT_TRUE(f.shell.Execute(C::FileSaveAs1));
+    const std::size_t words = f.shell.Vocabulary()->Vocabulary.List().Count();
+
+    const auto vocabulary = f.dir / "voc.txt";
+    if (!row.Vocabulary.empty()) WriteTextLines(vocabulary, {row.Vocabulary});
+    f.settings.SetVocabularyKind(vsFile);
+    f.settings.SetVocabularyFile(StoredPath(vocabulary));
+    f.ui.YesNoCancelAnswers.push_back(TAnswer::No);
+    f.ui.WizardResults.push_back(TWizardResult::wrCreate);
+    f.shell.Execute(C::FileNew1);
+    EXPECT_TRUE(f.ui.Asked(row.Reported));
+
+    f.settings.SetVocabularyKind(vsFile);
+    f.ui.Log.clear();
+    f.ui.YesNoCancelAnswers.push_back(TAnswer::No);
+    f.ui.OpenNames.push_back(project);
+    ASSERT_TRUE(f.shell.Execute(C::FileOpen1));
+    EXPECT_EQ(f.ui.Log, (std::vector<std::string>{"ask: Do you want to save current project?", "open dialog"}));
+    EXPECT_EQ(f.shell.Vocabulary()->Vocabulary.List().Count(), words);
+    EXPECT_EQ(f.settings.VocabularyKind(), vsBuiltin);
+  }
+}
+
+// Close asks only when the project differs from its file; the title marks
+// it with "*".
+TEST(ShellLifecycle, CloseAsksOnlyAboutAProjectThatDiffersFromItsFile) {
+  const struct {
+    const char* Name;
+    std::function<void(TShellFixture&)> Change;
+    bool Modified;
+  } rows[] = {
+      {"nothing since the save", [](TShellFixture&) {}, false},
+      {"a check mark toggled", [](TShellFixture& f) { f.shell.ToggleCheck(0); }, true},
+      {"toggled and toggled back", [](TShellFixture& f) { f.shell.ToggleCheck(0), f.shell.ToggleCheck(0); }, false},
+      {"an option changed", [](TShellFixture& f) {
+         f.ui.OkCancelAnswers.push_back(true);
+         f.ui.OnWizard = [&f](TWizardForm) { f.settings.SetMayUse3(77); };
+         f.shell.Execute(C::ProjectOptionsAction);
+       }, true},
+      {"a build", [](TShellFixture& f) { f.Build(); }, false},
+      {"the file removed", [](TShellFixture& f) { std::filesystem::remove(f.dir / "saved.wlp"); }, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Name);
+    TShellFixture f;
+    f.NewProject();
+    EXPECT_TRUE(f.shell.Modified());  // never saved
+    f.ui.SaveNames.push_back(StoredPath(f.dir / "saved.wlp"));
+    ASSERT_TRUE(f.shell.Execute(C::FileSaveAs1));
+    EXPECT_FALSE(f.shell.Modified());
+    EXPECT_EQ(f.shell.MainWindowTitle(), "Wordloom - saved.wlp");
+    row.Change(f);
+    f.ui.OnWizard = nullptr;
+    f.ui.Log.clear();
+    f.shell.Execute(C::SourceAction);  // any command brings the title up to date
+    EXPECT_EQ(f.shell.Modified(), row.Modified);
+    EXPECT_EQ(f.shell.MainWindowTitle(), row.Modified ? "Wordloom - saved.wlp*" : "Wordloom - saved.wlp");
+    f.ui.Log.clear();
+    f.ui.YesNoCancelAnswers.push_back(TAnswer::No);
+    ASSERT_TRUE(f.shell.Execute(C::FileClose1));
+    EXPECT_FALSE(f.shell.ProjectOpen());
+    EXPECT_EQ(f.ui.Asked(kSaveQuestion), row.Modified);
+  }
+}
+
+// Exit while busy says why the program stays, and (on OK) stops the build
+// and leaves once the run has returned; Cancel lets it go on.
+TEST(ShellLifecycle, ExitWhileBusySaysWhyAndLeavesOnceTheRunHasReturned) {
+  const char* const question =
+      "warn ok/cancel: The program cannot close while a build runs. Stop the build and exit?";
+  const struct {
+    const char* Name;
+    bool Answer;
+    bool Quit;
+  } rows[] = {
+      {"OK stops the build and leaves", true, true},
+      {"Cancel lets the build go on", false, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Name);
+    TShellFixture f;
+    bool quit = false;
+    f.shell.Events().Quit.Connect([&] { quit = true; });
+    f.NewProject();
+    bool asked = false;
+    f.ui.OnProcessEvents = [&] {
+      if (asked || !f.shell.Building()) return;
+      asked = true;
+      f.ui.OkCancelAnswers.push_back(row.Answer);
+      f.shell.Execute(C::FileExit1);
+      EXPECT_FALSE(quit);
+      EXPECT_TRUE(f.shell.ProjectOpen());
+    };
+    f.ui.Log.clear();
+    f.ui.YesNoCancelAnswers.push_back(TAnswer::No);  // the save question, once it may close
+    f.shell.Execute(C::RunAction);
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(f.ui.Asked(question));
+    EXPECT_EQ(quit, row.Quit);
+    EXPECT_EQ(f.shell.ProjectOpen(), !row.Quit);
+    EXPECT_FALSE(f.ui.Asked("inform: The build was stopped."));
+  }
+}
+
+// The save and export dialogs start with the project's name and, once the
+// project has a file, in its folder; the export's is titled for an export.
+TEST(ShellLifecycle, SaveAndExportDialogsProposeTheProjectsNameAndFolder) {
+  TShellFixture f;
+  f.settings.SetProjectName("My: puzzle");
+  f.NewProject();
+  f.ui.SaveNames.push_back("");
+  f.shell.Execute(C::FileSaveAs1);
+  EXPECT_EQ(f.ui.Dialogs.back().FileName, "My_ puzzle");
+  EXPECT_EQ(f.ui.Dialogs.back().Folder, "");  // the user's documents
+  EXPECT_EQ(f.ui.Dialogs.back().Title, "Save as");
+
+  f.ui.SaveNames.push_back(StoredPath(f.dir / "crossword.wlp"));
+  ASSERT_TRUE(f.shell.Execute(C::FileSaveAs1));
+  ASSERT_TRUE(f.Build());
+  f.ui.SaveNames.push_back("");
+  f.shell.Execute(C::FileExport);
+  EXPECT_EQ(f.ui.Dialogs.back().Title, "Export");
+  EXPECT_EQ(f.ui.Dialogs.back().FileName, "crossword");
+  EXPECT_EQ(f.ui.Dialogs.back().Folder, StoredPath(f.dir));
+}
+
+}  // namespace
+}  // namespace wl::test

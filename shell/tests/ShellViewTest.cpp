@@ -105,7 +105,7 @@ TEST(ShellView, ExportKeepingTheKindSavesThePictureAsShown) {
   EXPECT_TRUE(f.events.empty());  // the preview stayed open
   EXPECT_EQ(f.ui.Dialogs.back().FilterIndex, 3);
   EXPECT_EQ(f.ui.Dialogs.back().DefaultExt, "emf");
-  EXPECT_EQ(f.ui.Dialogs.back().Title, "Save as");
+  EXPECT_EQ(f.ui.Dialogs.back().Title, "Export");
   EXPECT_TRUE(std::filesystem::exists(f.dir / "kept.emf"));
   EXPECT_EQ(f.shell.CellSize(), zoomed);
   EXPECT_EQ(f.shell.PreviewPicture().Size.Width, 5 * zoomed);

@@ -109,17 +109,14 @@ TfmMain::~TfmMain() {
 }
 
 void TfmMain::closeEvent(QCloseEvent* event) {
-  // Exit has asked already; otherwise closing asks as Exit does, and a
-  // running build or vocabulary preparation keeps the window open.
-  if (progress_->Busy()) {
-    event->ignore();
-    return;
-  }
-  if (quitting_ || shell_->CanQuit()) {
+  // Exit has asked already; otherwise closing is Exit: it asks to save, and
+  // during a build it says why the window stays and offers to stop the
+  // build and leave when it returns (the Quit event closes it then).
+  if (!quitting_) shell_->Execute(TCommandId::FileExit1);
+  if (quitting_)
     event->accept();
-    return;
-  }
-  event->ignore();
+  else
+    event->ignore();
 }
 
 bool TfmMain::event(QEvent* event) {

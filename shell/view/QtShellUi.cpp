@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include <iostream>
 
@@ -83,6 +84,14 @@ void TQtShellUi::Warn(const std::string& text) {
   QMessageBox::warning(&main_, tr("Warning"), FromCp1251(text));
 }
 
+void TQtShellUi::WarnUtf8(const std::string& utf8) {
+  if (Unattended) {
+    std::cerr << "warning: " << TerminalUtf8(utf8) << "\n";
+    return;
+  }
+  QMessageBox::warning(&main_, tr("Warning"), QString::fromStdString(utf8));
+}
+
 bool TQtShellUi::WarnOkCancel(const std::string& text) {
   if (Unattended) return true;
   return QMessageBox::warning(&main_, tr("Warning"), FromCp1251(text), QMessageBox::Ok | QMessageBox::Cancel,
@@ -128,7 +137,13 @@ bool TQtShellUi::ChooseFile(TFileDialog& dialog, bool save) {
     const qsizetype i = filters.Names.indexOf(name);
     if (i >= 0) box.setDefaultSuffix(filters.Extensions[i]);
   });
-  if (!lastFolder_.isEmpty()) box.setDirectory(lastFolder_);
+  // Where the user chose a file last, else the project's folder, else the
+  // user's documents.
+  QString folder = lastFolder_;
+  if (folder.isEmpty()) folder = QFile::decodeName(QByteArray::fromStdString(dialog.Folder));
+  if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
+  box.setDirectory(folder);
   if (!dialog.FileName.empty()) box.selectFile(QFile::decodeName(QByteArray::fromStdString(dialog.FileName)));
   // An export's print choices stand under the file names, in the dialog.
   TPrintOptions* print = nullptr;

@@ -23,6 +23,7 @@ public:
   bool Unattended = false;
 
   void Warn(const std::string& text) override;
+  void WarnUtf8(const std::string& utf8) override;
   bool WarnOkCancel(const std::string& text) override;
   void Inform(const std::string& text) override;
   TAnswer AskYesNoCancel(const std::string& text) override;

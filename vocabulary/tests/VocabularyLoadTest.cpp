@@ -138,6 +138,24 @@ TEST_F(VocabularyLoadTest, Utf8FileIsConvertedAndLeftOutLinesAreNamedInOneWarnin
   EXPECT_THAT(ui_.Warnings[0], HasSubstr(Cp("line 4: U+1F600 in \"смайл ?\"")));
 }
 
+// A user interface that shows UTF-8 gets the left-out lines as the file
+// has them, the characters Windows-1251 lacks included.
+TEST_F(VocabularyLoadTest, LeftOutLinesAreQuotedAsWrittenWhereTheInterfaceShowsUtf8) {
+  struct TUtf8Interface : test::TRecordingUserInterface {
+    void WarnUtf8(const std::string& utf8) override { Utf8.push_back(utf8); }
+    std::vector<std::string> Utf8;
+  } ui;
+  const auto path = WriteFile("utf8.txt", "кот зверь\nmāori язык\nсмайл 😀\n" + std::string(60, 'x') + "ā y\n");
+  UseExternal(path);
+  TVocabulary voc(counter_, settings_, ui);
+  EXPECT_TRUE(ui.Warnings.empty());
+  ASSERT_EQ(ui.Utf8.size(), 1u);
+  EXPECT_THAT(ui.Utf8[0], HasSubstr("3 lines were left out"));
+  EXPECT_THAT(ui.Utf8[0], HasSubstr("line 2: U+0101 in \"māori язык\""));
+  EXPECT_THAT(ui.Utf8[0], HasSubstr("line 3: U+1F600 in \"смайл 😀\""));
+  EXPECT_THAT(ui.Utf8[0], HasSubstr("line 4: U+0101 in \"" + std::string(40, 'x') + "...\""));
+}
+
 TEST_F(VocabularyLoadTest, ManyLeftOutLinesStillMakeOneWarning) {
   std::string bytes;
   for (int i = 0; i < 25; ++i) bytes += "ā" + std::to_string(i) + " x\n";

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "EditWordDialog.h"
 #include "MainWindow.h"
 #include "PictureWindow.h"
+#include "QtText.h"
 #include "Shell.h"
 #include "SourceWindow.h"
 #include "Text1251.h"
@@ -171,7 +173,7 @@ TEST_F(DialogScenarioTest, ExportWritesEachKindAndTheChosenTypeGivesTheNameItsEx
                {4, "csc", "REM"}};
   for (const auto& kind : kinds) {
     // A name typed without an extension takes the chosen type's.
-    script.Then(FileDialog(QStringLiteral("Save as"), kind.Index, dir / ("result" + std::to_string(kind.Index))));
+    script.Then(FileDialog(QStringLiteral("Export"), kind.Index, dir / ("result" + std::to_string(kind.Index))));
     if (kind.Index == 4)
       script.Then(Accept<TfmCDRVer>([](TfmCDRVer& dialog) { dialog.VersionField()->setValue(12); }));
     ASSERT_TRUE(main.Shell().Execute(C::FileExport));
@@ -242,7 +244,7 @@ TEST_F(DialogScenarioTest, ExportRefusesAFolderThatDoesNotExistWhileTheDialogSta
                       QMessageBox::Ok));
   script.Then([&](QWidget* modal) {
     if (modal != refusing) return false;  // the same dialog, still open
-    return FileDialog(QStringLiteral("Save as"), 0, dir / "result.emf")(modal);
+    return FileDialog(QStringLiteral("Export"), 0, dir / "result.emf")(modal);
   });
   ASSERT_TRUE(main.Shell().Execute(C::FileExport));
   EXPECT_TRUE(std::filesystem::exists(dir / "result.emf"));
@@ -273,6 +275,26 @@ TEST_F(DialogScenarioTest, BatchAddProjectRefusesAMissingFileWhileTheDialogStays
   EXPECT_EQ(batch->Runner().Entries()[0].FileName, (dir / "puzzle.wlp").string());
 }
 
+TEST_F(DialogScenarioTest, TheFirstExportDialogStartsInTheDocumentsWithTheProjectsName) {
+  NewAndBuild();
+  QString started, proposed, title;
+  script.Then([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (!dialog) return false;
+    started = dialog->directory().absolutePath();
+    proposed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+    title = dialog->windowTitle();
+    dialog->reject();
+    return true;
+  });
+  ASSERT_TRUE(main.Shell().Execute(C::FileExport));
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!QFileInfo(documents).isDir()) documents = QDir::homePath();
+  EXPECT_EQ(started, QDir(documents).absolutePath());
+  EXPECT_EQ(proposed, FromCp1251(main.Settings().ProjectName()));
+  EXPECT_EQ(title, QStringLiteral("Export"));
+}
+
 TEST_F(DialogScenarioTest, AFileDialogStartsInTheFolderOfTheLastFileChosen) {
   NewAndBuild();
   const std::filesystem::path folder = dir / "chosen";
@@ -296,7 +318,7 @@ TEST_F(DialogScenarioTest, APreviewRemadeForAnotherKindKeepsItsPlaceInsideTheWor
   const QRect before = main.SubWindow(TDocumentKind::dkPreview)->geometry();
   const QRect area(QPoint(0, 0), main.MdiArea()->viewport()->size());
   ASSERT_TRUE(area.contains(before));
-  script.Then(FileDialog(QStringLiteral("Save as"), 1, dir / "result.bmp"));
+  script.Then(FileDialog(QStringLiteral("Export"), 1, dir / "result.bmp"));
   ASSERT_TRUE(main.Shell().Execute(C::FileExport));
   QMdiSubWindow* preview = main.SubWindow(TDocumentKind::dkPreview);
   ASSERT_NE(preview, nullptr);
@@ -304,7 +326,7 @@ TEST_F(DialogScenarioTest, APreviewRemadeForAnotherKindKeepsItsPlaceInsideTheWor
 
   // Without a place of its own (it was minimised), it still fits the area.
   preview->close();
-  script.Then(FileDialog(QStringLiteral("Save as"), 3, dir / "result.emf"));
+  script.Then(FileDialog(QStringLiteral("Export"), 3, dir / "result.emf"));
   ASSERT_TRUE(main.Shell().Execute(C::FileExport));
   preview = main.SubWindow(TDocumentKind::dkPreview);
   ASSERT_NE(preview, nullptr);
@@ -326,7 +348,7 @@ TEST_F(DialogScenarioTest, SaveAndOpenRoundTripTheProject) {
   ASSERT_TRUE(main.Shell().Execute(C::FileSave1));
   ASSERT_TRUE(std::filesystem::exists(dir / "puzzle.wlp"));
 
-  script.Then(Message(QStringLiteral("Do you want to save current project?"), QMessageBox::No));
+  // Straight after the save there is nothing to ask about.
   ASSERT_TRUE(main.Shell().Execute(C::FileClose1));
   ASSERT_FALSE(main.Shell().ProjectOpen());
   main.Shell().Settings().SetGridRows(12);

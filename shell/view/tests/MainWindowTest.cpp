@@ -221,32 +221,34 @@ TEST_F(MainWindowTest, TheDockedFormatWindowLeavesThePreviewInsideTheWorkArea) {
   EXPECT_GE(area.width(), 400);  // room for a preview beside the docked window
 }
 
-TEST_F(MainWindowTest, ClosingTheApplicationIsRefusedWhileABuildRuns) {
+// Closing during a build keeps the window while the build runs (Close
+// itself is refused); the question, answered OK unattended, stops the
+// build, and the window closes once the run has returned.
+TEST_F(MainWindowTest, ClosingDuringABuildStopsItAndClosesOnceItHasReturned) {
   NewProject();
-  bool acted = false, stillShown = false, stillOpen = false;
+  bool acted = false, stillShown = false, stillOpen = false, stopChosen = false;
   // At the first yield point of the build run proper.
   QTimer poll;
   poll.setInterval(0);
   QObject::connect(&poll, &QTimer::timeout, &main, [&] {
     if (acted || !shell().Building()) return;
     acted = true;
-    main.close();
-    stillShown = main.isVisible();
     shell().Execute(C::FileClose1);
     stillOpen = shell().ProjectOpen();
-    main.Action(C::StopAction)->trigger();
+    main.close();
+    stillShown = main.isVisible();
+    stopChosen = !main.Action(C::StopAction)->isEnabled();
   });
   poll.start();
   Build();
   poll.stop();
   ASSERT_TRUE(acted);
-  EXPECT_TRUE(stillShown);
   EXPECT_TRUE(stillOpen);
-  // A stopped build resets the project; the commands come back.
+  EXPECT_TRUE(stillShown);
+  EXPECT_TRUE(stopChosen);
   EXPECT_FALSE(shell().Building());
-  EXPECT_FALSE(Complete());
-  EXPECT_TRUE(main.Action(C::RunAction)->isEnabled());
-  EXPECT_FALSE(main.Action(C::StopAction)->isEnabled());
+  EXPECT_FALSE(shell().ProjectOpen());
+  EXPECT_FALSE(main.isVisible());
 }
 
 TEST_F(MainWindowTest, WhileABuildRunsThePreviewsCommandsAndUnCheckSomeAreOff) {
@@ -279,7 +281,7 @@ TEST_F(MainWindowTest, WhileABuildRunsThePreviewsCommandsAndUnCheckSomeAreOff) {
   }
 }
 
-TEST_F(MainWindowTest, ClosingTheApplicationIsRefusedWhileTheVocabularyIsPrepared) {
+TEST_F(MainWindowTest, ClosingWhileTheVocabularyIsPreparedWaitsForIt) {
   NewProject();
   bool acted = false, stillShown = false;
   // The preparation lets timers run; the first one finds it busy.
@@ -291,8 +293,8 @@ TEST_F(MainWindowTest, ClosingTheApplicationIsRefusedWhileTheVocabularyIsPrepare
   main.Action(C::ResetAction)->trigger();
   ASSERT_TRUE(acted);
   EXPECT_TRUE(stillShown);
-  EXPECT_TRUE(shell().ProjectOpen());
-  EXPECT_NE(shell().Vocabulary()->Vocabulary.Index(), nullptr);
+  EXPECT_FALSE(shell().ProjectOpen());  // closed once the preparation was over
+  EXPECT_FALSE(main.isVisible());
 }
 
 TEST_F(MainWindowTest, ClosingThePreviewMinimisesItAndViewBringsItBack) {

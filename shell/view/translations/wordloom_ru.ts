@@ -338,6 +338,10 @@
         <source>Web Page to Solve</source>
         <translation>Веб-страница для решения</translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -548,6 +552,14 @@
     <message>
         <source>Cannot write file &quot;%s&quot;: its picture could not be drawn whole (%s)</source>
         <translation>Не удаётся записать файл «%s»: его рисунок не удалось нарисовать целиком (%s)</translation>
+    </message>
+    <message>
+        <source>The program cannot close while a build runs. Stop the build and exit?</source>
+        <translation>Программу нельзя закрыть, пока идёт построение. Остановить построение и выйти?</translation>
+    </message>
+    <message>
+        <source>The program cannot close while the vocabulary is being prepared. Exit when it is ready?</source>
+        <translation>Программу нельзя закрыть, пока готовится словарь. Выйти, когда он будет готов?</translation>
     </message>
 </context>
 <context>
