@@ -70,8 +70,9 @@ struct TVariantFile {
 
 // The files of a kind for the chosen variants of input's grid: the puzzle
 // under the plain name, the key under it too when alone, else with
-// kKeySuffix. A PDF of both holds both (TPageSetup::KeyLayout); an ipuz
-// file holds both always, so it is one file.
+// kKeySuffix, as the kind's row says (TVariantFiles): a PDF of both holds
+// both (TPageSetup::KeyLayout); an exchange file holds both always, so it
+// is one file.
 std::vector<TVariantFile> RenderVariants(const TRenderInput& input, const TScriptHeader& header,
                                          const TTextMeasure& measure, int a, TOutputKind kind,
                                          TExportVariants variants);
