@@ -104,19 +104,28 @@ void TfmMain::CreateDocumentWindow(TDocumentKind kind) {
   auto* window = new TDocumentSubWindow(kind, [this](TDocumentKind closed) { DocumentWindowClosed(closed); });
   window->setWidget(content);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
+  ++arranging_;
   mdiArea_->addSubWindow(window);
   subWindows_[Slot(kind)] = window;
+  window->installEventFilter(this);  // the user's moves (WindowPlaced)
   window->resize(size);
-  // A scheme window remade by a reset takes the old one's place and leaves
-  // the active window as it was; a preview remade for another output kind
-  // takes the old one's place.
+  // A scheme window remade by a reset takes the old one's place (and its
+  // maximised state) and leaves the active window as it was; a preview
+  // remade for another output kind takes the old one's place.
   const bool remade = kind == TDocumentKind::dkScheme && schemeGeometry_.isValid();
   if (remade) window->setGeometry(schemeGeometry_);
   if (kind == TDocumentKind::dkPreview && previewGeometry_.isValid()) window->setGeometry(previewGeometry_);
   window->show();
+  --arranging_;
   KeepInsideWorkArea(*window);
-  if (remade && previous && previous != window && mdiArea_->subWindowList().contains(previous))
+  if (remade && schemeMaximized_) {
+    // The maximised window was the active one (activating another would
+    // have maximised that one instead).
+    window->showMaximized();
+    mdiArea_->setActiveSubWindow(window);
+  } else if (remade && previous && previous != window && mdiArea_->subWindowList().contains(previous)) {
     mdiArea_->setActiveSubWindow(previous);
+  }
 
   switch (kind) {
     case TDocumentKind::dkVocabulary: RefreshVocabulary(); break;
@@ -132,7 +141,18 @@ void TfmMain::DestroyDocumentWindow(TDocumentKind kind) {
   // Only a reset remakes the scheme window while the preview exists, and
   // only an export the preview while the scheme window exists; a window
   // that stands minimised has no place to hand on.
-  if (kind == TDocumentKind::dkScheme) schemeGeometry_ = fmView_ ? window->geometry() : QRect();
+  if (kind == TDocumentKind::dkScheme) {
+    // A maximised window's own geometry is the whole area: the new one
+    // gets the place the old one had under its maximised state.
+    schemeMaximized_ = fmView_ && window->isMaximized();
+    schemeGeometry_ = !fmView_ ? QRect() : !schemeMaximized_ ? window->geometry()
+                                         : UserPlace(kind).value_or(TiledPlace(*window).value_or(QRect()));
+    // Restored first, so that the area does not hand its maximised state
+    // on to the window it activates next.
+    ++arranging_;
+    if (schemeMaximized_) window->showNormal();
+    --arranging_;
+  }
   if (kind == TDocumentKind::dkPreview)
     previewGeometry_ = fmScheme_ && !window->isMinimized() ? window->geometry() : QRect();
   if (kind == TDocumentKind::dkVocabulary) previewGeometry_ = QRect();  // the project is closing

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "Appearance.h"
 #include "BatchWindow.h"
@@ -86,6 +87,11 @@ public:
   // Moves and, where it must, shrinks a window into the work area, so that
   // its title bar and borders can be reached.
   void KeepInsideWorkArea(QMdiSubWindow& window);
+  // How the project's windows are placed: tiled side by side or one above
+  // the other (and tiled again when the work area changes), or where the
+  // user (or Cascade) put them.
+  enum class TPlacesMode { pmSideBySide, pmAbove, pmUser };
+  TPlacesMode PlacesMode() const { return placesMode_; }
 
   // Where the picture of the current image word stands: its right edge at
   // the vocabulary window's left edge, its top at the entry's row.
@@ -129,6 +135,19 @@ private:
   void RefreshPreview();
   void DocumentWindowClosed(TDocumentKind kind);
 
+  // Window places (MainArrange.cpp).
+  void Tile(bool sideBySide);
+  void SetPlace(QMdiSubWindow& window, const QRect& place);
+  // The place a tiled window has in its arrangement; none in the user's.
+  std::optional<QRect> TiledPlace(const QMdiSubWindow& window) const;
+  // The user's place of a document window, fitted to the work area.
+  std::optional<QRect> UserPlace(TDocumentKind kind) const;
+  // A document window moved or resized: by the user, unless the program
+  // did it or it is where its arrangement puts it.
+  void WindowPlaced(QMdiSubWindow& window);
+  void RememberUserPlaces();
+  void WorkAreaChanged();
+
   // Dock sites (MainDocks.cpp).
   void CreateDockSites();
   void FocusChanged(QWidget* old, QWidget* now);
@@ -164,7 +183,12 @@ private:
   TfmVoc* fmVoc_ = nullptr;
   TfmScheme* fmScheme_ = nullptr;
   TfmView* fmView_ = nullptr;
+  TPlacesMode placesMode_ = TPlacesMode::pmSideBySide;
+  std::array<QRect, 3> userPlaces_{};  // by document kind, as the user left them
+  QSize userArea_;                     // the work area they were left in
+  int arranging_ = 0;                  // the program is placing windows
   QRect schemeGeometry_;   // where the scheme window stood before a reset remade it
+  bool schemeMaximized_ = false;  // and whether it was maximised
   QRect previewGeometry_;  // where the preview stood before an export remade it
 
   // The application's focus signal outlives this window's members: it is

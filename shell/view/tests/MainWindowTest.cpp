@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -205,20 +206,80 @@ TEST_F(MainWindowTest, TheArrowButtonRendersThePreviewOnEachOfItsThreeClicks) {
   shell().Events().PreviewChanged.Disconnect(counting);
 }
 
-TEST_F(MainWindowTest, TheDockedFormatWindowLeavesThePreviewInsideTheWorkArea) {
-  NewProject();
-  Build();
-  Activate(TDocumentKind::dkPreview);
-  QMdiSubWindow* preview = main.SubWindow(TDocumentKind::dkPreview);
-  const int width = preview->width();
-  main.Action(C::FormatAction)->trigger();
+// The project's windows as they stand: inside the work area, and no two
+// of them overlapping.
+std::vector<QRect> WindowPlaces(TfmMain& main) {
   QCoreApplication::processEvents();
-  ASSERT_TRUE(main.FormatWindow().isVisible());
-  ASSERT_FALSE(main.FormatWindow().isFloating());
+  std::vector<QRect> places;
+  for (TDocumentKind kind : {TDocumentKind::dkVocabulary, TDocumentKind::dkScheme, TDocumentKind::dkPreview})
+    places.push_back(main.SubWindow(kind)->geometry());
+  return places;
+}
+void ExpectInsideAndApart(TfmMain& main, const char* when) {
+  SCOPED_TRACE(when);
+  const std::vector<QRect> places = WindowPlaces(main);  // once the dock sites are laid out
   const QRect area(QPoint(0, 0), main.MdiArea()->viewport()->size());
-  EXPECT_TRUE(area.contains(preview->geometry()));
-  EXPECT_EQ(preview->width(), std::min(width, area.width()));
-  EXPECT_GE(area.width(), 400);  // room for a preview beside the docked window
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    EXPECT_TRUE(area.contains(places[i])) << i;
+    EXPECT_GE(places[i].width(), area.width() / 6) << i;  // not left tiny
+    for (std::size_t j = i + 1; j < places.size(); ++j) EXPECT_FALSE(places[i].intersects(places[j])) << i << " " << j;
+  }
+}
+
+// When the work area changes, tiled windows are tiled again; windows the
+// user has moved keep the user's places, shrunk in proportion where they
+// do not fit, and come back to them when the area grows again.
+TEST_F(MainWindowTest, TheProjectsWindowsKeepTheirPlacesWhenTheWorkAreaChanges) {
+  const struct {
+    const char* Name;
+    bool UserMoved;
+    std::function<void(TfmMain&)> Narrow, Widen;
+  } rows[] = {
+      {"the Format window docks and leaves", false,
+       [](TfmMain& main) { main.Action(C::FormatAction)->trigger(); }, [](TfmMain& main) { main.FormatWindow().hide(); }},
+      {"the frame shrinks and grows", false, [](TfmMain& main) { main.resize(main.size() * 2 / 3); },
+       [](TfmMain& main) { main.resize(main.size() * 3 / 2); }},
+      {"the user moved a window, the frame shrinks and grows", true,
+       [](TfmMain& main) { main.resize(main.size() * 2 / 3); }, [](TfmMain& main) { main.resize(main.size() * 3 / 2); }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Name);
+    NewProject();
+    Activate(TDocumentKind::dkPreview);
+    ExpectInsideAndApart(main, "opened");
+    const QRect area(QPoint(0, 0), main.MdiArea()->viewport()->size());
+    std::vector<QRect> before = WindowPlaces(main);
+    if (row.UserMoved) {
+      // The preview made narrower by its left edge, as a drag would.
+      QMdiSubWindow* preview = main.SubWindow(TDocumentKind::dkPreview);
+      preview->setGeometry(preview->geometry().adjusted(preview->width() / 3, 20, 0, -20));
+      EXPECT_EQ(main.PlacesMode(), TfmMain::TPlacesMode::pmUser);
+      before = WindowPlaces(main);
+    }
+    row.Narrow(main);
+    ExpectInsideAndApart(main, "narrower");
+    EXPECT_LT(main.MdiArea()->viewport()->width(), area.width());
+    row.Widen(main);
+    ExpectInsideAndApart(main, "wider again");
+    EXPECT_EQ(QRect(QPoint(0, 0), main.MdiArea()->viewport()->size()), area);
+    EXPECT_EQ(WindowPlaces(main), before);
+    shell().Execute(C::FileClose1);
+  }
+}
+
+// A reset after Stop remakes the scheme window; a maximised one comes back
+// maximised, and restored it takes its own place beside the others.
+TEST_F(MainWindowTest, AMaximisedSchemeRemadeByAResetStaysMaximisedAndRestoresToItsPlace) {
+  NewProject();
+  const std::vector<QRect> tiled = WindowPlaces(main);
+  Activate(TDocumentKind::dkScheme);
+  main.SubWindow(TDocumentKind::dkScheme)->showMaximized();
+  main.Action(C::ResetAction)->trigger();
+  QMdiSubWindow* scheme = main.SubWindow(TDocumentKind::dkScheme);
+  EXPECT_TRUE(scheme->isMaximized());
+  scheme->showNormal();
+  EXPECT_EQ(WindowPlaces(main), tiled);
+  ExpectInsideAndApart(main, "restored");
 }
 
 // Closing during a build keeps the window while the build runs (Close
