@@ -775,6 +775,7 @@ TEST(ProjectFile, WordLinesBeyondTheListAreReportedAndSavedAgain) {
 }
 
 TEST_F(ProjectFileOnDisk, AFileWithoutAnySectionIsNotAProject) {
+  using namespace std::string_literals;
   struct TCase {
     const char* Name;
     std::string Bytes;
@@ -782,7 +783,8 @@ TEST_F(ProjectFileOnDisk, AFileWithoutAnySectionIsNotAProject) {
   };
   const TCase cases[] = {
       {"an empty file", "", false},
-      {"binary bytes", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\r\n\xFF\xFE", 16), false},
+      // The literal's own length, zero bytes included.
+      {"binary bytes", "\x7F" "ELF\x02\x01\x01\0\0\0\r\n\xFF\xFE"s, false},
       {"a vocabulary file", W("кот животное\r\nсом рыба\r\n"), false},
       {"a key line with a blank", " [Version]\r\nx\r\n", false},
       // Without "[Version]" nothing is read, but it is a project file.
