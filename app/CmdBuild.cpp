@@ -4,11 +4,13 @@
 // vocabulary file); then the shell's own Build (and Export) commands run
 // with the batch-running flag set. The finished grid and its places go to
 // the standard output, the progress text (message 9) to the standard
-// error, at most every 900 ms while the run goes on.
+// error, at most every 900 ms while the run goes on. Ctrl-C stops the
+// build (the vocabulary's preparation too): it says so and ends with 130.
 
 #include <CLI/CLI.hpp>
 
 #include <array>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -71,7 +73,8 @@ void RunBuild(const TBuildOptions& options) {
 
   TProjectSettings settings = options.ProjectFile.empty() ? SettingsFrom(options) : TProjectSettings(ProgramDirectory());
   TAppearanceSettings appearance(StartAppearance(options.ClassicWrap));
-  TConsoleProgress progress;
+  ui.CatchInterrupt();
+  TConsoleProgress progress(&ui);
   // The whole command is one batch run: nothing asks, Export names its files.
   TBatchContext batch;
   TShell shell(settings, appearance, ui, progress);
@@ -105,10 +108,19 @@ void RunBuild(const TBuildOptions& options) {
   shell.Events().Exported.Connect([&](const std::string& file) { exported.push_back(file); });
   shell.Events().BatchWarning.Connect([&](const std::string& text) { ui.Warn(text); });
   ui.OnInterrupt = [&] { shell.Execute(TCommandId::StopAction); };
-  ui.CatchInterrupt();
+  const auto endIfStopped = [&] {
+    if (!ui.Interrupted()) return;
+    ui.Inform(Message(msgBuildStopped));
+    throw CLI::RuntimeError(128 + SIGINT);
+  };
 
   for (int result = 1; result <= options.Results; ++result) {
-    shell.Run(TCommandId::RunAction);
+    try {
+      shell.Run(TCommandId::RunAction);
+    } catch (const TPreparationStopped&) {
+      // Said below.
+    }
+    endIfStopped();
     if (!shell.Project() || !shell.Project()->HasResult()) {
       ui.Inform(Message(msgCannotBuild));
       throw CLI::RuntimeError(1);
@@ -122,6 +134,7 @@ void RunBuild(const TBuildOptions& options) {
     exported.clear();
     if (!shell.Execute(TCommandId::FileExport)) throw CLI::RuntimeError(1);
     for (const std::string& file : exported) std::cout << TerminalName(file) << "\n";
+    endIfStopped();
   }
 }
 
@@ -156,7 +169,9 @@ void RegisterBuild(CLI::App& app) {
       ->check(CLI::Range(1, 1000))
       ->capture_default_str();
   CLI::Option* exportDir =
-      command->add_option("--export", options->ExportDir, "Folder to export each result into, named as a batch does");
+      command->add_option("--export", options->ExportDir, "Folder to export each result into, named as a batch does")
+          ->check(CLI::Validator([](const std::string& dir) { return dir.empty() ? "no folder named" : ""; },
+                                 "FOLDER"));
   command
       ->add_option_function<std::string>(
           "--formats",

@@ -4,9 +4,14 @@
 
 #include <iostream>
 
+#include "ConsoleUserInterface.h"
+
 namespace wl::cli {
 
-TConsoleProgress::TConsoleProgress() : enabled_(isatty(STDERR_FILENO) != 0) {}
+TConsoleProgress::TConsoleProgress(const TConsoleUserInterface* interrupts)
+    : interrupts_(interrupts), enabled_(isatty(STDERR_FILENO) != 0) {}
+
+bool TConsoleProgress::StopRequested() { return interrupts_ && interrupts_->Interrupted(); }
 
 void TConsoleProgress::Phase(const std::string& caption, int maximum) {
   caption_ = caption;

@@ -6,12 +6,6 @@
 #include "Text1251.h"
 
 namespace wl::cli {
-namespace {
-
-volatile std::sig_atomic_t interrupted = 0;
-extern "C" void OnSigInt(int) { interrupted = 1; }
-
-}  // namespace
 
 void TConsoleUserInterface::Warn(const std::string& text) {
   std::cerr << "warning: " << TerminalText(text) << '\n';
@@ -38,13 +32,19 @@ void TConsoleUserInterface::ShowError(const std::string& text) {
 }
 
 void TConsoleUserInterface::CatchInterrupt() {
-  interrupted = 0;
-  std::signal(SIGINT, OnSigInt);
+  interrupts_ = 0;
+  handled_ = 0;
+  takeInterrupts_.reset();
+  takeInterrupts_.emplace([this](int signal) {
+    if (signal != SIGINT || interrupts_ > 0) EndOnStopSignal(signal);
+    ++interrupts_;
+  });
 }
 
 void TConsoleUserInterface::ProcessEvents() {
-  if (!interrupted) return;
-  interrupted = 0;
+  const int interrupts = interrupts_;
+  if (interrupts == handled_) return;
+  handled_ = interrupts;
   if (OnInterrupt) OnInterrupt();
 }
 

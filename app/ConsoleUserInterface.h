@@ -2,13 +2,18 @@
 // The user interface of the command line: messages go to the standard
 // error stream as UTF-8; nobody is there to answer, so warnings proceed
 // (OK), questions answer No, dialogs are cancelled and the wizard creates.
-// Ctrl-C is turned into the Stop command at the next yield point.
+// Once asked to (CatchInterrupt), Ctrl-C is turned into the Stop command at
+// the next yield point; a second Ctrl-C, SIGTERM and SIGHUP end the
+// program at once (once no file is being replaced).
 
+#include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ShellUi.h"
+#include "StopSignals.h"
 
 namespace wl::cli {
 
@@ -39,6 +44,13 @@ public:
   std::function<void()> OnInterrupt;
   // Ctrl-C reaches OnInterrupt from now on.
   void CatchInterrupt();
+  // Ctrl-C came since CatchInterrupt.
+  bool Interrupted() const { return interrupts_ > 0; }
+
+private:
+  std::atomic<int> interrupts_ = 0;  // set by the stop thread
+  int handled_ = 0;
+  std::optional<TStopSignalHandler> takeInterrupts_;
 };
 
 }  // namespace wl::cli

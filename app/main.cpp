@@ -3,15 +3,23 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <iostream>
 #include <new>
 
 #include "Commands.h"
 #include "DesktopApplication.h"
 #include "Messages.h"
+#include "StopSignals.h"
 #include "Text1251.h"
 
 int main(int argc, char** argv) {
+  // A file size limit fails the write (EFBIG, as a full disk does: a
+  // message, the temporary file removed, a batch stopped) instead of
+  // killing the program in the middle of it.
+  std::signal(SIGXFSZ, SIG_IGN);
+  // Before any thread starts, so that every thread holds them.
+  wl::TakeStopSignals();
   CLI::App app{"Wordloom composes scanword puzzles; without a sub-command it opens the desktop application."};
   app.require_subcommand(0, 1);
   // Builds the default project and saves a picture of the main window

@@ -135,8 +135,8 @@ std::vector<std::string> ReadTextLines(const std::filesystem::path& path) {
   return SplitLines(ReadFileBytes(path));
 }
 
-std::mutex& FileReplacementLock() {
-  static std::mutex lock;
+std::recursive_mutex& FileReplacementLock() {
+  static std::recursive_mutex& lock = *new std::recursive_mutex;  // still taken while the program ends
   return lock;
 }
 
@@ -146,7 +146,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 
 void WriteFileAtomically(const std::filesystem::path& path, const std::function<bool(const TByteSink&)>& produce) {
   const TStopSignalsHeld held;
-  const std::lock_guard<std::mutex> replacing(FileReplacementLock());
+  const std::lock_guard<std::recursive_mutex> replacing(FileReplacementLock());
   std::filesystem::path temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {

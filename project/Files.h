@@ -56,8 +56,10 @@ using TByteSink = std::function<bool(std::string_view bytes)>;
 // sink failed. What produce throws leaves no file behind either.
 void WriteFileAtomically(const std::filesystem::path& path, const std::function<bool(const TByteSink&)>& produce);
 // Held while WriteFileAtomically replaces a file: a process that ends on a
-// signal from another thread takes it first, so no write is cut short.
-std::mutex& FileReplacementLock();
+// signal from another thread takes it first, so no write is cut short. A
+// caller that must also report the file before the program may end holds
+// it across the write and the report (it is recursive).
+std::recursive_mutex& FileReplacementLock();
 void WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 // Writes all the bytes to a file descriptor, going on after an interrupted

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
-#include <sys/signalfd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,23 +15,17 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
 
 #include "BatchWire.h"
 #include "Files.h"
+#include "StopSignals.h"
 
 namespace wl {
 namespace {
-
-// The signals that stop a batch: this process passes them on to its workers.
-sigset_t StopSignals() {
-  sigset_t stops;
-  sigemptyset(&stops);
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stops, signal);
-  return stops;
-}
 
 // The worker's side: build each project it is handed until the parent
 // closes the pipe, then end without this process's clean-up (it belongs to
@@ -65,18 +59,25 @@ struct TWorker {
 
 // In a worker the stop signals stay held in every thread (Qt's included,
 // which inherit the mask) and one thread waits for them: it ends the worker
-// once no file is being replaced.
+// once no file is being replaced, nor one written and not yet reported
+// (the export holds the lock until it has told of the file).
 void EndOnStopSignals() {
   std::thread([] {
     const sigset_t stops = StopSignals();
     int signal = 0;
-    sigwait(&stops, &signal);
-    FileReplacementLock().lock();
-    _exit(128 + signal);
+    while (sigwait(&stops, &signal) != 0) {
+    }
+    EndOnStopSignal(signal);
   }).detach();
 }
 
-TWorker StartWorker(const std::vector<TWorker>& others, const TWorkerJob& job, int stopSignals) {
+// The parent's ends of the pipe its stop thread reports stop signals through.
+struct TStopPipe {
+  int Read = -1;
+  int Write = -1;
+};
+
+TWorker StartWorker(const std::vector<TWorker>& others, const TWorkerJob& job, const TStopPipe& stops) {
   int commands[2], results[2];
   if (pipe(commands) != 0) throw std::runtime_error("Cannot start a worker: no pipe");
   if (pipe(results) != 0) {
@@ -100,7 +101,8 @@ TWorker StartWorker(const std::vector<TWorker>& others, const TWorkerJob& job, i
     // seen at once.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (getppid() != parent) _exit(1);
-    close(stopSignals);
+    close(stops.Read);
+    close(stops.Write);
     EndOnStopSignals();  // the parent holds the stop signals while its workers run: so do they
     // The other workers' pipes stay the parent's alone: a worker that held
     // another's command pipe would keep it from ever seeing its end.
@@ -156,11 +158,16 @@ void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
   // A worker that dies leaves a pipe that cannot be written: that is seen
   // on its other pipe, not as a signal that ends this process.
   const auto oldPipeHandler = std::signal(SIGPIPE, SIG_IGN);
-  // A stop signal is read like the workers' pipes, and passed on to them.
-  const sigset_t stops = StopSignals();
-  sigset_t oldMask;
-  pthread_sigmask(SIG_BLOCK, &stops, &oldMask);
-  const int stopSignals = signalfd(-1, &stops, SFD_CLOEXEC);
+  // A stop signal, taken by the stop thread, is read like the workers'
+  // pipes, and passed on to them.
+  TakeStopSignals();
+  int stopPipe[2];
+  if (pipe2(stopPipe, O_CLOEXEC) != 0) throw std::runtime_error("Cannot wait for stop signals: no pipe");
+  const TStopPipe stops{stopPipe[0], stopPipe[1]};
+  std::optional<TStopSignalHandler> takeStops(std::in_place, [&stops](int signal) {
+    const auto number = static_cast<unsigned char>(signal);
+    WriteAll(stops.Write, std::string_view(reinterpret_cast<const char*>(&number), 1));
+  });
 
   std::vector<TWorker> workers;
   std::size_t next = 0;  // the next project of todo to hand out
@@ -180,7 +187,7 @@ void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
       std::size_t busy = 0;
       for (const TWorker& worker : workers) busy += worker.Entry >= 0;
       while (workers.size() < static_cast<std::size_t>(jobs) && workers.size() - busy < left)
-        workers.push_back(StartWorker(workers, job, stopSignals));
+        workers.push_back(StartWorker(workers, job, stops));
       for (TWorker& worker : workers) {
         if (worker.Entry >= 0 || next == todo.size()) continue;
         const std::int32_t entry = todo[next++];
@@ -191,15 +198,14 @@ void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
 
     std::vector<pollfd> fds;
     for (const TWorker& worker : workers) fds.push_back({worker.Results, POLLIN, 0});
-    if (stopSignals >= 0) fds.push_back({stopSignals, POLLIN, 0});
+    fds.push_back({stops.Read, POLLIN, 0});
     if (poll(fds.data(), fds.size(), -1) < 0) {
       if (errno == EINTR) continue;
       throw std::runtime_error("Cannot wait for the workers");
     }
-    if (stopSignals >= 0 && fds.back().revents != 0) {
-      signalfd_siginfo info{};
-      if (read(stopSignals, &info, sizeof info) == static_cast<ssize_t>(sizeof info) && stoppedBy == 0)
-        stoppedBy = static_cast<int>(info.ssi_signo);
+    if (fds.back().revents != 0) {
+      unsigned char number = 0;
+      if (read(stops.Read, &number, 1) == 1 && stoppedBy == 0) stoppedBy = number;
       stopAll();
     }
     // Back to front, so that workers that died can be removed on the way.
@@ -245,8 +251,9 @@ void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
     }
   }
   for (TWorker& worker : workers) StopWorker(worker);
-  if (stopSignals >= 0) close(stopSignals);
-  pthread_sigmask(SIG_SETMASK, &oldMask, nullptr);
+  takeStops.reset();
+  close(stops.Read);
+  close(stops.Write);
   std::signal(SIGPIPE, oldPipeHandler);
   if (stoppedBy != 0) throw TBatchStopped(stoppedBy);
 }

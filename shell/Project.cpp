@@ -1,7 +1,9 @@
 #include "Project.h"
 
 #include <cassert>
+#include <mutex>
 
+#include "Files.h"
 #include "GuiApplication.h"
 #include "ProjectFile.h"
 #include "QtTextMeasure.h"
@@ -120,6 +122,9 @@ void TProject::AutoExport(const TAutoExportTarget& target, int corelVersion,
       const std::string file = NativeName(target.Folder / AutoExportName(settings_.GridCols(), settings_.GridRows(),
                                                                          target.Position, target.Result, kind,
                                                                          variant.Suffix));
+      // A stop waits until the file is written and told of (a batch
+      // worker's list must hold every file it wrote).
+      const std::lock_guard<std::recursive_mutex> reporting(FileReplacementLock());
       Export(variant.Picture, NativePath(file));
       if (written) written(variant.Picture, file);
     }

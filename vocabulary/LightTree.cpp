@@ -104,6 +104,10 @@ void TLightTree::SpreadLeaf(std::uint32_t bucket, std::uint32_t cur, std::uint16
   } else {
     target = exists ? *it : AddSibling(cur, c);
     if (++counter_.Value > branchLimit_) throw TBranchLimitPassed{};
+    if (yield_.Call && ++branchesSinceYield_ >= yield_.Every) {
+      branchesSinceYield_ = 0;
+      yield_.Call();
+    }
     for (int i = Depth(bucket) - d; i > 0; --i) target = AddChild(target, 0);
   }
   AddLeaf(target, wordIndex);
@@ -170,10 +174,13 @@ TNodeRef TLightTree::Freeze(std::uint32_t lengthNode) {
   return root;
 }
 
-void TLightTree::IndexLength(int q, const std::vector<TWordRecord>& words, bool pack, long long branchLimit) {
+void TLightTree::IndexLength(int q, const std::vector<TWordRecord>& words, bool pack, long long branchLimit,
+                             TTreeYield yield) {
   assert(q == LengthCount() + 1 && "lengths are indexed in ascending order from 1");
   words_ = &words;
   branchLimit_ = branchLimit;
+  yield_ = std::move(yield);
+  branchesSinceYield_ = 0;
   building_.clear();
   try {
     const auto length = AddChild(kNoParent, static_cast<std::uint16_t>(q));
@@ -196,6 +203,7 @@ void TLightTree::ReleaseBuilding() {
   std::vector<std::uint32_t>().swap(childPool_);
   for (auto& blocks : freeBlocks_) std::vector<std::uint32_t>().swap(blocks);
   words_ = nullptr;
+  yield_ = {};
 }
 
 void TLightTree::FreeNodes() {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -28,6 +29,14 @@ struct TBranchCounter {
 // Thrown by IndexLength as soon as the branch counter passes its limit.
 struct TBranchLimitPassed {};
 
+// Called while a length is indexed, after every Every new branches (the
+// branch of a long word length takes minutes). It may throw to end the
+// indexing: the length then gets no branch.
+struct TTreeYield {
+  std::function<void()> Call;
+  long long Every = 0;
+};
+
 class TLightTree {
 public:
   explicit TLightTree(TBranchCounter& counter) : counter_(counter) {}
@@ -38,7 +47,7 @@ public:
   // Throws TBranchLimitPassed (the length gets no branch) as soon as the
   // branch counter exceeds branchLimit.
   void IndexLength(int q, const std::vector<TWordRecord>& words, bool pack,
-                   long long branchLimit = std::numeric_limits<long long>::max());
+                   long long branchLimit = std::numeric_limits<long long>::max(), TTreeYield yield = {});
   // Releases every node.
   void FreeNodes();
 
@@ -104,6 +113,8 @@ private:
 
   TBranchCounter& counter_;
   long long branchLimit_ = 0;
+  TTreeYield yield_;
+  long long branchesSinceYield_ = 0;
   const std::vector<TWordRecord>* words_ = nullptr;
   std::vector<TLightTreeNode> building_;
   std::vector<std::uint32_t> childPool_;

@@ -2,7 +2,8 @@
 // What the vocabulary preparation shows while it runs: a progress display
 // with a caption and a bar, the status text of the vocabulary window, the
 // visibility of the word list, and a hook that lets pending window events
-// run so the display is repainted and the program stays responsive.
+// run so the display is repainted and the program stays responsive, after
+// which the preparation may be asked to stop.
 // The desktop windows and the command line implement it.
 
 #include <string>
@@ -24,6 +25,8 @@ public:
   virtual void ListVisible(bool visible) = 0;
   // Lets the user interface handle its pending events.
   virtual void ProcessEvents() = 0;
+  // Asked after ProcessEvents: true ends the preparation (TPreparationStopped).
+  virtual bool StopRequested() { return false; }
 };
 
 // Shows nothing.

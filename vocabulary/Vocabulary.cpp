@@ -39,6 +39,16 @@ std::string_view PreparedWord(std::string_view text) {
   return blank == std::string_view::npos ? std::string_view() : TrimView(s.substr(0, blank));
 }
 
+// Pending events run; then the preparation ends if it was asked to stop.
+void LetEventsRun(TPreparationProgress& progress) {
+  progress.ProcessEvents();
+  if (progress.StopRequested()) throw TPreparationStopped();
+}
+
+// The letter tree lets events run this often within a length (in new
+// branches): a long word's branch takes minutes.
+constexpr long long kBranchesBetweenEvents = 1 << 16;
+
 // At most this many left-out lines are named; the message counts the rest.
 constexpr std::size_t kLeftOutLinesNamed = 10;
 constexpr std::size_t kLeftOutTextShown = 40;
@@ -285,7 +295,7 @@ void TVocabulary::CheckEntries(const TProjectSettings& settings, TPreparationPro
     l_ = std::max(l_, static_cast<int>(wordLength));
     entry.Text.assign(text);
     progress.Step();
-    progress.ProcessEvents();
+    LetEventsRun(progress);
   }
 }
 
@@ -304,7 +314,7 @@ void TVocabulary::MakeRecords(TPreparationProgress& progress) {
     entryScores_[i] = static_cast<std::uint8_t>(spelledScores_.Of(word));
     previousWord = word;
     progress.Step();
-    progress.ProcessEvents();
+    LetEventsRun(progress);
   }
 }
 
@@ -329,7 +339,7 @@ void TVocabulary::IndexWords(std::uint64_t physicalMemory, TPreparationProgress&
   for (int q = 1; q <= l_; ++q) {
     progress.Step();
     progress.StatusText(FormatMessage(Message(msgIndexProgress), {entries, std::to_string(q)}));
-    progress.ProcessEvents();
+    LetEventsRun(progress);
   }
 }
 
@@ -360,9 +370,10 @@ void TVocabulary::BuildLetterTree(std::uint64_t physicalMemory, TPreparationProg
                                               : static_cast<long long>(physicalMemory >> 7);
   auto tree = std::make_unique<TLightTree>(branchCounter_);
   const std::string entries = std::to_string(list_.Count());
+  const auto letEventsRun = [&progress] { LetEventsRun(progress); };
   for (int q = 1; q <= l_; ++q) {
     try {
-      tree->IndexLength(q, words_, pack_, nodeBudget);
+      tree->IndexLength(q, words_, pack_, nodeBudget, {letEventsRun, kBranchesBetweenEvents});
     } catch (const TBranchLimitPassed&) {
       throw TIndexError(
           FormatMessage(Message(msgTreeBudget), {std::to_string(nodeBudget), std::to_string(q)}));
@@ -371,7 +382,7 @@ void TVocabulary::BuildLetterTree(std::uint64_t physicalMemory, TPreparationProg
     }
     progress.Step();
     progress.StatusText(FormatMessage(Message(msgIndexProgress), {entries, std::to_string(q)}));
-    progress.ProcessEvents();
+    LetEventsRun(progress);
   }
   tree_ = std::move(tree);
 }

@@ -50,6 +50,13 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// A preparation that its progress asked to stop (StopRequested): the
+// vocabulary is left as after a TIndexError. The caller says what stopped.
+class TPreparationStopped : public TIndexError {
+public:
+  TPreparationStopped() : TIndexError("the preparation of the vocabulary was stopped") {}
+};
+
 // What loading a vocabulary has to tell the user besides the words.
 struct TLoadReport {
   // A file that could not be read, or is neither Windows-1251 nor UTF-8
@@ -107,7 +114,8 @@ public:
   // (those scored below the project's MinScore left out) and builds the
   // index for lengths 1..L. It lets pending events run through progress;
   // the caller keeps the word list unchanged meanwhile. Throws TIndexError
-  // when the index cannot be built (the memory guard).
+  // when the index cannot be built (the memory guard), TPreparationStopped
+  // when progress asks it to stop.
   void PrepareVocabulary(const TProjectSettings& settings, TPreparationProgress& progress);
   // Releases the word records and the index.
   void FormDestroy();

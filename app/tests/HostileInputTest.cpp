@@ -259,13 +259,11 @@ TEST_F(HostileInput, AStoppedBatchListsWhatItWroteAndLeavesNoWorkerBehind) {
     for (const auto& entry : fs::directory_iterator(dir_ / "out"))
       EXPECT_EQ(entry.path().filename().string().find('~'), std::string::npos) << "a temporary file was left";
     if (signal == SIGTERM) {
-      // The files written are listed, those of the stopped workers too; a
-      // write under way when the stop came is finished but may go unlisted.
+      // Every file written is listed, those of the stopped workers too (a
+      // write under way when the stop came is finished, and then told of).
       const std::string listed = ReadAll(out);
-      std::size_t unlisted = 0;
       for (const auto& entry : fs::directory_iterator(dir_ / "out"))
-        unlisted += listed.find(entry.path().string() + "\n") == std::string::npos;
-      EXPECT_LE(unlisted, 2u) << listed;
+        EXPECT_NE(listed.find(entry.path().string() + "\n"), std::string::npos) << entry.path() << "\n" << listed;
       std::istringstream lines(listed);
       for (std::string line; std::getline(lines, line);) {
         if (line.find(".bmp") != std::string::npos) {

@@ -16,8 +16,8 @@ std::string ReadAll(const std::filesystem::path& file) {
   return text.str();
 }
 
-TRun RunProgram(const std::vector<std::string>& arguments, const std::filesystem::path& work,
-                const std::filesystem::path& cwd, const std::function<void()>& inChild) {
+TStartedProgram StartProgram(const std::vector<std::string>& arguments, const std::filesystem::path& work,
+                             const std::filesystem::path& cwd, const std::function<void()>& inChild) {
   const std::filesystem::path out = work / "stdout.txt", err = work / "stderr.txt";
   const pid_t child = fork();
   if (child == 0) {
@@ -34,13 +34,22 @@ TRun RunProgram(const std::vector<std::string>& arguments, const std::filesystem
     execv(WORDLOOM_PROGRAM, argv.data());
     _exit(127);
   }
+  return {child, work};
+}
+
+TRun FinishProgram(const TStartedProgram& program) {
   int status = 0;
-  waitpid(child, &status, 0);
+  waitpid(program.Pid, &status, 0);
   TRun run;
   run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.Out = ReadAll(out);
-  run.Err = ReadAll(err);
+  run.Out = ReadAll(program.Work / "stdout.txt");
+  run.Err = ReadAll(program.Work / "stderr.txt");
   return run;
+}
+
+TRun RunProgram(const std::vector<std::string>& arguments, const std::filesystem::path& work,
+                const std::filesystem::path& cwd, const std::function<void()>& inChild) {
+  return FinishProgram(StartProgram(arguments, work, cwd, inChild));
 }
 
 }  // namespace wl::test

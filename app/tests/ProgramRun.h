@@ -2,6 +2,8 @@
 // Runs the wordloom program of the build, as the end-to-end tests of the
 // command line do.
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,5 +27,16 @@ std::string ReadAll(const std::filesystem::path& file);
 // minute.
 TRun RunProgram(const std::vector<std::string>& arguments, const std::filesystem::path& work,
                 const std::filesystem::path& cwd = {}, const std::function<void()>& inChild = {});
+
+// The same in two halves, so that the test can act on the program while
+// it runs (send it a signal): StartProgram returns at once, FinishProgram
+// waits for the program's end.
+struct TStartedProgram {
+  pid_t Pid = -1;
+  std::filesystem::path Work;
+};
+TStartedProgram StartProgram(const std::vector<std::string>& arguments, const std::filesystem::path& work,
+                             const std::filesystem::path& cwd = {}, const std::function<void()>& inChild = {});
+TRun FinishProgram(const TStartedProgram& program);
 
 }  // namespace wl::test

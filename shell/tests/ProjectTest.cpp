@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <thread>
 
+#include "Files.h"
 #include "HeadlessHost.h"
 #include "Project.h"
 #include "ShellUi.h"
@@ -166,6 +168,26 @@ TEST(Project, AFailedKindStopsTheAutoExportAndLeavesNoPartialFile) {
   std::sort(files.begin(), files.end());
   EXPECT_EQ(files, (std::vector<std::filesystem::path>{"5x5p003v002.bmp", "5x5p003v002.wmf"}));
   EXPECT_TRUE(std::filesystem::is_directory(f.dir / "5x5p003v002.wmf"));
+}
+
+TEST(Project, AStopWaitsUntilAnExportedFileIsToldOf) {
+  // A stop thread takes the replacement lock before it ends the program: it
+  // must not get it between the file's rename and the report of it.
+  TProjectFixture f;
+  f.Prepare();
+  ASSERT_EQ(f.project.Build(f.host), TBuildOutcome::boComplete);
+  int reports = 0;
+  f.project.AutoExport({f.dir, 1, 1, 40}, 10, [&](const TPicture&, const std::string& file) {
+    ++reports;
+    EXPECT_TRUE(std::filesystem::exists(FsPath(file)));
+    bool stopCouldEnd = false;
+    std::thread([&] {
+      stopCouldEnd = FileReplacementLock().try_lock();
+      if (stopCouldEnd) FileReplacementLock().unlock();
+    }).join();
+    EXPECT_FALSE(stopCouldEnd) << file;
+  });
+  EXPECT_GT(reports, 0);
 }
 
 TEST(Project, AutoExportMakesThePrintKindsInTheChosenVariants) {
