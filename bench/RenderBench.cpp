@@ -31,7 +31,7 @@ void RenderEachTime(benchmark::State& state, bool warm, TTextLayout layout = tlC
   static const fixture::TPuzzle puzzle = fixture::GeneratedPuzzle(40, 40);
   TAppearance look;
   look.TextLayout = layout;
-  const TRenderInput input{puzzle.Grid, look, puzzle.EntryText()};
+  const TRenderInput input{puzzle.Places, look, puzzle.EntryText()};
   const auto kind = static_cast<TOutputKind>(state.range(0));
   std::optional<TQtTextMeasure> kept;
   if (warm) kept.emplace();
@@ -65,7 +65,7 @@ void BM_Save(benchmark::State& state) {
   EnsureGuiApplication();
   static const fixture::TPuzzle puzzle = fixture::GeneratedPuzzle(40, 40);
   const TAppearance look;
-  const TRenderInput input{puzzle.Grid, look, puzzle.EntryText()};
+  const TRenderInput input{puzzle.Places, look, puzzle.EntryText()};
   const auto kind = static_cast<TOutputKind>(state.range(0));
   const TQtTextMeasure measure;
   const TPicture picture = RenderPicture(input, {}, measure, kNominalCellSize, kind);

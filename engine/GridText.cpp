@@ -14,14 +14,14 @@ std::size_t DisplayWidth(const std::string& utf8) {
       std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::string CellField(const TGridModel& model, const TCell& cell) {
+std::string CellField(const TPlaceList& places, const TPlacedCell& cell) {
   switch (cell.Kind) {
     case ckClue: {
       std::string field =
           cell.HPlace > 0 ? std::to_string(cell.HPlace) + "\u2192" : std::to_string(cell.VPlace) + "\u2193";
       // A double clue cell lists its second place too.
-      if (cell.Place2 > 0 && cell.Place2 < static_cast<int>(model.Places.size()))
-        field += std::to_string(cell.Place2) + (model.Anchor(cell.Place2).Across ? "\u2192" : "\u2193");
+      if (cell.Place2 > 0 && cell.Place2 <= static_cast<int>(places.Places.size()))
+        field += std::to_string(cell.Place2) + (places.Place(cell.Place2).Across ? "\u2192" : "\u2193");
       return field;
     }
     case ckLetter:
@@ -35,19 +35,19 @@ std::string CellField(const TGridModel& model, const TCell& cell) {
 
 }  // namespace
 
-std::string GridText(const TGridModel& model, const TWordList& list) {
+std::string GridText(const TPlaceList& places, const TWordList& list) {
   std::vector<std::string> fields;
   std::size_t width = 1;
-  for (int y = 1; y <= model.YMax; ++y)
-    for (int x = 1; x <= model.XMax; ++x) {
-      fields.push_back(CellField(model, model.Cell(x, y)));
+  for (int y = 1; y <= places.YMax; ++y)
+    for (int x = 1; x <= places.XMax; ++x) {
+      fields.push_back(CellField(places, places.Cell(x, y)));
       width = std::max(width, DisplayWidth(fields.back()));
     }
 
   std::string out;
   std::size_t i = 0;
-  for (int y = 1; y <= model.YMax; ++y) {
-    for (int x = 1; x <= model.XMax; ++x, ++i) {
+  for (int y = 1; y <= places.YMax; ++y) {
+    for (int x = 1; x <= places.XMax; ++x, ++i) {
       if (x > 1) out += ' ';
       out.append(width - DisplayWidth(fields[i]), ' ');
       out += fields[i];
@@ -56,18 +56,16 @@ std::string GridText(const TGridModel& model, const TWordList& list) {
   }
 
   out += '\n';
-  for (int n = 1; n <= model.PlaceCount; ++n) {
-    const TCell& anchor = model.Anchor(n);
-    out += std::to_string(n);
-    out += anchor.Across ? " across " : " down ";
-    const int w = model.PlacedWordIndex(anchor);
-    if (anchor.Word == nullptr || w < 0) {
+  for (const TPlace& place : places.Places) {
+    out += std::to_string(place.Number);
+    out += place.Across ? " across " : " down ";
+    if (!place.Filled()) {
       out += "-\n";
       continue;
     }
-    out += Cp1251ToUtf8(std::string(anchor.Word->Chars, static_cast<std::size_t>(anchor.Len)));
-    if (static_cast<std::size_t>(w) < list.Count()) {
-      const std::string explanation = EntryExplanation(list[static_cast<std::size_t>(w)].Text);
+    out += Cp1251ToUtf8(place.Letters());
+    if (static_cast<std::size_t>(place.Entry) < list.Count()) {
+      const std::string explanation = EntryExplanation(list[static_cast<std::size_t>(place.Entry)].Text);
       if (!explanation.empty()) out += " " + Cp1251ToUtf8(explanation);
     }
     out += '\n';

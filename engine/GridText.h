@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "GridModel.h"
+#include "PlaceList.h"
 #include "WordList.h"
 
 namespace wl {
 
-std::string GridText(const TGridModel& model, const TWordList& list);
+std::string GridText(const TPlaceList& places, const TWordList& list);
 
 }  // namespace wl

@@ -6,7 +6,7 @@ TCellGeometry CellGeometryOf(int a) {
   return TCellGeometry{a, a / 2, a / 4 + 1, a / 2};
 }
 
-TPictureSize PictureSizeOf(const TGridModel& grid, int a) {
+TPictureSize PictureSizeOf(const TPlaceList& grid, int a) {
   return {grid.XMax * a, grid.YMax * a};
 }
 
@@ -16,22 +16,22 @@ int ScaledFontSize(int points, int a) {
   return points * a / kNominalCellSize;
 }
 
-TArrow ArrowOf(const TCell& anchor, int a) {
+TArrow ArrowOf(const TPlace& place, int a) {
   const TCellGeometry g = CellGeometryOf(a);
   const int q = g.Q;
-  const int dx = (anchor.StartX - anchor.ClueX) * q;
-  const int dy = (anchor.StartY - anchor.ClueY) * q;
-  const TPoint first = g.Centre(anchor.StartX, anchor.StartY);
+  const int dx = (place.Start.X - place.Clue.X) * q;
+  const int dy = (place.Start.Y - place.Clue.Y) * q;
+  const TPoint first = g.Centre(place.Start.X, place.Start.Y);
   const TPoint p{first.X - dx, first.Y - dy};
 
   TArrow arrow;
-  arrow.Clue = g.Centre(anchor.ClueX, anchor.ClueY);
+  arrow.Clue = g.Centre(place.Clue.X, place.Clue.Y);
   arrow.Point = p;
-  if (anchor.Across && dy != 0) {
+  if (place.Across && dy != 0) {
     arrow.Case = acAcrossBent;
     arrow.BendEnd = TPoint{p.X + q, p.Y};
     arrow.Head = {{{p.X + q / 2, p.Y - q / 4}, {p.X + q / 2, p.Y + q / 4}, {p.X + q, p.Y}}};
-  } else if (anchor.Across) {
+  } else if (place.Across) {
     arrow.Case = acAcrossStraight;
     arrow.Head = {{{p.X - q / 2, p.Y - q / 4}, {p.X - q / 2, p.Y + q / 4}, p}};
   } else if (dx != 0) {

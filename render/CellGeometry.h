@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "GridModel.h"
+#include "PlaceList.h"
 #include "Surface.h"
 
 namespace wl {
@@ -34,7 +34,7 @@ struct TPictureSize {
   int Height = 0;
   bool operator==(const TPictureSize&) const = default;
 };
-TPictureSize PictureSizeOf(const TGridModel& grid, int a);
+TPictureSize PictureSizeOf(const TPlaceList& grid, int a);
 
 // A font size in points at the nominal cell size, scaled to cell size a.
 int ScaledFontSize(int points, int a);
@@ -55,7 +55,6 @@ struct TArrow {
   TTriangle Head;                 // in drawing order
 };
 
-// anchor: the anchor cell of a place (StartX, StartY, ClueX, ClueY, Across).
-TArrow ArrowOf(const TCell& anchor, int a);
+TArrow ArrowOf(const TPlace& place, int a);
 
 }  // namespace wl

@@ -3,11 +3,10 @@
 
 namespace wl {
 
-TEntryTextOf WordListEntryText(const TGridModel& grid, const TWordList& words) {
-  return [&grid, &words](const TCell& anchor) -> std::string {
-    const int index = grid.PlacedWordIndex(anchor);
-    if (index < 0 || static_cast<std::size_t>(index) >= words.Count()) return {};
-    return words[static_cast<std::size_t>(index)].Text;
+TEntryTextOf WordListEntryText(const TWordList& words) {
+  return [&words](const TPlace& place) -> std::string {
+    if (!place.Filled() || static_cast<std::size_t>(place.Entry) >= words.Count()) return {};
+    return words[static_cast<std::size_t>(place.Entry)].Text;
   };
 }
 

@@ -6,14 +6,14 @@
 namespace wl {
 namespace {
 
-bool IsShownLetter(const TCell& cell) {
+bool IsShownLetter(const TPlacedCell& cell) {
   return cell.Kind == ckLetter && static_cast<unsigned char>(cell.Letter) > 32;
 }
 
 }  // namespace
 
 TExchangePuzzle ExchangePuzzleOf(const TRenderInput& input) {
-  const TGridModel& grid = input.Grid;
+  const TPlaceList& grid = input.Places;
   TExchangePuzzle puzzle;
   puzzle.Width = grid.XMax;
   puzzle.Height = grid.YMax;
@@ -22,29 +22,29 @@ TExchangePuzzle ExchangePuzzleOf(const TRenderInput& input) {
     for (int x = 1; x <= grid.XMax; ++x)
       if (IsShownLetter(grid.Cell(x, y))) puzzle.At(x, y) = {ekLetter, grid.Cell(x, y).Letter, 0};
 
-  const std::vector<const TCell*> anchors = FilledAnchors(grid);
+  const std::vector<const TPlace*> places = FilledPlaces(grid);
   // The places of each clue cell, to find the halves of the double ones.
-  std::map<std::pair<int, int>, std::vector<const TCell*>> byClueCell;
-  for (const TCell* a : anchors) {
-    puzzle.At(a->ClueX, a->ClueY) = {ekClue, 0, 0};
-    byClueCell[{a->ClueX, a->ClueY}].push_back(a);
+  std::map<std::pair<int, int>, std::vector<const TPlace*>> byClueCell;
+  for (const TPlace* a : places) {
+    puzzle.At(a->Clue.X, a->Clue.Y) = {ekClue, 0, 0};
+    byClueCell[{a->Clue.X, a->Clue.Y}].push_back(a);
   }
 
-  for (const TCell* a : anchors) {
+  for (const TPlace* a : places) {
     TExchangeClue clue;
     clue.Across = a->Across;
-    clue.ClueX = a->ClueX;
-    clue.ClueY = a->ClueY;
-    clue.StartX = a->StartX;
-    clue.StartY = a->StartY;
+    clue.ClueX = a->Clue.X;
+    clue.ClueY = a->Clue.Y;
+    clue.StartX = a->Start.X;
+    clue.StartY = a->Start.Y;
     clue.Length = a->Len;
     for (int i = 0; i < a->Len; ++i) clue.Word += grid.Cell(clue.CellX(i), clue.CellY(i)).Letter;
     clue.Text = ExplanationOf(input, *a);
     clue.Arrow = ArrowOf(*a, kNominalCellSize);
-    const std::vector<const TCell*>& sharing = byClueCell[{a->ClueX, a->ClueY}];
+    const std::vector<const TPlace*>& sharing = byClueCell[{a->Clue.X, a->Clue.Y}];
     if (sharing.size() == 2) {
       // Decided once for the pair, in drawing order, as the picture does.
-      const TCell* upper = TakesUpperHalf(*sharing[0], *sharing[1]) ? sharing[0] : sharing[1];
+      const TPlace* upper = TakesUpperHalf(*sharing[0], *sharing[1]) ? sharing[0] : sharing[1];
       clue.Half = a == upper ? chUpper : chLower;
     }
     puzzle.Clues.push_back(clue);

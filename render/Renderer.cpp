@@ -15,10 +15,10 @@ bool IsShownLetter(char letter) { return static_cast<unsigned char>(letter) > 32
 // a cell that became a clue cell may still hold a letter of a removed
 // place, which must stay hidden under the clue.
 void DrawAnswerCells(TPuzzleBackEnd& backEnd, const TRenderInput& input) {
-  const TGridModel& grid = input.Grid;
+  const TPlaceList& grid = input.Places;
   for (int x = 1; x <= grid.XMax; ++x) {
     for (int y = 1; y <= grid.YMax; ++y) {
-      const TCell& cell = grid.Cell(x, y);
+      const TPlacedCell& cell = grid.Cell(x, y);
       if (cell.Kind != ckLetter || !IsShownLetter(cell.Letter)) continue;
       backEnd.AnswerCell(x, y, cell.Letter, input.ShowLetters);
     }
@@ -50,39 +50,25 @@ TRiddleLayout LayOutRiddle(TSurface& measuring, const TAppearance& look, const T
   return riddle;
 }
 
-// The filled place that shares anchor's clue cell (a double clue cell), or
-// null when the clue heads anchor's place alone.
-const TCell* CluePartnerOf(const TGridModel& grid, const TCell& anchor) {
-  const THeadedPlaces headed = HeadedPlaces(grid.Cell(anchor.ClueX, anchor.ClueY));
-  if (headed.Count < 2) return nullptr;
-  for (int i = 0; i < 2; ++i) {
-    const int n = headed.Place[i];
-    if (n < 1 || n > grid.PlaceCount || static_cast<std::size_t>(n) >= grid.Places.size()) continue;
-    const TCell& other = grid.Anchor(n);
-    if (&other != &anchor && other.Word != nullptr && other.Kind == ckLetter) return &other;
-  }
-  return nullptr;
-}
-
 // A double clue cell: both arrows, then the cell as two halves, each with
 // its riddle in a smaller font. The place whose first letter stands higher
 // (across first on a tie) takes the upper half, so each arrow leaves the
 // cell on its own half's side.
 void DrawDoubleClue(TPuzzleBackEnd& backEnd, TSurface& measuring, const TRenderInput& input, const TCellGeometry& g,
-                    const TCell& one, const TCell& other, TRenderReport& report) {
+                    const TPlace& one, const TPlace& other, TRenderReport& report) {
   const TAppearance& look = input.Look;
   const bool oneOnTop = TakesUpperHalf(one, other);
-  const TCell& top = oneOnTop ? one : other;
-  const TCell& bottom = oneOnTop ? other : one;
+  const TPlace& top = oneOnTop ? one : other;
+  const TPlace& bottom = oneOnTop ? other : one;
   backEnd.Arrow(top);
   backEnd.Arrow(bottom);
 
-  const int x = one.ClueX, y = one.ClueY;
+  const int x = one.Clue.X, y = one.Clue.Y;
   const TRect outline = g.CellOutline(x, y);
   const int middle = outline.Top + g.H;
   const TRect halves[2] = {{outline.Left, outline.Top, outline.Right, middle},
                            {outline.Left, middle, outline.Right, outline.Bottom}};
-  const TCell* places[2] = {&top, &bottom};
+  const TPlace* places[2] = {&top, &bottom};
   const int points = look.RiddleSize * 3 / 4;
   TRiddleLayout set[2];
   for (int i = 0; i < 2; ++i) {
@@ -98,46 +84,39 @@ void DrawDoubleClue(TPuzzleBackEnd& backEnd, TSurface& measuring, const TRenderI
 // first of its two places met.
 void DrawPlaces(TPuzzleBackEnd& backEnd, TSurface& measuring, const TRenderInput& input, const TCellGeometry& g,
                 TRenderReport& report) {
-  const TGridModel& grid = input.Grid;
-  for (const TCell* place : FilledAnchors(grid)) {
-    const TCell& anchor = *place;
-    if (const TCell* partner = CluePartnerOf(grid, anchor)) {
-      // Cells are stored column by column, the order of this scan.
-      if (partner > &anchor) DrawDoubleClue(backEnd, measuring, input, g, anchor, *partner, report);
+  const TPlaceList& grid = input.Places;
+  // Each place's position in the drawing order.
+  std::vector<std::size_t> drawn(grid.Places.size(), 0);
+  for (std::size_t i = 0; i < grid.DrawingOrder.size(); ++i) drawn[static_cast<std::size_t>(grid.DrawingOrder[i])] = i;
+  for (const TPlace* placed : FilledPlaces(grid)) {
+    const TPlace& place = *placed;
+    if (const TPlace* partner = grid.CluePartner(place)) {
+      if (drawn[static_cast<std::size_t>(partner->Number - 1)] > drawn[static_cast<std::size_t>(place.Number - 1)])
+        DrawDoubleClue(backEnd, measuring, input, g, place, *partner, report);
       continue;
     }
-    backEnd.Arrow(anchor);
-    const int x = anchor.ClueX, y = anchor.ClueY;
+    backEnd.Arrow(place);
+    const int x = place.Clue.X, y = place.Clue.Y;
     backEnd.ClueCell(x, y,
                      LayOutRiddle(measuring, input.Look, g, g.CellOutline(x, y), g.CellTextBox(x, y),
-                                  input.Look.RiddleSize, ExplanationOf(input, anchor), report));
+                                  input.Look.RiddleSize, ExplanationOf(input, place), report));
   }
 }
 
 }  // namespace
 
-bool TakesUpperHalf(const TCell& one, const TCell& other) {
-  return one.StartY != other.StartY ? one.StartY < other.StartY : one.Across;
+bool TakesUpperHalf(const TPlace& one, const TPlace& other) {
+  return one.Start.Y != other.Start.Y ? one.Start.Y < other.Start.Y : one.Across;
 }
 
-std::string ExplanationOf(const TRenderInput& input, const TCell& anchor) {
-  return input.EntryText ? RiddleOf(input.EntryText(anchor)) : std::string();
+std::string ExplanationOf(const TRenderInput& input, const TPlace& place) {
+  return input.EntryText ? RiddleOf(input.EntryText(place)) : std::string();
 }
 
-std::vector<const TCell*> FilledAnchors(const TGridModel& grid) {
-  std::vector<const TCell*> anchors;
-  if (!grid.Exists()) return anchors;
-  std::vector<bool> isAnchor(grid.Cells.size(), false);
-  const TCell* first = &grid.Cells.front();
-  for (int n = 1; n <= grid.PlaceCount && static_cast<std::size_t>(n) < grid.Places.size(); ++n)
-    isAnchor[static_cast<std::size_t>(&grid.Anchor(n) - first)] = true;
-  for (int x = 1; x <= grid.XMax; ++x)
-    for (int y = 1; y <= grid.YMax; ++y) {
-      const TCell& cell = grid.Cell(x, y);
-      if (isAnchor[static_cast<std::size_t>(&cell - first)] && cell.Word != nullptr && cell.Kind == ckLetter)
-        anchors.push_back(&cell);
-    }
-  return anchors;
+std::vector<const TPlace*> FilledPlaces(const TPlaceList& places) {
+  std::vector<const TPlace*> filled;
+  for (std::int32_t i : places.DrawingOrder) filled.push_back(&places.Places[static_cast<std::size_t>(i)]);
+  return filled;
 }
 
 std::string RiddleOf(const std::string& entryText) {
@@ -157,7 +136,7 @@ TFont RiddleFontOf(const TAppearance& look) {
 
 TRenderReport DrawPuzzle(TPuzzleBackEnd& backEnd, TSurface& measuring, const TRenderInput& input, int a) {
   TRenderReport report;
-  const TGridModel& grid = input.Grid;
+  const TPlaceList& grid = input.Places;
   backEnd.Begin({0, 0, grid.XMax * a, grid.YMax * a});
   DrawAnswerCells(backEnd, input);
   DrawPlaces(backEnd, measuring, input, CellGeometryOf(a), report);

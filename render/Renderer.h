@@ -5,7 +5,7 @@
 // riddle is set; a back end draws each object in its own form: onto a
 // drawing surface (DrawPreview: the bitmap, the metafiles, PDF and SVG) or
 // as CorelScript objects (DrawScript, ScriptWriter.h). The renderer only
-// reads the grid, the entries and the appearance.
+// reads the place list, the entries and the appearance.
 
 #include <functional>
 #include <optional>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Appearance.h"
-#include "GridModel.h"
+#include "PlaceList.h"
 #include "Surface.h"
 #include "Typesetting.h"
 
@@ -21,16 +21,16 @@ namespace wl {
 
 class TWordList;
 
-// The word-list text of the entry placed at a filled place's anchor, or
-// an empty text when it cannot be read.
-using TEntryTextOf = std::function<std::string(const TCell& anchor)>;
+// The word-list text of a filled place's entry, or an empty text when it
+// cannot be read.
+using TEntryTextOf = std::function<std::string(const TPlace& place)>;
 
-// Entry texts through the grid's letter tree and the word list.
-TEntryTextOf WordListEntryText(const TGridModel& grid, const TWordList& words);
+// Entry texts from the word list, by the places' entry indexes.
+TEntryTextOf WordListEntryText(const TWordList& words);
 
 // What a rendering reads.
 struct TRenderInput {
-  const TGridModel& Grid;
+  const TPlaceList& Places;
   const TAppearance& Look;
   TEntryTextOf EntryText;
   // The key shows the letters (the seed's picture); the puzzle leaves the
@@ -42,19 +42,16 @@ struct TRenderInput {
 // whole text trimmed when it has no blank.
 std::string RiddleOf(const std::string& entryText);
 
-// The riddle of the place anchored at anchor; empty without entry texts.
-std::string ExplanationOf(const TRenderInput& input, const TCell& anchor);
+// The riddle of a filled place; empty without entry texts.
+std::string ExplanationOf(const TRenderInput& input, const TPlace& place);
 
-// The anchors of the places 1..PlaceCount that hold a word, in drawing
-// order (columns left to right, each from the top). A cell that anchored a
-// place the layout has removed since may still hold its word and be a
-// letter of another place: it is no anchor.
-std::vector<const TCell*> FilledAnchors(const TGridModel& grid);
+// The places that hold a word, in drawing order.
+std::vector<const TPlace*> FilledPlaces(const TPlaceList& places);
 
 // Of the two places of a double clue cell, whether one takes the cell's
 // upper half: the one whose first letter stands higher, across first on a
 // tie, so that each arrow leaves the cell on its own half's side.
-bool TakesUpperHalf(const TCell& one, const TCell& other);
+bool TakesUpperHalf(const TPlace& one, const TPlace& other);
 
 // What a rendering has to tell besides its picture.
 struct TRenderReport {
@@ -87,7 +84,7 @@ public:
   // A letter cell (pass 1); without showLetter (the puzzle) it stays empty.
   virtual void AnswerCell(int x, int y, char letter, bool showLetter) = 0;
   // A filled place's arrow from its clue cell to its first letter.
-  virtual void Arrow(const TCell& anchor) = 0;
+  virtual void Arrow(const TPlace& place) = 0;
   // The clue cell at (x, y), over the arrow's start.
   virtual void ClueCell(int x, int y, const TRiddleLayout& riddle) = 0;
   // A clue cell heading two places, as its upper and lower halves.

@@ -39,12 +39,12 @@ public:
     if (showLetter) DrawTextBox(std::string_view(&letter, 1), g_.CellTextBox(x, y), surface_);
   }
 
-  void Arrow(const TCell& anchor) override {
+  void Arrow(const TPlace& place) override {
     surface_.SetBrushColor(look_.ArrowColor);
     surface_.SetPenColor(look_.ArrowColor);
     surface_.SetPenStyle(psSolid);
 
-    const TArrow arrow = ArrowOf(anchor, g_.A);
+    const TArrow arrow = ArrowOf(place, g_.A);
     surface_.MoveTo(arrow.Point);
     surface_.LineTo(arrow.Clue);
     surface_.MoveTo(arrow.Point);

@@ -78,9 +78,8 @@ TRenderInput TProject::RenderInput() const {
     measure_ = std::make_unique<TQtTextMeasure>();
   }
   static const TWordList kNoWords;
-  const TGridModel& grid = engine_->Model();
   const TWordList& words = vocabulary_ ? vocabulary_->List() : kNoWords;
-  return TRenderInput{grid, appearance_.Values(), WordListEntryText(grid, words)};
+  return TRenderInput{engine_->PlaceList(), appearance_.Values(), WordListEntryText(words)};
 }
 
 TScriptHeader TProject::HeaderOf(int corelVersion, const TPageSetup& page) const {
@@ -92,14 +91,14 @@ TPageSetup PageSetupOf(const TProjectSettings& settings) {
 }
 
 std::optional<TPicture> TProject::Render(TOutputKind kind, int a, int corelVersion) const {
-  if (!engine_ || !engine_->Model().Exists()) return std::nullopt;
+  if (!engine_ || !engine_->PlaceList().Exists()) return std::nullopt;
   const TRenderInput input = RenderInput();  // makes the measurement first
   return RenderPicture(input, HeaderOf(corelVersion, PageSetupOf(settings_)), *measure_, a, kind);
 }
 
 std::vector<TVariantFile> TProject::RenderVariants(TOutputKind kind, int a, int corelVersion,
                                                    TExportVariants variants, const TPageSetup& page) const {
-  if (!engine_ || !engine_->Model().Exists()) return {};
+  if (!engine_ || !engine_->PlaceList().Exists()) return {};
   const TRenderInput input = RenderInput();  // makes the measurement first
   return wl::RenderVariants(input, HeaderOf(corelVersion, page), *measure_, a, kind, variants);
 }

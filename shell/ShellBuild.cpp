@@ -86,7 +86,7 @@ void TShell::Build() {
     try {
       TShellBuildHost host(ui_, *scheme_, events_);
       project_->Build(host);
-      MarkBadJoins(scheme_->Engine.Model());
+      MarkBadJoins(scheme_->Engine.PlaceList(), scheme_->Engine.Model());
       if (events_.SchemeChanged) events_.SchemeChanged();
       RefreshView();
     } catch (...) {

@@ -148,10 +148,10 @@ std::vector<int> UnCheckSomePlaces(int n, int exportDif) {
 
 void TShell::UnCheckSome() {
   if (!vocabulary_ || !scheme_) return;
-  const TGridModel& model = scheme_->Engine.Model();
+  const TPlaceList& places = scheme_->Engine.PlaceList();
   auto& list = vocabulary_->Vocabulary.List();
-  for (int k : UnCheckSomePlaces(model.PlaceCount, settings_.ExportDif())) {
-    const int word = model.PlacedWordIndex(model.Anchor(k));
+  for (int k : UnCheckSomePlaces(static_cast<int>(places.Places.size()), settings_.ExportDif())) {
+    const int word = places.Place(k).Entry;
     if (word >= 0 && static_cast<std::size_t>(word) < list.Count()) list[word].Checked = false;
   }
   if (events_.VocabularyChanged) events_.VocabularyChanged();

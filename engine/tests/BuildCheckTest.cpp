@@ -142,10 +142,10 @@ TEST(BuildCheck, DefaultProjectWithTheBuiltinVocabularyBuildsTheSamePuzzleEachTi
     const auto problems = f.Check(true);
     EXPECT_TRUE(problems.empty()) << Cp1251ToUtf8(problems.front());
     EXPECT_EQ(f.M().StepCount, 1);
-    texts[pack] = GridText(f.M(), f.Entries());
+    texts[pack] = GridText(f.Engine.PlaceList(), f.Entries());
     f.InitGrid();
     ASSERT_EQ(f.Build(), TBuildOutcome::boComplete);
-    EXPECT_EQ(GridText(f.M(), f.Entries()), texts[pack]);
+    EXPECT_EQ(GridText(f.Engine.PlaceList(), f.Entries()), texts[pack]);
   }
   EXPECT_EQ(texts[0], texts[1]);
 }

@@ -141,7 +141,7 @@ TEST_F(TDriver, SameProjectBuildsTheSamePuzzlePackedOrNot) {
       g.Prepare(pack == 1);
       ASSERT_EQ(g.Build(0, mode), TBuildOutcome::boComplete) << pack << mode;
       ASSERT_EQ(g.Build(0, mode), TBuildOutcome::boComplete) << pack << mode;  // the second result too
-      texts[pack][mode] = GridText(g.M(), g.List);
+      texts[pack][mode] = GridText(g.Engine.PlaceList(), g.List);
     }
   }
   EXPECT_EQ(texts[0][0], texts[1][0]);

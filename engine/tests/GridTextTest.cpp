@@ -17,7 +17,7 @@ TEST(GridText, ShowsCluesLettersLeftOutCellsAndPlaces) {
                       "АБАА w", "БААГ v", "АААГ u", "ГГАА t", "АГАБ s"}));
   f.Prepare();
   ASSERT_EQ(f.Build(), TBuildOutcome::boComplete);
-  EXPECT_EQ(GridText(f.M(), f.List),
+  EXPECT_EQ(GridText(f.Engine.PlaceList(), f.List),
             " #  А  А  А  Г\n"
             "7→ 5↓  Б 3↓ 1↓\n"
             "4→  А  Б  А  А\n"

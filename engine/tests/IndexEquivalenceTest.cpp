@@ -55,7 +55,7 @@ std::string Outcome(const TEngineFixture& prepared, const TProjectSettings& sett
     out += "outcome " + std::to_string(static_cast<int>(outcome)) + ", steps " + std::to_string(m.StepCount) +
            ", places " + std::to_string(m.PlaceCount) + ", fill " + std::to_string(m.FillPos) + "\n";
     if (m.PlaceCount < 0) break;
-    out += GridText(m, prepared.Entries());
+    out += GridText(engine.PlaceList(), prepared.Entries());
     if (outcome != TBuildOutcome::boComplete) break;
   }
   return out;

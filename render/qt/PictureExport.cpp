@@ -11,10 +11,10 @@ namespace {
 
 TPicture RenderPages(std::span<const TRenderInput> pages, const TScriptHeader& header, const TTextMeasure& measure,
                      int a, TOutputKind kind) {
-  assert(pages.front().Grid.Exists() && "rendering a grid that was never prepared");
+  assert(pages.front().Places.Exists() && "rendering a grid that was never prepared");
   TPicture picture;
   picture.Kind = kind;
-  picture.Size = PictureSizeOf(pages.front().Grid, a);
+  picture.Size = PictureSizeOf(pages.front().Places, a);
   KindWriter(kind).Render(TKindJob{pages, header, measure, a}, picture);
   return picture;
 }
@@ -56,7 +56,7 @@ std::vector<TVariantFile> RenderVariants(const TRenderInput& input, const TScrip
 std::optional<TPicture> RenderPicture(const TRenderInput& input, const TScriptHeader& header,
                                       const TTextMeasure& measure, int a, std::string_view kindText) {
   const std::optional<TOutputKind> kind = OutputKindOf(kindText);
-  if (!kind || !input.Grid.Exists()) return std::nullopt;
+  if (!kind || !input.Places.Exists()) return std::nullopt;
   return RenderPicture(input, header, measure, a, *kind);
 }
 

@@ -29,7 +29,7 @@ void DrawPicture(QPainter& painter, const TRenderInput& input, const TTextMeasur
 }
 
 QSizeF PictureSize(const TRenderInput& input, int a) {
-  const TPictureSize size = PictureSizeOf(input.Grid, a);
+  const TPictureSize size = PictureSizeOf(input.Places, a);
   return QSizeF(size.Width, size.Height);
 }
 
@@ -136,7 +136,7 @@ std::string SvgBytes(const TRenderInput& picture, const TTextMeasure& measure, i
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  const TPictureSize size = PictureSizeOf(picture.Grid, a);
+  const TPictureSize size = PictureSizeOf(picture.Places, a);
   QSvgGenerator generator;
   generator.setOutputDevice(&buffer);
   generator.setSize(QSize(size.Width, size.Height));

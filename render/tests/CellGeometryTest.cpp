@@ -38,9 +38,9 @@ TEST(CellGeometry, CellRectangles) {
 
 TEST(CellGeometry, PictureSize) {
   const fixture::TPuzzle nine = fixture::MakePuzzle(9, 9, {});
-  EXPECT_EQ(PictureSizeOf(nine.Grid, 69), (TPictureSize{621, 621}));
+  EXPECT_EQ(PictureSizeOf(nine.Places, 69), (TPictureSize{621, 621}));
   const fixture::TPuzzle wide = fixture::MakePuzzle(15, 11, {});
-  EXPECT_EQ(PictureSizeOf(wide.Grid, 39), (TPictureSize{585, 429}));
+  EXPECT_EQ(PictureSizeOf(wide.Places, 39), (TPictureSize{585, 429}));
 }
 
 TEST(CellGeometry, FontSizesScaleWithTheCell) {
@@ -51,20 +51,18 @@ TEST(CellGeometry, FontSizesScaleWithTheCell) {
   for (const Row& row : rows) EXPECT_EQ(ScaledFontSize(row.points, row.a), row.expected) << row.points << "@" << row.a;
 }
 
-TCell Anchor(int startX, int startY, int clueX, int clueY, bool across) {
-  TCell c;
-  c.StartX = startX;
-  c.StartY = startY;
-  c.ClueX = clueX;
-  c.ClueY = clueY;
-  c.Across = across;
-  return c;
+TPlace Anchor(int startX, int startY, int clueX, int clueY, bool across) {
+  TPlace p;
+  p.Start = {startX, startY};
+  p.Clue = {clueX, clueY};
+  p.Across = across;
+  return p;
 }
 
 TEST(CellGeometry, ArrowCases) {
   struct Row {
     const char* name;
-    TCell anchor;
+    TPlace anchor;
     TArrowCase arrowCase;
     TPoint clue, point;
     std::optional<TPoint> bendEnd;

@@ -25,16 +25,16 @@ constexpr std::uint32_t EMR_HEADER = 1, EMR_POLYGON = 3, EMR_EOF = 14, EMR_SELEC
                         EMR_ROUNDRECT = 44, EMR_EXTCREATEFONTINDIRECTW = 82, EMR_EXTTEXTOUTW = 84;
 
 std::string RenderEmf(const fixture::TPuzzle& p, const TTextMeasure& measure, int a = 69) {
-  TEmfSurface surface(measure, p.Grid.XMax * a, p.Grid.YMax * a);
+  TEmfSurface surface(measure, p.Places.XMax * a, p.Places.YMax * a);
   const TAppearance look;
-  DrawPreview(surface, TRenderInput{p.Grid, look, p.EntryText()}, a);
+  DrawPreview(surface, TRenderInput{p.Places, look, p.EntryText()}, a);
   return surface.Finish();
 }
 
 std::string RenderWmf(const fixture::TPuzzle& p, const TTextMeasure& measure, int a = 69) {
-  TWmfSurface surface(measure, p.Grid.XMax * a, p.Grid.YMax * a);
+  TWmfSurface surface(measure, p.Places.XMax * a, p.Places.YMax * a);
   const TAppearance look;
-  DrawPreview(surface, TRenderInput{p.Grid, look, p.EntryText()}, a);
+  DrawPreview(surface, TRenderInput{p.Places, look, p.EntryText()}, a);
   return surface.Finish();
 }
 

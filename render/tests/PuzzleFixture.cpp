@@ -1,5 +1,6 @@
 #include "PuzzleFixture.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "Text1251.h"
@@ -7,10 +8,31 @@
 namespace wl::fixture {
 
 TEntryTextOf TPuzzle::EntryText() const {
-  return [entries = Entries](const TCell& anchor) -> std::string {
-    if (anchor.CandIdx < 0 || static_cast<std::size_t>(anchor.CandIdx) >= entries.size()) return {};
-    return entries[static_cast<std::size_t>(anchor.CandIdx)];
+  return [entries = Entries](const TPlace& place) -> std::string {
+    if (place.Entry < 0 || static_cast<std::size_t>(place.Entry) >= entries.size()) return {};
+    return entries[static_cast<std::size_t>(place.Entry)];
   };
+}
+
+void TPuzzle::Relist() {
+  // As the engine lists a model, but a filled place's entry is its
+  // anchor's CandIdx.
+  ListCells(Grid, Places);
+  for (int n = 1; n <= Grid.PlaceCount; ++n) {
+    const TCell& a = Grid.Anchor(n);
+    TPlace place{n, {a.StartX, a.StartY}, a.Across, a.Len, {a.ClueX, a.ClueY},
+                 CluePositionOf(a.ClueX - a.StartX, a.ClueY - a.StartY, a.Across)};
+    if (a.Word != nullptr) {
+      place.Entry = a.CandIdx;
+      place.Word = *a.Word;
+      Places.DrawingOrder.push_back(n - 1);
+    }
+    Places.Places.push_back(place);
+  }
+  std::sort(Places.DrawingOrder.begin(), Places.DrawingOrder.end(), [&](int i, int j) {
+    const TCellPos a = Grid.Places[static_cast<std::size_t>(i + 1)], b = Grid.Places[static_cast<std::size_t>(j + 1)];
+    return a.X != b.X ? a.X < b.X : a.Y < b.Y;
+  });
 }
 
 TPuzzle MakePuzzle(int cols, int rows, const std::vector<TPlaceLayout>& places) {
@@ -81,6 +103,7 @@ TPuzzle MakePuzzle(int cols, int rows, const std::vector<TPlaceLayout>& places) 
   g.PlaceCount = n;
   g.FillPos = n + 1;
   g.Complete = true;
+  puzzle.Relist();
   return puzzle;
 }
 
@@ -104,6 +127,7 @@ TPuzzle SmallPuzzle(bool latin) {
   g.Cell(6, 4).Letter = ' ';
   g.Cell(2, 5).Kind = ckBlocked;
   g.Cell(5, 5).Kind = ckBlocked;
+  p.Relist();
   return p;
 }
 

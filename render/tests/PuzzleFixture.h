@@ -1,7 +1,8 @@
 #pragma once
 // Finished puzzles made by hand for the renderer's tests and benchmarks:
 // letters, clue cells and places with their anchors, as the engine leaves
-// them. Each place's entry index stands in its anchor's CandIdx.
+// them, and their place list, which is what the renderer reads. Each
+// place's entry index stands in its anchor's CandIdx.
 
 #include <string>
 #include <vector>
@@ -22,10 +23,13 @@ struct TPlaceLayout {
 
 struct TPuzzle {
   TGridModel Grid;
+  TPlaceList Places;                 // listed from Grid (Relist)
   std::vector<std::string> Entries;  // by entry index
 
-  // The entry text of a filled place, through CandIdx.
+  // The entry text of a filled place.
   TEntryTextOf EntryText() const;
+  // Lists Grid's cells and places again, after a change to Grid.
+  void Relist();
 };
 
 // A grid of cols x rows with the places laid out and filled in order.

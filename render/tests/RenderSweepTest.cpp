@@ -27,7 +27,7 @@ int Count(const std::vector<std::string>& lines, std::string_view prefix) {
       std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(prefix); }));
 }
 
-int ShownLetters(const TGridModel& m) {
+int ShownLetters(const TPlaceList& m) {
   int n = 0;
   for (int x = 1; x <= m.XMax; ++x)
     for (int y = 1; y <= m.YMax; ++y)
@@ -36,26 +36,26 @@ int ShownLetters(const TGridModel& m) {
 }
 
 // One drawing of a grid: an arrowhead, a clue cell and a clue text for
-// each filled place of 1..PlaceCount, and nothing else.
-void CheckDrawing(const TGridModel& m, const TWordList& words, const std::string& what) {
-  std::vector<const TCell*> filled;
-  for (int n = 1; n <= m.PlaceCount; ++n)
-    if (m.Anchor(n).Word) filled.push_back(&m.Anchor(n));
+// each place that holds a word, and nothing else.
+void CheckDrawing(const TPlaceList& m, const TWordList& words, const std::string& what) {
+  std::vector<const TPlace*> filled;
+  for (const TPlace& place : m.Places)
+    if (place.Filled()) filled.push_back(&place);
 
   const TAppearance look;
   const TFixedPitchMeasure measure;
   TRecordingSurface surface(measure);
   TScriptWriter script("Project1", 10);
-  const TRenderInput input{m, look, WordListEntryText(m, words)};
+  const TRenderInput input{m, look, WordListEntryText(words)};
   DrawPreview(surface, input, kNominalCellSize);
   DrawScript(script, input, kNominalCellSize, measure);
 
   const std::vector<TRecordedOp> heads = surface.Only("Polygon");
   ASSERT_EQ(heads.size(), filled.size()) << what;
-  for (const TCell* anchor : filled) {
-    const TTriangle head = ArrowOf(*anchor, kNominalCellSize).Head;
+  for (const TPlace* place : filled) {
+    const TTriangle head = ArrowOf(*place, kNominalCellSize).Head;
     EXPECT_EQ(std::count_if(heads.begin(), heads.end(), [&](const TRecordedOp& op) { return op.Points == head; }), 1)
-        << what << ": place at " << anchor->StartX << "," << anchor->StartY;
+        << what << ": place at " << place->Start.X << "," << place->Start.Y;
   }
   // A clue cell is outlined once for each place it heads, after the arrows began.
   const auto firstLine =
@@ -67,7 +67,7 @@ void CheckDrawing(const TGridModel& m, const TWordList& words, const std::string
   const std::vector<std::string>& lines = script.Lines();
   EXPECT_EQ(Count(lines, ".CreateTextString"), ShownLetters(m) + static_cast<int>(filled.size())) << what;
   int curves = 0;
-  for (const TCell* anchor : filled) curves += ArrowOf(*anchor, kNominalCellSize).BendEnd ? 2 : 1;
+  for (const TPlace* place : filled) curves += ArrowOf(*place, kNominalCellSize).BendEnd ? 2 : 1;
   EXPECT_EQ(Count(lines, ".BeginDrawCurve"), curves) << what;
 }
 
@@ -108,7 +108,7 @@ TEST(RenderSweep, EveryPlaceIsDrawnOnceWithOneArrowAndOneClue) {
       const TBuildOutcome outcome = engine.StepIt(static_cast<TFillMode>(i % 2), host);
       if (engine.Model().PlaceCount <= 0) break;
       ++drawn;
-      CheckDrawing(engine.Model(), prepared.List,
+      CheckDrawing(engine.PlaceList(), prepared.List,
                    std::to_string(settings.GridCols()) + " x " + std::to_string(settings.GridRows()) + ", build " +
                        std::to_string(i) + ", result " + std::to_string(result));
       if (outcome != TBuildOutcome::boComplete) break;

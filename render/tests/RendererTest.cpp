@@ -22,7 +22,7 @@ class Renderer : public ::testing::Test {
 protected:
   std::vector<TRecordedOp> Draw(int a = 69) {
     TRecordingSurface surface(measure);
-    DrawPreview(surface, TRenderInput{puzzle.Grid, look, puzzle.EntryText()}, a);
+    DrawPreview(surface, TRenderInput{puzzle.Places, look, puzzle.EntryText()}, a);
     return surface.Ops;
   }
   static bool Inside(const TRect& r, const TRect& square) {
@@ -120,7 +120,7 @@ TEST_F(Renderer, EachFilledPlaceGetsArrowClueCellAndRiddle) {
   for (const Place& place : places) {
     const TCell& anchor = puzzle.Grid.Cell(place.anchorX, place.anchorY);
     SCOPED_TRACE(::testing::Message() << "place at " << anchor.StartX << "," << anchor.StartY);
-    const TArrow arrow = ArrowOf(anchor, 69);
+    const TArrow arrow = ArrowOf(puzzle.Places.Place(anchor.Across ? anchor.HPlace : anchor.VPlace), 69);
     ASSERT_NE(op, ops.end());
     EXPECT_EQ(op->Name, "LineTo");
     EXPECT_EQ(op->From, arrow.Point);
@@ -207,31 +207,6 @@ TEST_F(Renderer, DoubleClueCellsAreDrawnOnceInTwoHalves) {
   }
 }
 
-TEST_F(Renderer, ACellThatAnchoredARemovedPlaceDrawsNoPlace) {
-  const auto expected = Draw();
-  // The layout removed a place anchored at (3,3), a letter of ВЕКО now,
-  // and its cell kept the word and the clue position of that place.
-  TCell& stale = puzzle.Grid.Cell(3, 3);
-  const TCell& real = puzzle.Grid.Cell(2, 1);
-  ASSERT_EQ(stale.Kind, ckLetter);
-  stale.Word = real.Word;
-  stale.Cands = real.Cands;
-  stale.CandIdx = real.CandIdx;
-  stale.Across = true;
-  stale.StartX = 3;
-  stale.StartY = 3;
-  stale.ClueX = 3;
-  stale.ClueY = 2;
-  EXPECT_EQ(Draw().size(), expected.size());
-  // Nor does a place above PlaceCount.
-  puzzle.Grid.PlaceCount = 4;
-  EXPECT_LT(Draw().size(), expected.size());
-  for (const auto& op : Draw()) {
-    if (op.Name != "Polygon") continue;
-    EXPECT_NE(op.Points, ArrowOf(puzzle.Grid.Anchor(5), 69).Head);
-  }
-}
-
 TEST_F(Renderer, ArrowheadFill) {
   struct Row {
     TArrowStyle style;
@@ -272,7 +247,7 @@ TEST_F(Renderer, FontsScaleWithTheCellSize) {
 
 TEST_F(Renderer, AnEntryThatCannotBeReadLeavesTheClueCellEmpty) {
   TRecordingSurface surface(measure);
-  DrawPreview(surface, TRenderInput{puzzle.Grid, look, [](const TCell&) { return std::string(); }}, 69);
+  DrawPreview(surface, TRenderInput{puzzle.Places, look, [](const TPlace&) { return std::string(); }}, 69);
   for (const auto& op : surface.Only("TextRect"))
     if (op.Font.Size == 9) {
       EXPECT_EQ(op.Text, "");
@@ -305,7 +280,8 @@ namespace wl {
 namespace {
 
 // The riddle of a place through the letter tree and the word list, as the
-// engine leaves them: the anchor's candidate node and index.
+// engine leaves them: the anchor's candidate node and index name the
+// entry in the place list, and the entry's text is the word list's.
 TEST(RendererEntryText, ComesFromTheWordListThroughTheLetterTree) {
   TWordList words;
   for (const char* entry : {"АБ первое слово", "ВГ второе", "АГ третье"}) words.Add(Utf8ToCp1251(entry), true);
@@ -334,15 +310,21 @@ TEST(RendererEntryText, ComesFromTheWordListThroughTheLetterTree) {
   puzzle.Grid.Anchor(2).CandIdx = 0;
   puzzle.Grid.Anchor(3).Cands = any;
   puzzle.Grid.Anchor(3).CandIdx = 3;
+  puzzle.Grid.WordTexts.resize(records.size());  // one per record, as the engine keeps them
 
-  const TEntryTextOf entryText = WordListEntryText(puzzle.Grid, words);
-  EXPECT_EQ(entryText(puzzle.Grid.Anchor(1)), Utf8ToCp1251("АГ третье"));
-  EXPECT_EQ(entryText(puzzle.Grid.Anchor(2)), Utf8ToCp1251("АБ первое слово"));
-  EXPECT_EQ(entryText(puzzle.Grid.Anchor(3)), "");
+  const TPlaceList places = ListPlaces(puzzle.Grid);
+  ASSERT_EQ(places.Places.size(), 3u);
+  EXPECT_EQ(places.Place(1).Entry, 2);
+  EXPECT_EQ(places.Place(2).Entry, 0);
+  EXPECT_EQ(places.Place(3).Entry, 3);
+  const TEntryTextOf entryText = WordListEntryText(words);
+  EXPECT_EQ(entryText(places.Place(1)), Utf8ToCp1251("АГ третье"));
+  EXPECT_EQ(entryText(places.Place(2)), Utf8ToCp1251("АБ первое слово"));
+  EXPECT_EQ(entryText(places.Place(3)), "");
 
   TFixedPitchMeasure measure;
   TRecordingSurface surface(measure);
-  DrawPreview(surface, TRenderInput{puzzle.Grid, TAppearance{}, entryText}, 69);
+  DrawPreview(surface, TRenderInput{places, TAppearance{}, entryText}, 69);
   std::vector<std::string> riddles;
   for (const auto& op : surface.Only("TextRect"))
     if (op.Font.Size == 9) riddles.push_back(op.Text);

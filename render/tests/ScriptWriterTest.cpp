@@ -17,7 +17,7 @@ std::vector<std::string> ScriptOf(const fixture::TPuzzle& puzzle, const TAppeara
                                   const std::string& project = "Project1", int version = 10) {
   TFixedPitchMeasure measure;
   TScriptWriter script(project, version);
-  DrawScript(script, TRenderInput{puzzle.Grid, look, puzzle.EntryText()}, a, measure);
+  DrawScript(script, TRenderInput{puzzle.Places, look, puzzle.EntryText()}, a, measure);
   return script.Lines();
 }
 
@@ -26,6 +26,7 @@ fixture::TPuzzle OneLetter() {
   fixture::TPuzzle p = fixture::MakePuzzle(4, 4, {});
   p.Grid.Cell(1, 1).Kind = ckLetter;
   p.Grid.Cell(1, 1).Letter = '\xC0';
+  p.Relist();
   return p;
 }
 
@@ -40,7 +41,7 @@ TEST(ScriptWriter, TheSampleScriptByteForByte) {
   TScriptWriter script("Project1", 10);
   const fixture::TPuzzle puzzle = OneLetter();
   const TAppearance look;
-  DrawScript(script, TRenderInput{puzzle.Grid, look, puzzle.EntryText()}, 69, measure);
+  DrawScript(script, TRenderInput{puzzle.Places, look, puzzle.EntryText()}, 69, measure);
   EXPECT_EQ(script.Text(),
             "rem Wordloom project: Project1\r\n"
             "WITHOBJECT \"CorelDRAW.Automation.10\"\r\n"
@@ -191,7 +192,7 @@ TEST(ScriptWriter, AnEmptyRiddleIsTwoQuotes) {
   TFixedPitchMeasure measure;
   TScriptWriter script("p", 10);
   const fixture::TPuzzle puzzle = fixture::MakePuzzle(4, 4, {{2, 1, 1, 1, true, "ab", ""}});
-  DrawScript(script, TRenderInput{puzzle.Grid, TAppearance{}, puzzle.EntryText()}, 69, measure);
+  DrawScript(script, TRenderInput{puzzle.Places, TAppearance{}, puzzle.EntryText()}, 69, measure);
   EXPECT_NE(std::find(script.Lines().begin(), script.Lines().end(), ".CreateTextString -(1380),1380,-(67620),66620,\"\""),
             script.Lines().end());
 }

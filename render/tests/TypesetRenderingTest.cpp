@@ -38,7 +38,7 @@ TDrawn Draw(const fixture::TPuzzle& puzzle, TTextLayout layout) {
   TRecordingSurface surface(measure);
   TScriptWriter script("Project1", 10);
   TDrawn drawn;
-  const TRenderInput input{puzzle.Grid, look, puzzle.EntryText()};
+  const TRenderInput input{puzzle.Places, look, puzzle.EntryText()};
   drawn.Report = DrawPreview(surface, input, 69);
   DrawScript(script, input, 69, measure);
   const auto texts = surface.Only("TextRect");

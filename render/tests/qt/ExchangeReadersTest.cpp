@@ -44,7 +44,7 @@ struct TExpectedClue {
   }
 };
 
-// The grid as the renderer draws it, straight from the grid model.
+// The grid as the renderer draws it, straight from the place list.
 struct TExpected {
   int Width = 0, Height = 0;
   std::vector<QString> Cells;  // row by row: a letter, "clue", or "" outside
@@ -52,7 +52,7 @@ struct TExpected {
 };
 
 TExpected ExpectedOf(const TRenderInput& input) {
-  const TGridModel& g = input.Grid;
+  const TPlaceList& g = input.Places;
   TExpected e{g.XMax, g.YMax, {}, {}};
   e.Cells.assign(static_cast<std::size_t>(g.XMax * g.YMax), QString());
   auto at = [&](int x, int y) -> QString& { return e.Cells[static_cast<std::size_t>((y - 1) * g.XMax + x - 1)]; };
@@ -60,10 +60,10 @@ TExpected ExpectedOf(const TRenderInput& input) {
     for (int x = 1; x <= g.XMax; ++x)
       if (g.Cell(x, y).Kind == ckLetter && static_cast<unsigned char>(g.Cell(x, y).Letter) > 32)
         at(x, y) = U(std::string(1, g.Cell(x, y).Letter));
-  for (const TCell* a : FilledAnchors(g)) {
-    at(a->ClueX, a->ClueY) = "clue";
-    e.Clues.push_back({a->Across, a->StartX, a->StartY, a->ClueX, a->ClueY,
-                       U(std::string(a->Word->Chars, static_cast<std::size_t>(a->Len))), U(ExplanationOf(input, *a))});
+  for (const TPlace* a : FilledPlaces(g)) {
+    at(a->Clue.X, a->Clue.Y) = "clue";
+    e.Clues.push_back({a->Across, a->Start.X, a->Start.Y, a->Clue.X, a->Clue.Y, U(std::string(a->Letters())),
+                       U(ExplanationOf(input, *a))});
   }
   return e;
 }
@@ -193,7 +193,7 @@ TEST(ExchangeReaders, IpuzOfHandMadePuzzles) {
   for (const TPuzzleCase& row : kPuzzles) {
     SCOPED_TRACE(row.name);
     const fixture::TPuzzle puzzle = row.make();
-    CheckIpuz({puzzle.Grid, kLook, puzzle.EntryText()}, false);
+    CheckIpuz({puzzle.Places, kLook, puzzle.EntryText()}, false);
   }
 }
 
@@ -201,7 +201,7 @@ TEST(ExchangeReaders, JpzOfHandMadePuzzles) {
   for (const TPuzzleCase& row : kPuzzles) {
     SCOPED_TRACE(row.name);
     const fixture::TPuzzle puzzle = row.make();
-    CheckJpz({puzzle.Grid, kLook, puzzle.EntryText()});
+    CheckJpz({puzzle.Places, kLook, puzzle.EntryText()});
   }
 }
 
@@ -220,7 +220,7 @@ protected:
     delete prepared;
     prepared = nullptr;
   }
-  TRenderInput Input() const { return {prepared->M(), kLook, WordListEntryText(prepared->M(), prepared->Entries())}; }
+  TRenderInput Input() const { return {prepared->Engine.PlaceList(), kLook, WordListEntryText(prepared->Entries())}; }
   static test::TEngineFixture* prepared;
 };
 test::TEngineFixture* MagazinePuzzle::prepared = nullptr;

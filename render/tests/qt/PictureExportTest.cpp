@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 class PictureExport : public ::testing::Test {
 protected:
-  TRenderInput Input() const { return TRenderInput{puzzle.Grid, look, puzzle.EntryText()}; }
+  TRenderInput Input() const { return TRenderInput{puzzle.Places, look, puzzle.EntryText()}; }
   fs::path Dir() const { return fs::path(temp.path().toStdString()); }
   std::vector<fs::path> Files() const {
     std::vector<fs::path> out;
@@ -37,7 +37,7 @@ protected:
 TEST_F(PictureExport, TheBitmapIsATrueColourBmpOfThePictureSize) {
   const fixture::TPuzzle nine = fixture::MakePuzzle(9, 9, {{2, 1, 1, 1, true, "ab", "ab c"}});
   const testing::TBytes bmp(
-      PictureFileBytes(RenderPicture(TRenderInput{nine.Grid, look, nine.EntryText()}, header, measure, 69, okBmp)));
+      PictureFileBytes(RenderPicture(TRenderInput{nine.Places, look, nine.EntryText()}, header, measure, 69, okBmp)));
   EXPECT_EQ(bmp.Str(0, 2), "BM");
   EXPECT_EQ(bmp.I32(18), 621);
   EXPECT_EQ(std::abs(bmp.I32(22)), 621);
@@ -110,7 +110,7 @@ TEST_F(PictureExport, KindsByTheirTexts) {
 }
 
 TEST_F(PictureExport, NoGridNoPicture) {
-  const TGridModel none;
+  const TPlaceList none;
   EXPECT_FALSE(RenderPicture(TRenderInput{none, look, {}}, header, measure, 69, ".emf"));
 }
 
@@ -126,7 +126,7 @@ TEST_F(PictureExport, TheScriptKindDrawsAMetafileAndWritesTheScript) {
 }
 
 TEST_F(PictureExport, AFailureWhileDrawingStillCompletesThePicture) {
-  const TRenderInput failing{puzzle.Grid, look, [](const TCell&) -> std::string { throw std::runtime_error("x"); }};
+  const TRenderInput failing{puzzle.Places, look, [](const TPlace&) -> std::string { throw std::runtime_error("x"); }};
   const testing::TBytes emf(RenderPicture(failing, header, measure, 69, okEmf).Bytes);
   const auto records = testing::EmfRecords(emf);
   ASSERT_FALSE(records.empty());
@@ -136,8 +136,8 @@ TEST_F(PictureExport, AFailureWhileDrawingStillCompletesThePicture) {
 }
 
 TEST_F(PictureExport, APictureThatFailedPartWayIsNotSavedAndTheErrorSaysWhy) {
-  const TRenderInput failing{puzzle.Grid, look,
-                             [](const TCell&) -> std::string { throw std::runtime_error("no entry text"); }};
+  const TRenderInput failing{puzzle.Places, look,
+                             [](const TPlace&) -> std::string { throw std::runtime_error("no entry text"); }};
   for (TOutputKind kind : {okBmp, okWmf, okEmf, okCsc}) {
     SCOPED_TRACE(KindExtension(kind));
     const TPicture picture = RenderPicture(failing, header, measure, 69, kind);

@@ -26,7 +26,7 @@ using namespace wl::testing;
 class PrintExport : public ::testing::Test {
 protected:
   TRenderInput Input(bool letters = true) const {
-    TRenderInput input{puzzle.Grid, look, puzzle.EntryText()};
+    TRenderInput input{puzzle.Places, look, puzzle.EntryText()};
     input.ShowLetters = letters;
     return input;
   }
@@ -206,27 +206,27 @@ TEST_F(PrintExport, IpuzReadsBackAsTheGridTheCluesAndTheWords) {
   ASSERT_EQ(read.Width, 6);
   ASSERT_EQ(read.Height, 5);
   const TGridModel& g = puzzle.Grid;
-  const std::vector<const TCell*> anchors = FilledAnchors(g);
+  const std::vector<const TPlace*> places = FilledPlaces(puzzle.Places);
   for (int y = 1; y <= 5; ++y)
     for (int x = 1; x <= 6; ++x) {
       SCOPED_TRACE(::testing::Message() << "cell " << x << "," << y);
       const TCell& c = g.Cell(x, y);
-      const bool clue = std::any_of(anchors.begin(), anchors.end(),
-                                    [&](const TCell* a) { return a->ClueX == x && a->ClueY == y; });
+      const bool clue = std::any_of(places.begin(), places.end(),
+                                    [&](const TPlace* p) { return p->Clue == TCellPos{x, y}; });
       const char expected = clue ? '#' : c.Kind == ckLetter && static_cast<unsigned char>(c.Letter) > 32 ? c.Letter : ' ';
       EXPECT_EQ(read.Solution[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)], expected);
     }
-  ASSERT_EQ(read.Clues.size(), anchors.size());
-  for (const TCell* a : anchors) {
-    SCOPED_TRACE(::testing::Message() << "place at " << a->StartX << "," << a->StartY);
+  ASSERT_EQ(read.Clues.size(), places.size());
+  for (const TPlace* p : places) {
+    SCOPED_TRACE(::testing::Message() << "place at " << p->Start.X << "," << p->Start.Y);
     const auto found = std::find_if(read.Clues.begin(), read.Clues.end(), [&](const TIpuzClue& c) {
-      return c.StartX == a->StartX && c.StartY == a->StartY && c.Across == a->Across;
+      return c.StartX == p->Start.X && c.StartY == p->Start.Y && c.Across == p->Across;
     });
     ASSERT_NE(found, read.Clues.end());
-    EXPECT_EQ(found->ClueX, a->ClueX);
-    EXPECT_EQ(found->ClueY, a->ClueY);
-    EXPECT_EQ(found->Word, std::string(a->Word->Chars, static_cast<std::size_t>(a->Len)));
-    EXPECT_EQ(found->Clue, RiddleOf(puzzle.EntryText()(*a)));
+    EXPECT_EQ(found->ClueX, p->Clue.X);
+    EXPECT_EQ(found->ClueY, p->Clue.Y);
+    EXPECT_EQ(found->Word, p->Letters());
+    EXPECT_EQ(found->Clue, RiddleOf(puzzle.EntryText()(*p)));
   }
   // The file is JSON of ipuz version 2 in UTF-8: a crossword, then an
   // arrowword, its clues in the blocks, each clue only with the keys the

@@ -95,7 +95,7 @@ protected:
     out.write(bytes.data(), static_cast<qint64>(bytes.size()));
   }
   TRenderInput Input() const {
-    return {prepared->M(), look, WordListEntryText(prepared->M(), prepared->Entries())};
+    return {prepared->Engine.PlaceList(), look, WordListEntryText(prepared->Entries())};
   }
   // Runs the steps at a viewport; one result per "state" and "screenshot".
   QJsonArray Play(int width, int height, const QJsonArray& steps, TNodeRun& run) {

@@ -40,7 +40,7 @@ protected:
   }
 
   void Render() {
-    const TRenderInput input{puzzle.Grid, look, puzzle.EntryText()};
+    const TRenderInput input{puzzle.Places, look, puzzle.EntryText()};
     reference = RenderPicture(input, {}, measure, kA, okBmp).Raster.convertToFormat(QImage::Format_RGB32);
     const QSize size = reference.size();
     TReadResult read;
@@ -106,16 +106,16 @@ protected:
       for (int y = 1; y <= puzzle.Grid.YMax; ++y) {
         const TCell& c = puzzle.Grid.Cell(x, y);
         if (c.Kind == ckLetter && static_cast<unsigned char>(c.Letter) > 32) cells.push_back({x, y});
-        if (c.Kind == ckLetter && c.Word) cells.push_back({c.ClueX, c.ClueY});
       }
+    for (const TPlace* place : FilledPlaces()) cells.push_back(place->Clue);
     return cells;
   }
 
-  std::vector<const TCell*> FilledAnchors() const {
-    std::vector<const TCell*> anchors;
-    for (int n = 1; n <= puzzle.Grid.PlaceCount; ++n)
-      if (puzzle.Grid.Anchor(n).Word) anchors.push_back(&puzzle.Grid.Anchor(n));
-    return anchors;
+  std::vector<const TPlace*> FilledPlaces() const {
+    std::vector<const TPlace*> filled;
+    for (const TPlace& place : puzzle.Places.Places)
+      if (place.Filled()) filled.push_back(&place);
+    return filled;
   }
 
   static QRect Inset(const TRect& r, int by) {
@@ -164,9 +164,9 @@ TEST_P(SurfaceSuite, BackgroundCellsStayEmpty) {
 
 TEST_P(SurfaceSuite, ArrowsLeadToTheFirstLetters) {
   SKIP_WITHOUT_READER();
-  for (const TCell* anchor : FilledAnchors()) {
-    SCOPED_TRACE(::testing::Message() << "place at " << anchor->StartX << "," << anchor->StartY);
-    const TArrow arrow = ArrowOf(*anchor, kA);
+  for (const TPlace* place : FilledPlaces()) {
+    SCOPED_TRACE(::testing::Message() << "place at " << place->Start.X << "," << place->Start.Y);
+    const TArrow arrow = ArrowOf(*place, kA);
     EXPECT_TRUE(InkNear(image, {arrow.Point.X, arrow.Point.Y}, 1)) << "arrow point";
     if (arrow.BendEnd) {
       const QPoint middle((arrow.Point.X + arrow.BendEnd->X) / 2, (arrow.Point.Y + arrow.BendEnd->Y) / 2);
@@ -216,16 +216,16 @@ TEST_P(SurfaceSuite, RiddlesFillTheirClueCellsAlike) {
   SKIP_WITHOUT_READER();
   ShowTextOnly();
   const TCellGeometry g = CellGeometryOf(kA);
-  for (const TCell* anchor : FilledAnchors()) {
-    SCOPED_TRACE(::testing::Message() << "clue at " << anchor->ClueX << "," << anchor->ClueY);
+  for (const TPlace* place : FilledPlaces()) {
+    SCOPED_TRACE(::testing::Message() << "clue at " << place->Clue.X << "," << place->Clue.Y);
     if (IsScript()) {
-      const TScriptText* text = ScriptTextIn(g.CellSquare(anchor->ClueX, anchor->ClueY));
+      const TScriptText* text = ScriptTextIn(g.CellSquare(place->Clue.X, place->Clue.Y));
       ASSERT_NE(text, nullptr);
-      EXPECT_EQ(text->Text, RiddleOf(puzzle.EntryText()(*anchor)));
+      EXPECT_EQ(text->Text, RiddleOf(puzzle.EntryText()(*place)));
       continue;
     }
     if (!ShowsGlyphs()) continue;
-    const QRect region = Inset(g.CellSquare(anchor->ClueX, anchor->ClueY), 3);
+    const QRect region = Inset(g.CellSquare(place->Clue.X, place->Clue.Y), 3);
     const QRect expected = InkBox(reference, region);
     const QRect seen = InkBox(image, region);
     ASSERT_FALSE(expected.isEmpty());
@@ -250,8 +250,8 @@ TEST_P(SurfaceSuite, TheLinesAgreeWithOurBitmap) {
   for (int x = 1; x <= puzzle.Grid.XMax; ++x)
     for (int y = 1; y <= puzzle.Grid.YMax; ++y) ignored.push_back(Inset(g.CellSquare(x, y), 3));
   if (IsScript())
-    for (const TCell* anchor : FilledAnchors())
-      for (const TPoint& p : ArrowOf(*anchor, kA).Head) ignored.push_back(QRect(p.X - 6, p.Y - 6, 13, 13));
+    for (const TPlace* place : FilledPlaces())
+      for (const TPoint& p : ArrowOf(*place, kA).Head) ignored.push_back(QRect(p.X - 6, p.Y - 6, 13, 13));
   auto counted = [&](int x, int y) {
     for (const QRect& r : ignored)
       if (r.contains(x, y)) return false;
