@@ -139,7 +139,7 @@ public:
   // Releases a's word and candidates.
   void Unfill(TCell& a);
   // a's cursor names no word any more (its word's used mark is the
-  // caller's): Cands, CandIdx and Word together.
+  // caller's).
   void ReleaseCursor(TCell& a);
   // Unfills the places above number a, from FillPos down.
   void UnfillTo(int a);
@@ -180,9 +180,6 @@ public:
 
   void SetClock(TClock clock) { clock_ = std::move(clock); }
   double Now() const { return clock_(); }
-
-  // The vocabulary index of the word in place n, or -1.
-  int PlacedWord(int place) const { return model_.PlacedWordIndex(model_.Anchor(place)); }
 
   // ---- The read side -------------------------------------------------------
   // The cells and places as the last build run (or grid preparation) left

@@ -118,23 +118,19 @@ private:
     if (complete_) CheckWord(name, a, dx, dy);
   }
 
-  // In any state, stopped builds too: the anchor's word is the one its
-  // candidate cursor names, and that word is marked used.
+  // In any state, stopped builds too: the word the anchor's candidate
+  // cursor names is marked used, so no other place can take it.
   void CheckCursor(const std::string& name, const TCell& a) {
     const int w = m_.PlacedWordIndex(a);
-    if ((a.Word != nullptr) != (w >= 0)) {
-      Fail(name + ": its word and its candidate cursor disagree");
-      return;
-    }
     if (w < 0) return;
-    if (static_cast<std::size_t>(w) >= m_.WordTexts.size() || a.Word != &m_.WordTexts[static_cast<std::size_t>(w)])
-      Fail(name + ": its word text is not entry " + std::to_string(w));
+    if (static_cast<std::size_t>(w) >= m_.WordFlags.size())
+      Fail(name + " holds word index " + std::to_string(w));
     else if (!m_.WordFlags[static_cast<std::size_t>(w)].Used)
       Fail(name + ": its word is not marked used");
   }
 
   void CheckWord(const std::string& name, const TCell& a, int dx, int dy) {
-    if (a.Word == nullptr || a.Cands == kNoNode) {
+    if (a.Cands == kNoNode) {
       Fail(name + " holds no word");
       return;
     }

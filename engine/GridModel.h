@@ -115,8 +115,8 @@ struct TCell {
   std::int32_t StartX = 0;     // anchor: the place's first letter
   std::int32_t StartY = 0;
   TNodeRef Cands = kNoNode;    // anchor: its candidates (Lookups slot / tree node), kNoNode: none
-  std::int32_t CandIdx = 0;    // anchor: current candidate (its rank / position among Cands' children)
-  const TWordText* Word = nullptr;  // anchor: the word placed in the place; null exactly while Cands is kNoNode
+  std::int32_t CandIdx = 0;    // anchor: current candidate (its rank / position among Cands' children),
+                               // the word placed in the place (PlacedWordIndex) while Cands is set
   char Letter = 0;             // letter shown in the cell, 0 = none
   std::int32_t CellX = 0;      // the cell's own column and row
   std::int32_t CellY = 0;

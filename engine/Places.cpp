@@ -200,7 +200,6 @@ void TEngine::ClearPlace(TCell& a) {
     clue.HPlace = 0;
     clue.VPlace = 0;
     clue.BackLink = 0;
-    clue.Word = nullptr;
     NoteFreed(clue);
   }
   int x = a.StartX;

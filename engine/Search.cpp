@@ -196,16 +196,15 @@ bool TEngine::NextTreeCandidate(TCell& a) {
 void TEngine::PlaceWord(TCell& a, int w) {
   TGridModel& m = model_;
   m.WordFlags[w].Used = true;
-  a.Word = &m.WordTexts[w];
+  const TWordText& word = m.WordTexts[w];
   int x = a.StartX;
   int y = a.StartY;
-  for (int i = 0; i < a.Len; ++i, Step(a, x, y, +1)) CellAt(x, y).Letter = a.Word->Chars[i];
+  for (int i = 0; i < a.Len; ++i, Step(a, x, y, +1)) CellAt(x, y).Letter = word.Chars[i];
 }
 
 void TEngine::ReleaseCursor(TCell& a) {
   a.Cands = kNoNode;
   a.CandIdx = 0;
-  a.Word = nullptr;
 }
 
 void TEngine::Unfill(TCell& a) {

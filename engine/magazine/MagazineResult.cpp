@@ -151,7 +151,6 @@ void TMagazineBuilder::WriteModel(TGridModel& m) {
       if (other > 0 && other < n) a.CrossMask |= 1 << (slot.Len - 1 - k);
     }
     RecordWord(m, *words_, a, w, fill_.RankOf(s));
-    a.Word = &m.WordTexts[static_cast<std::size_t>(w)];
     m.WordFlags[static_cast<std::size_t>(w)].Used = true;
     if (slot.Len <= 25) m.WordsLeft[slot.Len]--;
   }

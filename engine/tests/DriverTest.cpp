@@ -118,7 +118,7 @@ TEST_F(TDriver, UsedMarksAreExactlyTheCheckedWordsOfTheGrid) {
   THeadlessHost host;
   ASSERT_EQ(f.Engine.StepIt(fmFast, host), TBuildOutcome::boComplete);
   std::set<int> placed;
-  for (int p = 1; p <= m.PlaceCount; ++p) placed.insert(f.Engine.PlacedWord(p));
+  for (const TPlace& place : f.Engine.PlaceList().Places) placed.insert(place.Entry);
   f.Engine.DisableUsedMarks(f.List);
   for (std::size_t i = 0; i < f.List.Count(); ++i)
     EXPECT_EQ(f.List[i].Used, placed.count(static_cast<int>(i)) == 1) << i;

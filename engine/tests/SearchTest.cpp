@@ -31,7 +31,8 @@ struct TSearch : ::testing::Test {
   }
   std::string WordOf(int place) {
     const TCell& a = m.Anchor(place);
-    return a.Word ? std::string(a.Word->Chars, static_cast<std::size_t>(a.Len)) : "";
+    const int w = m.PlacedWordIndex(a);
+    return w >= 0 ? std::string(m.WordTexts[static_cast<std::size_t>(w)].Chars, static_cast<std::size_t>(a.Len)) : "";
   }
 };
 
@@ -63,7 +64,7 @@ TEST_F(TSearch, FirstPlaceAsksForAnyWordEvenWhenExtendedBackward) {
   EXPECT_FALSE(m.WordFlags[3].Used);
   // Out of candidates, the place holds no word: its anchor no longer names
   // the one it let go (which another place may now take).
-  EXPECT_EQ(m.Anchor(2).Word, nullptr);
+  EXPECT_EQ(m.PlacedWordIndex(m.Anchor(2)), -1);
   EXPECT_EQ(WordOf(2), "");
 }
 

@@ -22,9 +22,9 @@ void TPuzzle::Relist() {
     const TCell& a = Grid.Anchor(n);
     TPlace place{n, {a.StartX, a.StartY}, a.Across, a.Len, {a.ClueX, a.ClueY},
                  CluePositionOf(a.ClueX - a.StartX, a.ClueY - a.StartY, a.Across)};
-    if (a.Word != nullptr) {
+    if (a.Cands != kNoNode) {
       place.Entry = a.CandIdx;
-      place.Word = *a.Word;
+      place.Word = Grid.WordTexts[static_cast<std::size_t>(a.CandIdx)];
       Places.DrawingOrder.push_back(n - 1);
     }
     Places.Places.push_back(place);
@@ -96,7 +96,6 @@ TPuzzle MakePuzzle(int cols, int rows, const std::vector<TPlaceLayout>& places) 
     if (layout.Filled) {
       anchor->Cands = 0;  // stands for a letter-tree node; the entry is CandIdx
       anchor->CandIdx = entry;
-      anchor->Word = &g.WordTexts[static_cast<std::size_t>(entry)];
       g.WordFlags[static_cast<std::size_t>(entry)].Used = true;
     }
   }

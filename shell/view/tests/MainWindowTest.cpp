@@ -139,7 +139,7 @@ TEST_F(MainWindowTest, AfterABuildTheListShowsTheWordsOfTheGridGreyedAndChecked)
   ASSERT_TRUE(Complete());
   const TEngine& engine = shell().Scheme()->Engine;
   std::set<int> placed;
-  for (int place = 1; place <= engine.Model().PlaceCount; ++place) placed.insert(engine.PlacedWord(place));
+  for (const TPlace& place : engine.PlaceList().Places) placed.insert(place.Entry);
   ASSERT_FALSE(placed.empty());
 
   TVocabularyModel* model = main.VocabularyWindow()->Model();
