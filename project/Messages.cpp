@@ -85,6 +85,7 @@ const TMessageTable& DefaultMessages() {
       WL_TR("Messages", "Cannot write file \"%s\": its picture could not be drawn whole (%s)"),
       WL_TR("Messages", "The program cannot close while a build runs. Stop the build and exit?"),
       WL_TR("Messages", "The program cannot close while the vocabulary is being prepared. Exit when it is ready?"),
+      WL_TR("Messages", "Cannot write file \"%s\": there is no finished scanword to solve; build one first"),
   };
   return table;
 }

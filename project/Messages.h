@@ -10,7 +10,7 @@ namespace wl {
 
 // The program's eleven texts keep their indices; texts added later follow
 // them.
-constexpr int kMessageCount = 54;
+constexpr int kMessageCount = 55;
 using TMessageTable = std::array<std::string, kMessageCount>;
 
 enum TMessageIndex {
@@ -68,6 +68,7 @@ enum TMessageIndex {
   msgPictureIncomplete = 51,    // a picture whose drawing failed part way, not exported
   msgStopBuildToExit = 52,      // Exit while a build runs
   msgExitAfterPreparation = 53, // Exit while the vocabulary is prepared
+  msgNoFinishedPuzzle = 54,     // an exchange file asked for without a finished scanword
 };
 
 const TMessageTable& DefaultMessages();

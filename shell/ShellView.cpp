@@ -129,6 +129,8 @@ void TShell::Export() {
   const auto kind = static_cast<TOutputKind>(
       std::clamp(exportDialog_.FilterIndex, 1, static_cast<int>(std::size(kOutputKinds))));
   exportDialog_.DefaultExt = KindExtension(kind);
+  if (KindRow(kind).FinishedOnly && !project_->HasResult())
+    throw TFileError(FormatMessage(Message(msgNoFinishedPuzzle), {exportDialog_.FileName}));
   if (outputKind_ != kind) {
     if (preview_) DestroyDocument(TDocumentKind::dkPreview);
     outputKind_ = kind;

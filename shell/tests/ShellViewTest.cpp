@@ -129,6 +129,21 @@ TEST(ShellView, ExportChangingTheKindClosesAndReopensThePreview) {
   EXPECT_EQ(f.ui.Dialogs.back().DefaultExt, "bmp");
 }
 
+TEST(ShellView, AnExchangeFileNeedsAFinishedScanword) {
+  TPreviewFixture f;
+  f.shell.Execute(C::ResetAction);  // the grid anew, not built
+  for (const int kind : {okIpuz, okJpz, okHtml}) {
+    const std::filesystem::path file = f.dir / (std::string("p.") + KindExtension(static_cast<TOutputKind>(kind)));
+    f.ui.SaveNames.push_back(StoredPath(file));
+    f.ui.SaveFilterIndexes.push_back(kind);
+    f.ui.Errors.clear();
+    EXPECT_FALSE(f.shell.Execute(C::FileExport));
+    ASSERT_EQ(f.ui.Errors.size(), 1u);
+    EXPECT_NE(f.ui.Errors[0].find(file.filename().string()), std::string::npos) << f.ui.Errors[0];
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
+}
+
 TEST(ShellView, ScriptExportAsksTheVersionAndWritesItEvenWhenCancelled) {
   TPreviewFixture f;
   f.ui.SaveNames.push_back(StoredPath(f.dir / "puzzle.csc"));

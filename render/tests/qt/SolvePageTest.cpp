@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -156,7 +157,7 @@ TEST_F(SolvePage, TypingCheckingKeepingAndRevealing) {
   // wrong, erased with Backspace and typed again.
   QString wrongB = answerB;
   wrongB[1] = answerB[1] == QChar(u'Ы') ? QChar(u'Ь') : QChar(u'Ы');
-  const QString shot = dir.filePath("desktop.png");
+  const QString shot = dir.filePath("desktop.png"), printed = dir.filePath("printed.pdf");
   const std::size_t next = static_cast<std::size_t>(&*a - &puzzle.Clues.front()) + 1;
   TNodeRun run;
   const QJsonArray seen = Play(1280, 900,
@@ -165,7 +166,8 @@ TEST_F(SolvePage, TypingCheckingKeepingAndRevealing) {
                                 Button("check"), Do("state"), Do("load"), Do("state"),
                                 QJsonObject{{"do", "click"}, {"x", a->StartX}, {"y", a->StartY}},
                                 Key(a->Across ? "ArrowRight" : "ArrowDown"), Do("state"), Button("reveal"),
-                                Key("Escape"), Do("state"), QJsonObject{{"do", "screenshot"}, {"file", shot}}},
+                                Key("Escape"), Do("state"), QJsonObject{{"do", "screenshot"}, {"file", shot}},
+                                QJsonObject{{"do", "print"}, {"file", printed}}},
                                run);
   WL_REQUIRE_NODE_RUN(run);
   if (std::getenv("WORDLOOM_KEEP_PAGE")) dir.setAutoRemove(false);
@@ -211,6 +213,21 @@ TEST_F(SolvePage, TypingCheckingKeepingAndRevealing) {
                          static_cast<int>(cell));
       EXPECT_EQ(ShadeOf(screen, theirs, look), ShadeOf(bmp, ours, look)) << "cell " << x << "," << y;
     }
+
+  // It prints as the puzzle: the grid with its riddles on one page, none
+  // of the page's buttons.
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {printed, "-"});
+  if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+    GTEST_SKIP() << "pdftotext is not installed (Debian package poppler-utils)";
+  const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+  EXPECT_EQ(text.count('\f'), 1) << "one page";
+  // (A riddle set in a tight cell may break a word, so most, not all.)
+  const auto found = std::count_if(puzzle.Clues.begin(), puzzle.Clues.end(), [&](const TExchangeClue& c) {
+    return text.contains(U(c.Text).section(' ', 0, 0));
+  });
+  EXPECT_GE(found * 10, static_cast<long>(puzzle.Clues.size()) * 9) << found << " of " << puzzle.Clues.size();
+  EXPECT_FALSE(text.contains(QString::fromUtf8("Проверить")));
 }
 
 TEST_F(SolvePage, APhoneSizedScreenScrollsTheGridAndStillPlays) {

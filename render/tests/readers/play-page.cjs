@@ -11,6 +11,7 @@
 //       { "do": "state" }                     the cells: letters and marks
 //       { "do": "screenshot", "file": "shot.png" }  of the whole page, and the
 //                                             board's place on it
+//       { "do": "print", "file": "page.pdf" } the page printed on A4
 //   ] }
 //   node play-page.cjs BROWSER PAGE.html STEPS.json
 'use strict';
@@ -170,6 +171,9 @@ async function main() {
         const { data } = await send('Page.captureScreenshot', { format: 'png', captureBeyondViewport: true, clip });
         fs.writeFileSync(s.file, Buffer.from(data, 'base64'));
         results.push(place);
+      } else if (s.do === 'print') {
+        const { data } = await send('Page.printToPDF', { paperWidth: 8.27, paperHeight: 11.69, printBackground: true });
+        fs.writeFileSync(s.file, Buffer.from(data, 'base64'));
       } else {
         throw new Error(`unknown step ${JSON.stringify(s)}`);
       }

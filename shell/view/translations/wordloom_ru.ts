@@ -561,6 +561,10 @@
         <source>The program cannot close while the vocabulary is being prepared. Exit when it is ready?</source>
         <translation>Программу нельзя закрыть, пока готовится словарь. Выйти, когда он будет готов?</translation>
     </message>
+    <message>
+        <source>Cannot write file &quot;%s&quot;: there is no finished scanword to solve; build one first</source>
+        <translation>Не удаётся записать файл «%s»: нет готового сканворда для решения; сначала постройте его</translation>
+    </message>
 </context>
 <context>
     <name>QtText</name>
