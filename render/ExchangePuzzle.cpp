@@ -74,4 +74,13 @@ TExchangePuzzle ExchangePuzzleOf(const TRenderInput& input) {
   return puzzle;
 }
 
+bool HasCyrillicLetters(const TExchangePuzzle& puzzle) {
+  // Windows-1251 letters from 0xC0 on are the Russian alphabet (Ё and ё
+  // stand apart).
+  return std::any_of(puzzle.Cells.begin(), puzzle.Cells.end(), [](const TExchangeCell& cell) {
+    const auto c = static_cast<unsigned char>(cell.Letter);
+    return cell.Kind == ekLetter && (c >= 0xC0 || c == 0xA8 || c == 0xB8);
+  });
+}
+
 }  // namespace wl

@@ -64,4 +64,7 @@ struct TExchangePuzzle {
 // The puzzle of input's grid; the grid exists.
 TExchangePuzzle ExchangePuzzleOf(const TRenderInput& input);
 
+// The answers are Russian (the files' own texts then are too).
+bool HasCyrillicLetters(const TExchangePuzzle& puzzle);
+
 }  // namespace wl

@@ -76,15 +76,23 @@ std::string Head(const TExchangeClue& c) {
   return JsonString(points);
 }
 
+// An arrowhead is an outline, filled like a letter cell, or solid.
+std::string ArrowFill(const TAppearance& look) {
+  switch (look.ArrowStyle) {
+    case asOutline: return JsonString("none");
+    case asFilled: return Colour(look.AnswerBrush);
+    case asSolid: return Colour(look.ArrowColor);
+  }
+  return JsonString("none");
+}
+
 std::string LookJson(const TAppearance& look) {
-  const char* fill = look.ArrowStyle == asOutline ? "\"none\"" : nullptr;
   return "{\"background\":" + Colour(look.BackgroundBrush) + ",\"cellBrush\":" + Colour(look.AnswerBrush) +
          ",\"cellPen\":" + Colour(look.AnswerPen) + ",\"clueBrush\":" + Colour(look.RiddleBrush) +
          ",\"cluePen\":" + Colour(look.RiddlePen) + ",\"clueInk\":" + Colour(look.RiddleColor) +
          ",\"clueFont\":" + Text(look.RiddleFont) + ",\"letterFont\":" + Text(look.AnswerFont) +
          ",\"rounded\":" + (look.CellStyle == csRounded ? "true" : "false") + ",\"arrow\":" + Colour(look.ArrowColor) +
-         ",\"arrowFill\":" +
-         (fill ? std::string(fill) : Colour(look.ArrowStyle == asFilled ? look.AnswerBrush : look.ArrowColor)) + "}";
+         ",\"arrowFill\":" + ArrowFill(look) + "}";
 }
 
 // Names the puzzle in the browser's storage: the same puzzle keeps its
@@ -101,15 +109,9 @@ std::string PuzzleId(const TExchangePuzzle& p) {
   return text;
 }
 
-bool IsCyrillic(const TExchangePuzzle& p) {
-  for (const TExchangeCell& cell : p.Cells)
-    if (cell.Kind == ekLetter && static_cast<unsigned char>(cell.Letter) >= 0xC0) return true;
-  return false;
-}
-
 std::string PuzzleJson(const TExchangePuzzle& p, const TAppearance& look, const std::string& title,
                        const std::string& author) {
-  std::string json = "{\"id\":" + JsonString(PuzzleId(p)) + ",\"lang\":" + (IsCyrillic(p) ? "\"ru\"" : "\"en\"") +
+  std::string json = "{\"id\":" + JsonString(PuzzleId(p)) + ",\"lang\":" + (HasCyrillicLetters(p) ? "\"ru\"" : "\"en\"") +
                      ",\"title\":" + Text(title) + ",\"author\":" + Text(author) +
                      ",\"width\":" + std::to_string(p.Width) + ",\"height\":" + std::to_string(p.Height) +
                      ",\"unit\":" + std::to_string(kNominalCellSize) + ",\"look\":" + LookJson(look) + ",\"grid\":[";
@@ -140,7 +142,7 @@ std::string HtmlPageBytes(const TRenderInput& input, const std::string& title, c
   const std::string_view page(reinterpret_cast<const char*>(kSolvePageHtmlBytes), kSolvePageHtmlSize);
   const std::string_view script(reinterpret_cast<const char*>(kSolvePageJsBytes), kSolvePageJsSize);
   const std::pair<std::string_view, std::string> fills[] = {
-      {"@LANG@", IsCyrillic(p) ? "ru" : "en"},
+      {"@LANG@", HasCyrillicLetters(p) ? "ru" : "en"},
       {"@TITLE@", MarkupText(title)},
       {"@PUZZLE@", PuzzleJson(p, input.Look, title, author)},
       {"@SCRIPT@", std::string(script)},

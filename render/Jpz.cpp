@@ -35,7 +35,8 @@ std::string JpzBytes(const TRenderInput& input, const std::string& title, const 
   std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   xml += "<crossword-compiler-applet xmlns=\"http://crossword.info/xml/crossword-compiler\">\n";
   xml += "<applet-settings cursor-color=\"#00B100\" selected-cells-color=\"#80FF80\">\n"
-         "<completion only-if-correct=\"true\">" + MarkupText(Utf8ToCp1251("Сканворд решён!")) + "</completion>\n"
+         "<completion only-if-correct=\"true\">" +
+         MarkupText(HasCyrillicLetters(p) ? Utf8ToCp1251("Сканворд решён!") : "Solved!") + "</completion>\n"
          "<actions buttons-layout=\"left\"><reveal-word label=\"Reveal Word\"/><reveal-letter label=\"Reveal Letter\"/>"
          "<check label=\"Check\"/><solution label=\"Solution\"/><pencil label=\"Pencil\"/></actions>\n"
          "</applet-settings>\n";

@@ -15,9 +15,9 @@
 
 #include <functional>
 
-#include "EngineFixture.h"
 #include "Ipuz.h"
 #include "Jpz.h"
+#include "MagazinePuzzle.h"
 #include "NodeRun.h"
 #include "PrintDocuments.h"
 #include "PuzzleFixture.h"
@@ -205,25 +205,16 @@ TEST(ExchangeReaders, JpzOfHandMadePuzzles) {
   }
 }
 
-// A 20 x 20 magazine puzzle from the built-in vocabulary: every run of
-// letters an answer, many double clue cells.
+// A 20 x 20 magazine puzzle: every run of letters an answer, many double
+// clue cells.
 class MagazinePuzzle : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    prepared = new test::TEngineFixture;
-    prepared->Settings.SetGridCols(20);
-    prepared->Settings.SetGridRows(20);
-    prepared->PrepareBuiltin();
-    ASSERT_EQ(prepared->Build(0, fmMagazine), TBuildOutcome::boComplete) << prepared->Engine.ProgressText();
+  void SetUp() override {
+    ASSERT_EQ(built.Outcome, TBuildOutcome::boComplete) << built.Fixture.Engine.ProgressText();
   }
-  static void TearDownTestSuite() {
-    delete prepared;
-    prepared = nullptr;
-  }
-  TRenderInput Input() const { return {prepared->Engine.PlaceList(), kLook, WordListEntryText(prepared->Entries())}; }
-  static test::TEngineFixture* prepared;
+  TRenderInput Input() const { return {built.Places(), kLook, built.EntryText()}; }
+  const testing::TBuiltPuzzle& built = testing::MagazinePuzzle20();
 };
-test::TEngineFixture* MagazinePuzzle::prepared = nullptr;
 
 TEST_F(MagazinePuzzle, IpuzReadsAsTheGrid) { CheckIpuz(Input(), true); }
 TEST_F(MagazinePuzzle, JpzReadsAsTheGrid) { CheckJpz(Input()); }

@@ -20,9 +20,9 @@
 
 #include <map>
 
-#include "EngineFixture.h"
 #include "ExchangePuzzle.h"
 #include "HtmlPage.h"
+#include "MagazinePuzzle.h"
 #include "NodeRun.h"
 #include "PictureExport.h"
 #include "QtTextMeasure.h"
@@ -73,18 +73,8 @@ TCellShade ShadeOf(const QImage& image, const QRect& square, const TAppearance& 
 
 class SolvePage : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    prepared = new test::TEngineFixture;
-    prepared->Settings.SetGridCols(20);
-    prepared->Settings.SetGridRows(20);
-    prepared->PrepareBuiltin();
-    ASSERT_EQ(prepared->Build(0, fmMagazine), TBuildOutcome::boComplete) << prepared->Engine.ProgressText();
-  }
-  static void TearDownTestSuite() {
-    delete prepared;
-    prepared = nullptr;
-  }
   void SetUp() override {
+    ASSERT_EQ(built.Outcome, TBuildOutcome::boComplete) << built.Fixture.Engine.ProgressText();
     browser = QStandardPaths::findExecutable("chromium");
     if (browser.isEmpty()) browser = QStandardPaths::findExecutable("chromium-browser");
     if (browser.isEmpty()) GTEST_SKIP() << "no browser installed (Debian package chromium)";
@@ -95,9 +85,7 @@ protected:
     const std::string bytes = HtmlPageBytes(Input(), Utf8ToCp1251("Сканворд"), "Wordloom");
     out.write(bytes.data(), static_cast<qint64>(bytes.size()));
   }
-  TRenderInput Input() const {
-    return {prepared->Engine.PlaceList(), look, WordListEntryText(prepared->Entries())};
-  }
+  TRenderInput Input() const { return {built.Places(), look, built.EntryText()}; }
   // Runs the steps at a viewport; one result per "state" and "screenshot".
   QJsonArray Play(int width, int height, const QJsonArray& steps, TNodeRun& run) {
     const QString file = dir.filePath("steps.json");
@@ -141,13 +129,12 @@ protected:
     return {&a, nullptr};
   }
 
-  static test::TEngineFixture* prepared;
+  const testing::TBuiltPuzzle& built = testing::MagazinePuzzle20();
   TAppearance look = DistinctLook();
   TExchangePuzzle puzzle;
   QTemporaryDir dir{QDir::tempPath() + "/wl-solve-page-XXXXXX"};
   QString browser, page;
 };
-test::TEngineFixture* SolvePage::prepared = nullptr;
 
 TEST_F(SolvePage, TypingCheckingKeepingAndRevealing) {
   const auto [a, b] = TwoApart();

@@ -1,0 +1,21 @@
+#pragma once
+// A 20 x 20 magazine puzzle from the built-in vocabulary, the size a
+// publisher puts online, built once per test process for the exchange
+// kinds' tests.
+
+#include "EngineFixture.h"
+#include "Renderer.h"
+
+namespace wl::testing {
+
+struct TBuiltPuzzle {
+  test::TEngineFixture Fixture;
+  TBuildOutcome Outcome = TBuildOutcome::boStopped;
+
+  const TPlaceList& Places() const { return Fixture.Engine.PlaceList(); }
+  TEntryTextOf EntryText() const { return WordListEntryText(Fixture.Entries()); }
+};
+
+const TBuiltPuzzle& MagazinePuzzle20();
+
+}  // namespace wl::testing
