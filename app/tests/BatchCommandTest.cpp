@@ -11,6 +11,7 @@
 #include "ProgramRun.h"
 #include "SmallProjects.h"
 #include "Text1251.h"
+#include "WellFormed.h"
 
 namespace wl::test {
 namespace {
@@ -26,7 +27,10 @@ struct TBatchCommandFixture : ::testing::Test {
     fs::remove_all(dir);
     fs::create_directories(dir / "own");
   }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override {
+    EXPECT_EQ(ReaderComplaintsIn(dir), "") << "an exported file is not what it claims";
+    fs::remove_all(dir);
+  }
 
   std::string Project(const std::string& name) const { return (dir / name).string(); }
 

@@ -23,6 +23,7 @@
 #include "ProgramRun.h"
 #include "SmallProjects.h"
 #include "Text1251.h"
+#include "WellFormed.h"
 
 namespace wl::test {
 namespace {
@@ -38,7 +39,10 @@ protected:
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    EXPECT_EQ(ReaderComplaintsIn(dir_), "") << "an exported file is not what it claims";
+    fs::remove_all(dir_);
+  }
 
   TRun Run(const std::vector<std::string>& arguments, const fs::path& cwd = {},
            const std::function<void()>& inChild = {}) const {

@@ -1,5 +1,6 @@
 # Runs "wordloom build --export" end to end. Arguments (-D):
 #   PROGRAM   the wordloom executable
+#   WELL_FORMED  the program that puts every file written to its reader (tests/readers)
 #   WORK      a scratch directory, emptied first
 #   MODE      kinds | results | missing | format | wrap | magazine | print | variant
 cmake_minimum_required(VERSION 3.25)
@@ -130,4 +131,10 @@ elseif(MODE STREQUAL "wrap")
   endif()
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
+endif()
+
+# Whatever the mode wrote reads as what it claims.
+execute_process(COMMAND ${WELL_FORMED} ${WORK} ERROR_VARIABLE complaints RESULT_VARIABLE bad)
+if(NOT bad EQUAL 0)
+  message(FATAL_ERROR "files that are not what they claim:\n${complaints}")
 endif()

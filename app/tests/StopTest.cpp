@@ -11,6 +11,8 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -18,12 +20,23 @@
 
 #include "ProgramRun.h"
 #include "SmallProjects.h"
+#include "WellFormed.h"
 
 namespace wl::test {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+
+// Whether the process's main thread holds SIGHUP, SIGINT and SIGTERM, as
+// the program does from the start of main on ("SigBlk" of /proc/PID/status).
+bool HoldsStopSignals(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  const unsigned long long stops = (1ull << (SIGHUP - 1)) | (1ull << (SIGINT - 1)) | (1ull << (SIGTERM - 1));
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("SigBlk:")) return (std::stoull(line.substr(7), nullptr, 16) & stops) == stops;
+  return false;
+}
 
 class Stop : public ::testing::Test {
 protected:
@@ -33,12 +46,22 @@ protected:
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "out");
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    // The files of a stopped run are complete.
+    EXPECT_EQ(ReaderComplaintsIn(dir_), "");
+    fs::remove_all(dir_);
+  }
 
-  // Runs the program, sends it signal after delay, and waits for its end.
+  // Runs the program, sends it signal once it holds the stop signals (on a
+  // busy machine its start can take long) and, then, ready() is true and
+  // delay has passed, and waits for its end.
   TRun RunAndSignal(const std::vector<std::string>& arguments, std::chrono::milliseconds delay, int signal,
-                    std::chrono::duration<double>* took = nullptr) const {
+                    std::chrono::duration<double>* took = nullptr,
+                    const std::function<bool()>& ready = [] { return true; }) const {
     const TStartedProgram program = StartProgram(arguments, dir_);
+    const auto waited = std::chrono::steady_clock::now();
+    while (!(HoldsStopSignals(program.Pid) && ready()) && std::chrono::steady_clock::now() - waited < 20s)
+      std::this_thread::sleep_for(5ms);
     std::this_thread::sleep_for(delay);
     const auto sent = std::chrono::steady_clock::now();
     kill(program.Pid, signal);
@@ -78,7 +101,7 @@ TEST_F(Stop, CtrlCIsHeardWhileTheVocabularyIsPrepared) {
     std::vector<std::string> arguments = c.Command;
     arguments.insert(arguments.end(), vocabulary.begin(), vocabulary.end());
     std::chrono::duration<double> took{};
-    const TRun run = RunAndSignal(arguments, 1500ms, SIGINT, &took);
+    const TRun run = RunAndSignal(arguments, 1000ms, SIGINT, &took);
     EXPECT_EQ(run.Status, 128 + SIGINT) << run.Err;
     EXPECT_LT(took.count(), 10.0) << "the preparation went on";
     if (c.Says) {
@@ -89,7 +112,7 @@ TEST_F(Stop, CtrlCIsHeardWhileTheVocabularyIsPrepared) {
 
 TEST_F(Stop, CtrlCDuringABuildSaysItWasStopped) {
   // A 40 x 40 magazine grid from the built-in vocabulary searches for long.
-  const TRun run = RunAndSignal({"build", "--rows", "40", "--cols", "40", "--magazine"}, 1500ms, SIGINT);
+  const TRun run = RunAndSignal({"build", "--rows", "40", "--cols", "40", "--magazine"}, 1000ms, SIGINT);
   EXPECT_EQ(run.Status, 128 + SIGINT) << run.Err;
   EXPECT_NE(run.Err.find("The build was stopped."), std::string::npos) << run.Err;
   EXPECT_EQ(run.Err.find("I can not build"), std::string::npos) << run.Err;
@@ -104,10 +127,11 @@ TEST_F(Stop, AStopDuringExportsLeavesNoTemporaryFile) {
       SCOPED_TRACE(::testing::Message() << "signal " << signal << ", round " << round);
       fs::remove_all(dir_ / "out");
       fs::create_directories(dir_ / "out");
-      const auto delay = std::chrono::milliseconds(std::uniform_int_distribution<int>(150, 600)(random));
+      // Once the exports have begun.
+      const auto delay = std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 300)(random));
       const TRun run = RunAndSignal({"build", "--rows", "12", "--cols", "12", "--results", "200", "--export",
                                      (dir_ / "out").string(), "--formats", "pdf,svg,bmp,emf,ipuz"},
-                                    delay, signal);
+                                    delay, signal, nullptr, [&] { return !fs::is_empty(dir_ / "out"); });
       EXPECT_EQ(run.Status, 128 + signal) << run.Err;
       EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
     }

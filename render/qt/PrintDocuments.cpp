@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cassert>
 #include <exception>
+#include <iterator>
+#include <string_view>
 
 #include "CellGeometry.h"
 #include "QtTextMeasure.h"
@@ -26,6 +28,28 @@ void DrawPicture(QPainter& painter, const TRenderInput& input, const TTextMeasur
     DrawPreview(surface, input, a);
   } catch (const std::exception&) {
   }
+}
+
+// Characters XML 1.0 cannot hold, not even escaped: the control
+// characters but tab and the line ends. In UTF-8 each is a byte of its own,
+// never part of another character.
+bool IsNonXmlByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+}
+
+// UTF-8 text without the characters XML cannot hold (a control character a
+// clue brought along is drawn as nothing in any case).
+std::string XmlCharactersOnly(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::copy_if(utf8.begin(), utf8.end(), std::back_inserter(out), [](char c) { return !IsNonXmlByte(c); });
+  return out;
+}
+
+// Windows-1251 text as the character data of an XML element, in UTF-8.
+std::string XmlEscaped(std::string_view text) {
+  return XmlCharactersOnly(QtText(text).toHtmlEscaped().toStdString());
 }
 
 QSizeF PictureSize(const TRenderInput& input, int a) {
@@ -142,12 +166,18 @@ std::string SvgBytes(const TRenderInput& picture, const TTextMeasure& measure, i
   generator.setSize(QSize(size.Width, size.Height));
   generator.setViewBox(QRect(0, 0, size.Width, size.Height));
   generator.setResolution(96);
-  generator.setTitle(QtText(info.Title));
+  // No title through the generator, which writes it as it is ("Tom & Jerry"
+  // is no XML): ours goes in below, escaped.
   generator.setDescription(QStringLiteral("Wordloom scanword"));
   QPainter painter(&generator);
   DrawPicture(painter, picture, measure, a);
   painter.end();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  std::string svg = XmlCharactersOnly(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  const std::size_t root = svg.find("<svg");
+  const std::size_t afterRoot = root == std::string::npos ? root : svg.find('>', root);
+  assert(afterRoot != std::string::npos && "the generator writes an svg element");
+  svg.insert(afterRoot + 1, "\n<title>" + XmlEscaped(info.Title) + "</title>");
+  return svg;
 }
 
 }  // namespace wl

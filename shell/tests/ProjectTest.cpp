@@ -15,6 +15,7 @@
 #include "Project.h"
 #include "ShellUi.h"
 #include "Text1251.h"
+#include "WellFormed.h"
 
 namespace wl::test {
 namespace {
@@ -27,6 +28,8 @@ struct TProjectFixture {
     std::filesystem::create_directories(dir);
   }
   ~TProjectFixture() {
+    // Every file the test exported reads as what it claims.
+    EXPECT_EQ(ReaderComplaintsIn(dir), "");
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
   }

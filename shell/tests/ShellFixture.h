@@ -11,6 +11,7 @@
 #include "ProjectSettings.h"
 #include "Shell.h"
 #include "Text1251.h"
+#include "WellFormed.h"
 
 namespace wl::test {
 
@@ -22,6 +23,8 @@ struct TShellFixture {
     settings.SetExportDir(StoredPath(dir));
   }
   ~TShellFixture() {
+    // Every file the test exported reads as what it claims.
+    EXPECT_EQ(ReaderComplaintsIn(dir), "");
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
   }

@@ -22,6 +22,7 @@
 #include "PrintDocuments.h"
 #include "PuzzleFixture.h"
 #include "Text1251.h"
+#include "WellFormed.h"
 
 namespace wl {
 namespace {
@@ -121,6 +122,7 @@ void CheckReader(const QJsonObject& reader, const TExpected& e, const TReaderTra
 }
 
 QJsonObject ReadWithReaders(const char* kind, const std::string& bytes, TNodeRun& run) {
+  EXPECT_EQ(test::ReaderComplaint(bytes, kind), "");
   QTemporaryDir dir;
   const QString file = dir.filePath(QString("puzzle.") + kind);
   QFile out(file);

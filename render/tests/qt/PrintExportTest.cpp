@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPageSize>
+#include <QXmlStreamReader>
 
 #include "CellGeometry.h"
 #include "Ipuz.h"
@@ -17,6 +18,7 @@
 #include "QtTextMeasure.h"
 #include "ReadBack.h"
 #include "Text1251.h"
+#include "WellFormed.h"
 
 namespace wl {
 namespace {
@@ -37,13 +39,21 @@ protected:
     header.Page = TPageSetup{page, margin, layout};
     return header;
   }
+  // The file of a kind, which its independent reader takes without a complaint.
+  static std::string Readable(const std::string& bytes, TOutputKind kind) {
+    EXPECT_EQ(test::ReaderComplaint(bytes, KindExtension(kind)), "") << KindExtension(kind);
+    return bytes;
+  }
+  std::string Document(TOutputKind kind, const TRenderInput& input, const TScriptHeader& header, int a = 69) const {
+    return Readable(RenderPicture(input, header, measure, a, kind).Bytes, kind);
+  }
   std::string Pdf(TPdfPage page, int margin = 10) const {
-    return RenderPicture(Input(), Header(page, margin), measure, kNominalCellSize, okPdf).Bytes;
+    return Document(okPdf, Input(), Header(page, margin), kNominalCellSize);
   }
   std::string Variants(TOutputKind kind, TExportVariants variants, TKeyLayout layout, int index = 0) const {
     const auto files =
         RenderVariants(Input(), Header(pgA4, 10, layout), measure, kNominalCellSize, kind, variants);
-    return PictureFileBytes(files.at(static_cast<std::size_t>(index)).Picture);
+    return Readable(PictureFileBytes(files.at(static_cast<std::size_t>(index)).Picture), kind);
   }
   // "Pages: N" and "Page size: W x H pts" of pdfinfo.
   static std::string Info(const std::string& pdf, const char* field) {
@@ -124,11 +134,43 @@ TEST_F(PrintExport, PdfTextIsRealText) {
 }
 
 TEST_F(PrintExport, SvgTextIsRealText) {
-  const std::string svg = RenderPicture(Input(), Header(pgA4), measure, kNominalCellSize, okSvg).Bytes;
+  const std::string svg = Document(okSvg, Input(), Header(pgA4), kNominalCellSize);
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find(">животное<"), std::string::npos);
   EXPECT_NE(svg.find("<title>Сканворд</title>"), std::string::npos);
   EXPECT_NE(svg.find("width=\"414\""), std::string::npos);  // 6 cells of 69 pixels
+}
+
+// The text of the first element named name, as an XML reader reads it.
+std::string XmlElementText(const std::string& xml, const char* name) {
+  QXmlStreamReader reader(QByteArray::fromStdString(xml));
+  while (reader.readNextStartElement() || !reader.atEnd())
+    if (reader.isStartElement() && reader.name() == QLatin1String(name)) return reader.readElementText().toStdString();
+  return {};
+}
+
+TEST_F(PrintExport, EveryDocumentReadsWhateverItsTitleAndCluesHold) {
+  struct Row {
+    const char* Name;
+    const char* Title;  // UTF-8 here
+    std::string Clue;   // of КОТ
+    const char* TitleRead;
+  };
+  const Row rows[] = {
+      {"markup in the title", "Tom & Jerry <b>\"1\"</b> 'x'", "Домашнее животное", "Tom & Jerry <b>\"1\"</b> 'x'"},
+      {"control characters in the title", "Tom\x01 \x0B&\x1B Jerry", "Домашнее животное", "Tom & Jerry"},
+      // Text controls a project file or the word dialog may still bring in.
+      {"control characters in a clue", "Сканворд", "Домашнее\x0B живот\x0Cное\x1A & <кот>\x01",
+       "Сканворд"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Name);
+    puzzle.Entries[0] = Utf8ToCp1251("КОТ " + row.Clue);
+    TScriptHeader header = Header(pgA4);
+    header.ProjectName = Utf8ToCp1251(row.Title);
+    for (TOutputKind kind : {okSvg, okPdf, okIpuz}) Document(kind, Input(), header);
+    EXPECT_EQ(XmlElementText(Document(okSvg, Input(), header), "title"), row.TitleRead);
+  }
 }
 
 TEST_F(PrintExport, ThePuzzleLeavesTheLetterCellsEmptyAndTheKeyShowsThem) {
@@ -199,7 +241,7 @@ TEST_F(PrintExport, APdfOfBothHasTheKeyOnItsOwnPageOrUnderThePuzzle) {
 }
 
 TEST_F(PrintExport, IpuzReadsBackAsTheGridTheCluesAndTheWords) {
-  const std::string file = RenderPicture(Input(), Header(pgA4), measure, 69, okIpuz).Bytes;
+  const std::string file = Document(okIpuz, Input(), Header(pgA4));
   const TIpuzPuzzle read = ReadIpuz(file);
   EXPECT_EQ(read.Title, Utf8ToCp1251("Сканворд"));
   EXPECT_EQ(read.Author, Utf8ToCp1251("Автор"));

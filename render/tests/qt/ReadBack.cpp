@@ -7,7 +7,11 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
+
+#include "WellFormed.h"
 
 namespace wl::testing {
 namespace {
@@ -103,6 +107,8 @@ TReadResult ReadWithLibreOffice(const std::string& bytes, const char* extension,
 }
 
 TReadResult ReadPdf(const std::string& bytes, int resolution) {
+  // A file the reader draws in spite of its faults is still at fault.
+  EXPECT_EQ(test::ReaderComplaint(bytes, "pdf"), "");
   const QString pdftoppm = Tool("pdftoppm");
   if (pdftoppm.isEmpty()) return {std::nullopt, "pdftoppm is not installed (Debian package poppler-utils)"};
   QTemporaryDir dir;
@@ -117,6 +123,7 @@ TReadResult ReadPdf(const std::string& bytes, int resolution) {
 }
 
 TReadResult ReadSvg(const std::string& bytes, QSize size) {
+  EXPECT_EQ(test::ReaderComplaint(bytes, "svg"), "");
   const QString rsvg = Tool("rsvg-convert");
   if (rsvg.isEmpty()) return {std::nullopt, "rsvg-convert is not installed (Debian package librsvg2-bin)"};
   QTemporaryDir dir;

@@ -3,7 +3,9 @@
 // is not ours: Qt's BMP decoder, libwmf (wmf2gd) for WMF, emf2svg with
 // librsvg for EMF, LibreOffice (headless) for both metafiles, poppler
 // (pdftoppm) for PDF and librsvg for SVG. A CorelDraw script is read by a
-// small interpreter of its rectangle, curve and text commands.
+// small interpreter of its rectangle, curve and text commands. A PDF or SVG
+// read back must also satisfy the readers of WellFormed.h (a test failure
+// otherwise).
 
 #include <QImage>
 #include <QRect>

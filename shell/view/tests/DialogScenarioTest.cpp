@@ -25,6 +25,7 @@
 #include "BatchWindow.h"
 #include "EditWordDialog.h"
 #include "MainWindow.h"
+#include "WellFormed.h"
 #include "PictureWindow.h"
 #include "QtText.h"
 #include "Shell.h"
@@ -143,6 +144,8 @@ protected:
     TBatchContext batch;
     TBatchScope scope(main.Shell(), batch);
     main.Shell().Execute(C::FileClose1);
+    // Every file the test exported reads as what it claims.
+    EXPECT_EQ(test::ReaderComplaintsIn(dir), "");
     std::filesystem::remove_all(dir);
   }
   void NewAndBuild() {
