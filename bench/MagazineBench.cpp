@@ -84,11 +84,10 @@ struct TFigures {
 
 void Measure(const TEngine& engine, TFigures& f) {
   const TGridModel& m = engine.Model();
-  for (int p = 1; p <= m.PlaceCount; ++p) {
-    const TCell& a = m.Anchor(p);
+  for (const TPlace& place : engine.PlaceList().Places) {
     f.answers++;
-    f.letters += a.Len;
-    f.twoLetters += a.Len == 2;
+    f.letters += place.Len;
+    f.twoLetters += place.Len == 2;
   }
   for (int x = 1; x <= m.XMax; ++x)
     for (int y = 1; y <= m.YMax; ++y) {

@@ -26,6 +26,10 @@ TEngine::~TEngine() = default;
 
 TBuildOutcome TEngine::StepIt(TFillMode fillMode, TBuildHost& host) {
   TGridModel& m = model_;
+  // A magazine result has no anchors for the search to go on from: the
+  // other modes start again from the prepared grid.
+  if (!SearchesPlaceByPlace(m.FillMode) && SearchesPlaceByPlace(fillMode) && (m.PlaceCount != 0 || m.Complete))
+    ClearMagazineGrid();
   m.FillMode = fillMode;
   m.StepCount = 0;
   m.StartTime = Now();
@@ -34,16 +38,17 @@ TBuildOutcome TEngine::StepIt(TFillMode fillMode, TBuildHost& host) {
   host_ = &host;
   host.RunStarted(*this);
 
-  if (fillMode == fmMagazine)
-    MagazineRun();
-  else
+  if (SearchesPlaceByPlace(fillMode))
     SearchRun();
+  else
+    MagazineRun();
 
   const bool stopped = !running_;
   // A stopped run never counts as complete, even when it was stopped while
   // filling the last place (which leaves FillPos = PlaceCount).
   if (stopped && m.PlaceCount == m.FillPos) m.FillPos = m.PlaceCount > 0 ? 0 : 1;
-  ListPlaces(m, placeList_);
+  // Magazine mode has listed its places itself.
+  if (SearchesPlaceByPlace(fillMode)) ListPlaces(m, placeList_);
   host.ShowProgress(*this);
   running_ = false;
   host_ = nullptr;

@@ -192,7 +192,7 @@ private:
     if (a.Across) x += delta; else y += delta;
   }
   TCell& CellAt(int x, int y) { return model_.Cell(x, y); }
-  int KindAt(int x, int y) const { return model_.Cell(x, y).Kind; }
+  TCellKind KindAt(int x, int y) const { return model_.Cell(x, y).Kind; }
   // Raises result by the place numbers of a cell (BackjumpTarget).
   void RaiseBy(int& result, const TCell& cell) const;
   void Yield();

@@ -15,8 +15,9 @@ bool IsImageEntry(const std::string& text) {
 
 class TChecker {
 public:
-  TChecker(const TGridModel& m, const TProjectSettings& s, const TPreparedVocabulary& v, TCheckScope scope)
-      : m_(m), s_(s), v_(v), complete_(scope == TCheckScope::csComplete) {}
+  TChecker(const TGridModel& m, const TPlaceList& places, const TProjectSettings& s, const TPreparedVocabulary& v,
+           TCheckScope scope)
+      : m_(m), places_(places), s_(s), v_(v), complete_(scope == TCheckScope::csComplete) {}
 
   std::vector<std::string> Run() {
     CheckCells();
@@ -24,13 +25,16 @@ public:
       Fail("the layout ran out of alternatives (PlaceCount " + std::to_string(m_.PlaceCount) + ")");
       return problems_;
     }
-    for (int n = 1; n <= m_.PlaceCount; ++n) CheckPlace(n);
+    if (static_cast<int>(places_.Places.size()) != m_.PlaceCount)
+      Fail(std::to_string(places_.Places.size()) + " places listed, " + std::to_string(m_.PlaceCount) + " laid out");
+    for (const TPlace& place : places_.Places) CheckPlace(place);
     CheckQuotas();
     return problems_;
   }
 
 private:
   void Fail(std::string text) { problems_.push_back(std::move(text)); }
+  int Count() const { return static_cast<int>(places_.Places.size()); }
 
   void CheckCells() {
     for (int x = 0; x <= m_.XMax + 1; ++x) {
@@ -42,107 +46,126 @@ private:
         if (c.Kind == ckEmpty && complete_) Fail("free cell " + At(x, y) + " in a complete grid");
         if (c.Kind == ckLetter && c.HPlace == 0 && c.VPlace == 0) Fail("letter cell " + At(x, y) + " in no place");
         if (c.Kind == ckClue) CheckClue(x, y, c);
+        if (inner && places_.Exists()) CheckListedCell(x, y, c);
       }
     }
+  }
+
+  void CheckListedCell(int x, int y, const TCell& c) {
+    const TPlacedCell& l = places_.Cell(x, y);
+    if (l.Kind != c.Kind || l.HPlace != c.HPlace || l.VPlace != c.VPlace || l.Place2 != c.Place2 ||
+        l.Letter != (c.Kind == ckLetter ? c.Letter : '\0'))
+      Fail("cell " + At(x, y) + " is listed otherwise than it stands");
   }
 
   // A clue cell heads one place (its HPlace or VPlace), or two: a double
   // clue cell names its second place, of either direction, in Place2.
   void CheckClue(int x, int y, const TCell& c) {
     const int n = c.HPlace > 0 ? c.HPlace : c.VPlace;
-    if ((c.HPlace > 0) == (c.VPlace > 0) || n > m_.PlaceCount || c.Place2 < 0 || c.Place2 > m_.PlaceCount ||
-        c.Place2 == n) {
+    if ((c.HPlace > 0) == (c.VPlace > 0) || n > Count() || c.Place2 < 0 || c.Place2 > Count() || c.Place2 == n) {
       Fail("clue cell " + At(x, y) + " heads " + std::to_string(c.HPlace) + "/" + std::to_string(c.VPlace) + "/" +
            std::to_string(c.Place2));
       return;
     }
-    const TCell& a = m_.Anchor(n);
-    if (a.ClueX != x || a.ClueY != y || a.Across != (c.HPlace > 0) || c.Across != a.Across)
+    const TPlace& p = places_.Place(n);
+    if (p.Clue != TCellPos{x, y} || p.Across != (c.HPlace > 0) || c.Across != p.Across)
       Fail("clue cell " + At(x, y) + " does not belong to place " + std::to_string(n));
     if (c.Place2 == 0) return;
-    const TCell& second = m_.Anchor(c.Place2);
-    if (second.ClueX != x || second.ClueY != y)
+    if (places_.Place(c.Place2).Clue != TCellPos{x, y})
       Fail("clue cell " + At(x, y) + " does not belong to place " + std::to_string(c.Place2));
   }
 
-  // The clue stands at one of the seven positions around the first letter
-  // (offsets for an across place; a down place exchanges them). An
+  // The position (1..7) of the clue cell around the first letter, 0 for
+  // none (offsets for an across place; a down place exchanges them). An
   // independent copy of the grid model's table on purpose: a fault in that
   // table must not pass its own check.
-  static bool IsCluePosition(const TCell& a) {
+  static int CluePosition(const TPlace& p) {
     static constexpr int kOffsets[7][2] = {{-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
-    const int dx = a.ClueX - a.StartX;
-    const int dy = a.ClueY - a.StartY;
-    for (const auto& o : kOffsets)
-      if (a.Across ? (dx == o[0] && dy == o[1]) : (dx == o[1] && dy == o[0])) return true;
-    return false;
+    const int dx = p.Clue.X - p.Start.X;
+    const int dy = p.Clue.Y - p.Start.Y;
+    for (int i = 0; i < 7; ++i)
+      if (p.Across ? (dx == kOffsets[i][0] && dy == kOffsets[i][1]) : (dx == kOffsets[i][1] && dy == kOffsets[i][0]))
+        return i + 1;
+    return 0;
   }
 
-  void CheckPlace(int n) {
+  void CheckPlace(const TPlace& p) {
+    const int n = p.Number;
     const std::string name = "place " + std::to_string(n);
-    const TCellPos pos = m_.Places[n];
-    const TCell& a = m_.Anchor(n);
-    if (a.Len < 2 || a.Len > m_.MaxWordLen) {
-      Fail(name + " has length " + std::to_string(a.Len));
+    if (p.Len < 2 || p.Len > m_.MaxWordLen) {
+      Fail(name + " has length " + std::to_string(p.Len));
       return;
     }
-    lengths_[a.Len]++;
-    const int dx = a.Across ? 1 : 0;
-    const int dy = a.Across ? 0 : 1;
-    bool anchorInRun = false;
+    lengths_[p.Len]++;
+    const int dx = p.Across ? 1 : 0;
+    const int dy = p.Across ? 0 : 1;
     int crossings = 0;
-    for (int i = 0; i < a.Len; ++i) {
-      const int x = a.StartX + i * dx;
-      const int y = a.StartY + i * dy;
-      const TCell& c = m_.Cell(x, y);
-      if (x == pos.X && y == pos.Y) anchorInRun = true;
-      if (c.Kind != ckLetter || (a.Across ? c.HPlace : c.VPlace) != n)
-        Fail(name + ": cell " + At(x, y) + " is not its letter (kind " + std::to_string(c.Kind) + ", places " +
+    for (int i = 0; i < p.Len; ++i) {
+      const TCellPos at = p.LetterCell(i);
+      const TCell& c = m_.Cell(at.X, at.Y);
+      if (c.Kind != ckLetter || (p.Across ? c.HPlace : c.VPlace) != n)
+        Fail(name + ": cell " + At(at.X, at.Y) + " is not its letter (kind " + std::to_string(c.Kind) + ", places " +
              std::to_string(c.HPlace) + "/" + std::to_string(c.VPlace) + ")");
-      if ((a.Across ? c.VPlace : c.HPlace) > 0) crossings++;
+      if ((p.Across ? c.VPlace : c.HPlace) > 0) crossings++;
     }
-    if (!anchorInRun) Fail(name + ": its anchor " + At(pos.X, pos.Y) + " is not one of its cells");
-    const int beforeKind = m_.Cell(a.StartX - dx, a.StartY - dy).Kind;
+    const TCellKind beforeKind = m_.Cell(p.Start.X - dx, p.Start.Y - dy).Kind;
     if (beforeKind == ckLetter) Fail(name + ": the cell before its first letter is a letter");
-    const int afterKind = m_.Cell(a.StartX + a.Len * dx, a.StartY + a.Len * dy).Kind;
-    if (afterKind < ckClue) Fail(name + ": the cell after its last letter is not a clue or blocked cell");
-    if (crossings != a.Crossings) Fail(name + ": counts " + std::to_string(a.Crossings) + " crossings, has " +
-                                       std::to_string(crossings));
+    const TCellKind afterKind = m_.Cell(p.Start.X + p.Len * dx, p.Start.Y + p.Len * dy).Kind;
+    if (!EndsARun(afterKind)) Fail(name + ": the cell after its last letter is not a clue or blocked cell");
     if (crossings > m_.MaxCross) Fail(name + ": " + std::to_string(crossings) + " crossings");
-    const TCell& clue = m_.Cell(a.ClueX, a.ClueY);
+    const TCell& clue = m_.Cell(p.Clue.X, p.Clue.Y);
     const THeadedPlaces headed = HeadedPlaces(clue);
     if (clue.Kind != ckClue || (headed.Place[0] != n && headed.Place[1] != n))
-      Fail(name + ": its clue cell " + At(a.ClueX, a.ClueY) + " does not head it");
-    if (!IsCluePosition(a)) Fail(name + ": its clue cell " + At(a.ClueX, a.ClueY) + " is not beside its first letter");
-    CheckCursor(name, a);
-    if (complete_) CheckWord(name, a, dx, dy);
+      Fail(name + ": its clue cell " + At(p.Clue.X, p.Clue.Y) + " does not head it");
+    const int position = CluePosition(p);
+    if (position == 0) Fail(name + ": its clue cell " + At(p.Clue.X, p.Clue.Y) + " is not beside its first letter");
+    if (position != p.CluePosition)
+      Fail(name + ": listed with clue position " + std::to_string(p.CluePosition) + ", stands at " +
+           std::to_string(position));
+    if (p.Filled()) {
+      if (static_cast<std::size_t>(p.Entry) >= m_.WordFlags.size())
+        Fail(name + " holds word index " + std::to_string(p.Entry));
+      else if (!m_.WordFlags[static_cast<std::size_t>(p.Entry)].Used)
+        Fail(name + ": its word is not marked used");
+    }
+    if (SearchesPlaceByPlace(m_.FillMode)) CheckAnchor(name, p, crossings);
+    if (complete_) CheckWord(name, p);
   }
 
-  // In any state, stopped builds too: the word the anchor's candidate
-  // cursor names is marked used, so no other place can take it.
-  void CheckCursor(const std::string& name, const TCell& a) {
-    const int w = m_.PlacedWordIndex(a);
-    if (w < 0) return;
-    if (static_cast<std::size_t>(w) >= m_.WordFlags.size())
-      Fail(name + " holds word index " + std::to_string(w));
-    else if (!m_.WordFlags[static_cast<std::size_t>(w)].Used)
-      Fail(name + ": its word is not marked used");
+  // The modes that build place by place keep each place's data in an
+  // anchor, one of its cells; the list must say what the anchor holds.
+  void CheckAnchor(const std::string& name, const TPlace& p, int crossings) {
+    const TCellPos pos = m_.Places[static_cast<std::size_t>(p.Number)];
+    const TCell& a = m_.Anchor(p.Number);
+    bool anchorInRun = false;
+    for (int i = 0; i < p.Len; ++i) anchorInRun = anchorInRun || p.LetterCell(i) == pos;
+    if (!anchorInRun) Fail(name + ": its anchor " + At(pos.X, pos.Y) + " is not one of its cells");
+    if (TCellPos{a.StartX, a.StartY} != p.Start || a.Len != p.Len || a.Across != p.Across ||
+        TCellPos{a.ClueX, a.ClueY} != p.Clue)
+      Fail(name + " is listed otherwise than its anchor has it");
+    if (m_.PlacedWordIndex(a) != p.Entry)
+      Fail(name + " is listed with entry " + std::to_string(p.Entry) + ", its cursor names " +
+           std::to_string(m_.PlacedWordIndex(a)));
+    if (crossings != a.Crossings)
+      Fail(name + ": counts " + std::to_string(a.Crossings) + " crossings, has " + std::to_string(crossings));
   }
 
-  void CheckWord(const std::string& name, const TCell& a, int dx, int dy) {
-    if (a.Cands == kNoNode) {
+  void CheckWord(const std::string& name, const TPlace& p) {
+    const int w = p.Entry;
+    if (!p.Filled()) {
       Fail(name + " holds no word");
       return;
     }
-    const int w = m_.PlacedWordIndex(a);
     const auto& words = *v_.Words;
-    if (w < 0 || w >= static_cast<int>(words.size())) {
+    if (w >= static_cast<int>(words.size())) {
       Fail(name + " holds word index " + std::to_string(w));
       return;
     }
     const TWordRecord& record = words[static_cast<std::size_t>(w)];
     const std::string text(record.Word());
-    if (record.Length != a.Len) Fail(name + ": word " + text + " does not have its length");
+    if (record.Length != p.Len) Fail(name + ": word " + text + " does not have its length");
+    if (p.Letters() != text.substr(0, static_cast<std::size_t>(p.Len)))
+      Fail(name + ": listed with the letters " + std::string(p.Letters()) + " of another word than " + text);
     if (v_.List != nullptr && static_cast<std::size_t>(w) < v_.List->Count()) {
       const TWordEntry& entry = (*v_.List)[static_cast<std::size_t>(w)];
       if (!entry.Checked) Fail(name + ": word " + text + " is unchecked");
@@ -153,10 +176,10 @@ private:
       Fail(name + ": word " + text + " scores below the minimum");
     if (!usedEntries_.insert(w).second) Fail(name + ": entry " + std::to_string(w) + " is used twice");
     if (!usedTexts_.insert(text).second) Fail(name + ": word " + text + " stands twice");
-    for (int i = 0; i < a.Len && i < record.Length; ++i) {
-      const TCell& c = m_.Cell(a.StartX + i * dx, a.StartY + i * dy);
-      if (c.Letter != record.Chars[i])
-        Fail(name + ": cell " + At(a.StartX + i * dx, a.StartY + i * dy) + " disagrees with word " + text);
+    for (int i = 0; i < p.Len && i < record.Length; ++i) {
+      const TCellPos at = p.LetterCell(i);
+      if (m_.Cell(at.X, at.Y).Letter != record.Chars[i])
+        Fail(name + ": cell " + At(at.X, at.Y) + " disagrees with word " + text);
     }
   }
 
@@ -176,6 +199,7 @@ private:
   }
 
   const TGridModel& m_;
+  const TPlaceList& places_;
   const TProjectSettings& s_;
   const TPreparedVocabulary& v_;
   const bool complete_;
@@ -187,9 +211,9 @@ private:
 
 }  // namespace
 
-std::vector<std::string> CheckGrid(const TGridModel& model, const TProjectSettings& settings,
+std::vector<std::string> CheckGrid(const TGridModel& model, const TPlaceList& places, const TProjectSettings& settings,
                                    const TPreparedVocabulary& vocabulary, TCheckScope scope) {
-  return TChecker(model, settings, vocabulary, scope).Run();
+  return TChecker(model, places, settings, vocabulary, scope).Run();
 }
 
 }  // namespace wl

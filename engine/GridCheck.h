@@ -15,9 +15,10 @@ enum class TCheckScope {
   csComplete,  // also: every place holds its word, no free cell is left
 };
 
-// Checks places 1..PlaceCount, the cells and the quotas of a grid prepared
-// from settings and vocabulary.
-std::vector<std::string> CheckGrid(const TGridModel& model, const TProjectSettings& settings,
+// Checks the cells and quotas of a grid prepared from settings and
+// vocabulary, and its places as listed in places (with their anchors, in
+// the modes that keep them).
+std::vector<std::string> CheckGrid(const TGridModel& model, const TPlaceList& places, const TProjectSettings& settings,
                                    const TPreparedVocabulary& vocabulary, TCheckScope scope);
 
 }  // namespace wl

@@ -38,6 +38,11 @@ enum TCellKind : std::int32_t {
   ckBlocked = 4,  // frame cell or a cell the grid design leaves out
 };
 
+// A run of letters may pass a free cell or a letter; a clue cell or a
+// blocked cell (the frame too) ends it.
+constexpr bool TakesLetters(TCellKind kind) { return kind == ckEmpty || kind == ckLetter; }
+constexpr bool EndsARun(TCellKind kind) { return !TakesLetters(kind); }
+
 struct TCellPos {
   std::int32_t X = 0;
   std::int32_t Y = 0;
@@ -100,7 +105,7 @@ inline constexpr int kMaxPatternLength = 31;
 
 struct TCell {
   double Dist = 0;             // distance from the last cell (XMax, YMax)
-  std::int32_t Kind = ckEmpty; // TCellKind
+  TCellKind Kind = ckEmpty;
   std::int32_t HPlace = 0;     // across place through this letter / headed by this clue
   std::int32_t VPlace = 0;     // the same for down places
   std::int32_t BackLink = 0;   // anchor: latest earlier place crossing this one

@@ -86,9 +86,10 @@ bool TEngine::BuildRun(TCell& a) {
   // Forward, up to the next clue or blocked cell.
   int x = a.StartX;
   int y = a.StartY;
-  while (x <= m.XMax && y <= m.YMax && KindAt(x, y) < ckClue && a.Len <= m.MaxWordLen && a.Crossings <= m.MaxCross) {
+  while (x <= m.XMax && y <= m.YMax && TakesLetters(KindAt(x, y)) && a.Len <= m.MaxWordLen &&
+         a.Crossings <= m.MaxCross) {
     a.CrossMask <<= 1;
-    if (KindAt(x, y) > ckEmpty) {
+    if (KindAt(x, y) == ckLetter) {
       a.CrossMask |= 1;
       a.Crossings++;
     }
@@ -102,10 +103,10 @@ bool TEngine::BuildRun(TCell& a) {
   Step(a, x, y, -1);
   bool found = a.Len > 1 && KindAt(x, y) != ckLetter;
   if (!found && x >= 1 && y >= 1) {
-    while (x >= 1 && y >= 1 && KindAt(x, y) < ckClue && !found && a.Len <= m.MaxWordLen &&
+    while (x >= 1 && y >= 1 && TakesLetters(KindAt(x, y)) && !found && a.Len <= m.MaxWordLen &&
            a.Crossings <= m.MaxCross) {
       bool ok = true;
-      if (KindAt(x, y) > ckEmpty) {
+      if (KindAt(x, y) == ckLetter) {
         a.CrossMask |= 1 << a.Len;
         a.Crossings++;
       } else if ((a.Across && x >= 2) || (!a.Across && y >= 2)) {
@@ -141,7 +142,7 @@ bool TEngine::NextClueSpot(TCell& a) {
     const TClueOffset o = ClueOffset(static_cast<TCluePosition>(a.ClueTry), a.Across);
     const int cx = a.StartX + o.DX;
     const int cy = a.StartY + o.DY;
-    const int kind = KindAt(cx, cy);
+    const TCellKind kind = KindAt(cx, cy);
     if (kind == ckEmpty) {
       assert(cx >= 1 && cx <= model_.XMax && cy >= 1 && cy <= model_.YMax && "a free cell lies inside the grid");
       a.ClueX = cx;
@@ -195,7 +196,7 @@ void TEngine::ClearPlace(TCell& a) {
   TGridModel& m = model_;
   m.OrderPos = a.OrderIdx;
   TCell& clue = CellAt(a.ClueX, a.ClueY);
-  if (clue.Kind > ckEmpty) {
+  if (clue.Kind != ckEmpty) {
     clue.Kind = ckEmpty;
     clue.HPlace = 0;
     clue.VPlace = 0;
@@ -224,7 +225,7 @@ bool TEngine::ShiftStart(TCell& a) {
   Step(a, a.StartX, a.StartY, -1);
   const TCell& start = CellAt(a.StartX, a.StartY);
   const bool allowed = start.Dist - CellAt(model_.CurX, model_.CurY).Dist <= 2.0 && a.StartX > 0 &&
-                       a.StartY > 0 && start.Kind < ckClue;
+                       a.StartY > 0 && TakesLetters(start.Kind);
   if (allowed && BuildRun(a)) return true;
   a.StartX = oldX;
   a.StartY = oldY;

@@ -75,7 +75,7 @@ void TEngine::LayOut() {
       StepBackPlace();
     }
     // Quality mode goes on until no letters touch without forming a word.
-    if (m.FillMode > fmFast) a = BadJoinTarget(2);
+    if (AvoidsBadJoins(m.FillMode)) a = BadJoinTarget(2);
   } while (a != 0 && m.PlaceCount >= 0 && m.FillMode != fmFast);
 }
 
@@ -243,7 +243,7 @@ int TEngine::BackjumpTarget() {
   for (int d = 0; d < 4; ++d) {
     int cx = x + kDX[d];
     int cy = y + kDY[d];
-    while (KindAt(cx, cy) < ckClue) {  // an empty or a letter cell
+    while (TakesLetters(KindAt(cx, cy))) {
       cx += kDX[d];
       cy += kDY[d];
     }
@@ -271,7 +271,7 @@ int TEngine::BackjumpTarget() {
     }
   }
 
-  if (m.FillMode > fmFast) {
+  if (AvoidsBadJoins(m.FillMode)) {
     const int c = BadJoinTarget(3);
     if (c > 0 && c < result) result = c;
   }

@@ -56,6 +56,13 @@ struct TReplacePair {
 // which lays out and fills the whole grid at once (engine/magazine/). The
 // type holds whatever number a hand-edited file gave.
 enum TFillMode : std::int32_t { fmFast = 0, fmQuality = 1, fmMagazine = 2 };
+// The modes of the seed's layout and search, which build place by place and
+// keep each place's data in an anchor cell (every mode but magazine's; a
+// hand-edited file may give a words-fill number below fast's).
+constexpr bool SearchesPlaceByPlace(TFillMode mode) { return mode != fmMagazine; }
+// Quality mode: the layout is also cut back where letters touch without
+// forming a word (SetWordsFill keeps words-fill numbers at quality's or below).
+constexpr bool AvoidsBadJoins(TFillMode mode) { return mode == fmQuality; }
 // The form of the word index ([Options.Memory]): "Fast", or "Econom" (packed).
 enum TMemoryMode : std::int32_t { mmFast = 0, mmEconom = 1 };
 // Where a new project's words come from ([Vocabulary.Kind]).

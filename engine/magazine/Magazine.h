@@ -2,8 +2,9 @@
 // Magazine mode: a construction for large scanwords (20 x 20 to 40 x 40)
 // with long answers and double clue cells, beside the fast and quality
 // modes. It lays out the whole grid first and fills it afterwards, then
-// writes the result into the engine's grid model exactly as the other
-// modes leave a complete grid, so everything after a build works alike.
+// writes the result's cells into the engine's grid model and lists its
+// places directly (no place has an anchor), so everything after a build,
+// which reads the place list, works alike.
 //
 // Terms:
 //   pattern      which usable cells hold letters and which hold clues
@@ -57,6 +58,7 @@
 #include <vector>
 
 #include "GridModel.h"
+#include "PlaceList.h"
 #include "MagazineFill.h"
 #include "MagazineLayout.h"
 #include "WordIndex.h"
@@ -78,6 +80,9 @@ public:
   // index: the word index over them, or null to build one here.
   TMagazineOutcome Build(TGridModel& model, const std::vector<TWordRecord>& words, const TWordIndex* index,
                          unsigned runNumber, const TYield& yield);
+
+  // The places of the result Build wrote into the model, with its cells.
+  void ListResult(const TGridModel& model, TPlaceList& list) const;
 
   // Figures for the progress text while it runs.
   int Places() const { return places_; }

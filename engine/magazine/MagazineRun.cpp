@@ -44,8 +44,12 @@ void TEngine::MagazineRun() {
         Yield();
         return running_;
       });
-  if (outcome == magazine::TMagazineOutcome::moComplete) return;
+  if (outcome == magazine::TMagazineOutcome::moComplete) {
+    magazine_->ListResult(m, placeList_);
+    return;
+  }
   ClearMagazineGrid();
+  ListPlaces(m, placeList_);
   if (outcome == magazine::TMagazineOutcome::moStopped) return;
   const int value = magazine_->TroubleValue();
   if (magazine_->Trouble() == magazine::TMagazineTrouble::mtLayout)

@@ -95,7 +95,7 @@ TSweepResult Sweep(const std::vector<std::unique_ptr<TSharedVocabulary>>& vocabu
       EXPECT_TRUE(m.FillPos == 1 || (m.FillPos == 0 && m.Complete)) << what;
       continue;  // nothing left to check once the layout gave up
     }
-    for (const std::string& problem : CheckGrid(m, settings, vocabulary,
+    for (const std::string& problem : CheckGrid(m, engine.PlaceList(), settings, vocabulary,
                                                  outcome == TBuildOutcome::boComplete ? TCheckScope::csComplete
                                                                                       : TCheckScope::csLayout))
       ADD_FAILURE() << what << ": " << Cp1251ToUtf8(problem);

@@ -97,7 +97,8 @@ TBuildOutcome TEngineFixture::Build(long long maxYields, int wordsFill) {
 }
 
 std::vector<std::string> TEngineFixture::Check(bool complete) const {
-  return CheckGrid(Engine.Model(), Settings, Vocabulary(), complete ? TCheckScope::csComplete : TCheckScope::csLayout);
+  return CheckGrid(Engine.Model(), Engine.PlaceList(), Settings, Vocabulary(),
+                   complete ? TCheckScope::csComplete : TCheckScope::csLayout);
 }
 
 }  // namespace wl::test

@@ -6,6 +6,7 @@
 
 #include "EngineFixture.h"
 #include "GridCheck.h"
+#include "GridText.h"
 #include "Messages.h"
 
 namespace wl::test {
@@ -76,7 +77,7 @@ TEST(MagazineBuildRuns, LongWordsWhereTheLimitsAllowThem) {
   ASSERT_EQ(f.Build(0, fmMagazine), TBuildOutcome::boComplete) << f.Engine.ProgressText();
   for (const std::string& problem : f.Check(true)) ADD_FAILURE() << problem;
   int letters = 0;
-  for (int p = 1; p <= f.M().PlaceCount; ++p) letters += f.M().Anchor(p).Len;
+  for (const TPlace& place : f.Engine.PlaceList().Places) letters += place.Len;
   EXPECT_GE(letters, 5 * f.M().PlaceCount);
 }
 
@@ -96,8 +97,11 @@ TEST(MagazineBuildRuns, TheCheckerCatchesABrokenDoubleClueCell) {
   clue->Place2 = clue->HPlace > 0 ? clue->HPlace : clue->VPlace;
   EXPECT_FALSE(f.Check(true).empty());
   clue->Place2 = second;
-  f.M().Anchor(second).ClueY += f.M().Anchor(second).ClueY > 1 ? -1 : 1;
-  EXPECT_FALSE(f.Check(true).empty());
+  ASSERT_TRUE(f.Check(true).empty());
+  TPlaceList moved = f.Engine.PlaceList();
+  TCellPos& at = moved.Places[static_cast<std::size_t>(second - 1)].Clue;
+  at.Y += at.Y > 1 ? -1 : 1;
+  EXPECT_FALSE(CheckGrid(f.M(), moved, f.Settings, f.Vocabulary(), TCheckScope::csComplete).empty());
 }
 
 TEST(MagazineBuildRuns, TheSameProjectGivesTheSamePuzzle) {
@@ -110,6 +114,22 @@ TEST(MagazineBuildRuns, TheSameProjectGivesTheSamePuzzle) {
     l = Letters(f.M());
   }
   EXPECT_EQ(letters[0], letters[1]);
+}
+
+// A magazine result keeps no anchors for the search to go on from: a fast
+// build after it starts from the prepared grid, as on a fresh project.
+TEST(MagazineBuildRuns, AFastBuildAfterAMagazineResultStartsAfresh) {
+  TEngineFixture fresh, after;
+  for (TEngineFixture* f : {&fresh, &after}) {
+    Configure(*f, {15, 11, 9, 5, 0, false});
+    f->PrepareBuiltin();
+  }
+  ASSERT_EQ(after.Build(0, fmMagazine), TBuildOutcome::boComplete);
+  ASSERT_EQ(after.Build(0, fmFast), TBuildOutcome::boComplete);
+  ASSERT_EQ(fresh.Build(0, fmFast), TBuildOutcome::boComplete);
+  for (const std::string& problem : after.Check(true)) ADD_FAILURE() << problem;
+  EXPECT_EQ(Letters(after.M()), Letters(fresh.M()));
+  EXPECT_EQ(GridText(after.Engine.PlaceList(), after.Entries()), GridText(fresh.Engine.PlaceList(), fresh.Entries()));
 }
 
 TEST(MagazineBuildRuns, AStoppedRunLeavesThePreparedGrid) {

@@ -166,7 +166,8 @@ TEST_F(TPlaces, CluePositionSkipsTakenCellsButNotALetterBeforeTheWord) {
     const char* name;
     bool across;
     int startX, startY;
-    int takenX, takenY, takenKind;
+    int takenX, takenY;
+    TCellKind takenKind;
     bool found;
     int clueX, clueY;
   } cases[] = {

@@ -106,7 +106,9 @@ TEST_F(TSearch, BackjumpTargetLooksForCluesThenForPlacesNearby) {
   f.SetEntries({"AB x"});
   f.Prepare();
   struct TMark {
-    int x, y, kind, hplace, vplace;
+    int x, y;
+    TCellKind kind;
+    int hplace, vplace;
   };
   struct {
     const char* name;
@@ -144,7 +146,7 @@ TEST_F(TSearch, BadJoinIsTwoTouchingLettersOfNoCommonPlaceClosedByAClue) {
   f.Prepare();
   struct {
     const char* name;
-    int leftKind;  // the cell left of the pair
+    TCellKind leftKind;  // the cell left of the pair
     int expected;
   } cases[] = {
       {"closed by a clue", ckClue, 4},
