@@ -103,12 +103,6 @@ void TProjectSettings::SetMayChangePercent(int value) { mayChangePercent_ = std:
 void TProjectSettings::SetMayUse2(int value) { mayUse2_ = std::clamp(value, 1, 1000); }
 void TProjectSettings::SetMayUse3(int value) { mayUse3_ = std::clamp(value, 1, 1000); }
 
-void TProjectSettings::SetExportCDRVersionText(std::string value) {
-  const bool changed = value != exportCDRVersion_;
-  exportCDRVersion_ = std::move(value);
-  if (changed && OnCDRVersionChanged) OnCDRVersionChanged(ExportCDRVersion());
-}
-
 int TProjectSettings::TextValue(const std::string& text, int minimum) {
   int value = 0;
   return ParseInteger(text, value) ? value : minimum;

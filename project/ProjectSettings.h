@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +48,7 @@ struct TReplacePair {
   bool Enabled = false;
   char From = 0;  // one Windows-1251 letter; 0 = empty
   char To = 0;
+  bool operator==(const TReplacePair&) const = default;
 };
 
 // How a build fills the grid: the seed's fast ("as needed") and quality
@@ -91,6 +91,7 @@ class TProjectSettings {
 public:
   // Start values; programDir is where the program's own files live.
   explicit TProjectSettings(const std::filesystem::path& programDir = {});
+  bool operator==(const TProjectSettings&) const = default;
 
   const std::string& ProjectName() const { return projectName_; }
   void SetProjectName(std::string value) { projectName_ = std::move(value); }
@@ -167,7 +168,7 @@ public:
   void SetExportDifText(std::string value) { exportDif_ = std::move(value); }
   int ExportDif() const { return TextValue(exportDif_, 5); }
   const std::string& ExportCDRVersionText() const { return exportCDRVersion_; }
-  void SetExportCDRVersionText(std::string value);
+  void SetExportCDRVersionText(std::string value) { exportCDRVersion_ = std::move(value); }
   int ExportCDRVersion() const { return TextValue(exportCDRVersion_, 6); }
 
   const std::string& ExportDir() const { return exportDir_; }
@@ -186,10 +187,6 @@ public:
   void SetPdfMargin(int value);
   TKeyLayout KeyLayout() const { return keyLayout_; }
   void SetKeyLayout(TKeyLayout value) { keyLayout_ = value; }
-
-  // Called with the new version whenever ExportCDRVersion changes; the
-  // CorelDraw version dialog mirrors it.
-  std::function<void(int)> OnCDRVersionChanged;
 
   // How many words of a length the engine may place: 2 and 3 letters are
   // limited by MayUse2 and MayUse3, every length by the checked words.

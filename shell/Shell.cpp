@@ -11,8 +11,7 @@ namespace wl {
 TShell::TShell(TProjectSettings& settings, TAppearanceSettings& appearance, TShellUi& ui,
                TPreparationProgress& progress)
     : settings_(settings), appearance_(appearance), ui_(ui), progress_(progress) {
-  cdrVersion_ = settings_.ExportCDRVersion();
-  settings_.OnCDRVersionChanged = [this](int version) { cdrVersion_ = version; };
+  FollowCDRVersion();
   exportDialog_.Filter = ExportFilter();
   exportDialog_.FilterIndex = 3;
   exportDialog_.DefaultExt = "emf";
@@ -54,7 +53,12 @@ void TShell::UpdateCommandStates() {
 
 TShell::~TShell() {
   appearance_.Unsubscribe(appearanceSubscription_);
-  settings_.OnCDRVersionChanged = nullptr;
+}
+
+void TShell::FollowCDRVersion() {
+  if (settings_.ExportCDRVersionText() == followedCDRVersionText_) return;
+  followedCDRVersionText_ = settings_.ExportCDRVersionText();
+  cdrVersion_ = settings_.ExportCDRVersion();
 }
 
 bool TShell::Execute(TCommandId id) {

@@ -137,6 +137,9 @@ private:
   void RunIfEnabled(TCommandId id);
   // Questions are skipped during a batch run: confirmations count as OK.
   bool ConfirmReset();
+  // Called where the settings may have changed: the version field follows a
+  // changed ExportCDRVersion.
+  void FollowCDRVersion();
 
   // Lifecycle (ShellLifecycle.cpp).
   void SetFileName(std::string name);
@@ -236,6 +239,10 @@ private:
   std::optional<TOutputKind> outputKind_;
   int cellSize_ = kNominalCellSize;
   int cdrVersion_ = 10;
+  // The settings' version text cdrVersion_ last took; a read project file or
+  // the wizard that changes the text sets the field again (a choice in the
+  // version dialog holds until then).
+  std::optional<std::string> followedCDRVersionText_;
   TFileDialog exportDialog_;
   int appearanceSubscription_ = 0;
 };

@@ -48,6 +48,7 @@ void TShell::OpenProjectWindows() {
       readError = std::current_exception();
     }
     pendingRead_ = false;
+    FollowCDRVersion();
     if (!readError) NoteSaved();
     if (!BatchRunning())
       for (const std::string& warning : warnings) ui_.Warn(warning);
@@ -92,7 +93,9 @@ void TShell::DestroyDocument(TDocumentKind kind) {
 void TShell::FileNew() {
   FileClose();
   if (ProjectOpen()) return;  // the user kept the project
-  if (ui_.ShowWizard(TWizardForm::wfNewProject) != TWizardResult::wrCreate) return;
+  const TWizardResult result = ui_.ShowWizard(TWizardForm::wfNewProject);
+  FollowCDRVersion();
+  if (result != TWizardResult::wrCreate) return;
   SetFileName({});
   if (!ProjectOpen()) OpenProjectWindows();
 }
@@ -267,6 +270,7 @@ void TShell::ResetProject() {
 void TShell::ProjectOptions() {
   if (!ConfirmReset()) return;
   ui_.ShowWizard(TWizardForm::wfOptions);
+  FollowCDRVersion();
   RunIfEnabled(TCommandId::ResetAction);
 }
 

@@ -37,36 +37,6 @@ public:
   void ShowError(const std::string&) override { ++OtherCalls; }
 };
 
-void ExpectSameSettings(const TProjectSettings& a, const TProjectSettings& b) {
-  EXPECT_EQ(a.ProjectName(), b.ProjectName());
-  EXPECT_EQ(a.AuthorName(), b.AuthorName());
-  ASSERT_EQ(a.GridRows(), b.GridRows());
-  ASSERT_EQ(a.GridCols(), b.GridCols());
-  for (int row = 0; row < a.GridRows(); ++row)
-    for (int col = 0; col < a.GridCols(); ++col)
-      EXPECT_EQ(a.CellMark(row, col), b.CellMark(row, col)) << "cell " << row << "," << col;
-  EXPECT_EQ(a.ImagesPath(), b.ImagesPath());
-  EXPECT_EQ(a.MaxIntersections(), b.MaxIntersections());
-  EXPECT_EQ(a.MaxWordLength(), b.MaxWordLength());
-  EXPECT_EQ(a.MayChangePercent(), b.MayChangePercent());
-  EXPECT_EQ(a.MayUse2(), b.MayUse2());
-  EXPECT_EQ(a.MayUse3(), b.MayUse3());
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(a.ReplacePairs()[i].Enabled, b.ReplacePairs()[i].Enabled) << "pair " << i;
-    EXPECT_EQ(a.ReplacePairs()[i].From, b.ReplacePairs()[i].From) << "pair " << i;
-    EXPECT_EQ(a.ReplacePairs()[i].To, b.ReplacePairs()[i].To) << "pair " << i;
-  }
-  EXPECT_EQ(a.WordsFill(), b.WordsFill());
-  EXPECT_EQ(a.MemoryMode(), b.MemoryMode());
-  EXPECT_EQ(a.ImagesCountText(), b.ImagesCountText());
-  EXPECT_EQ(a.ImagesIntervalText(), b.ImagesIntervalText());
-  EXPECT_EQ(a.ExportCountText(), b.ExportCountText());
-  EXPECT_EQ(a.ExportDifText(), b.ExportDifText());
-  EXPECT_EQ(a.ExportDir(), b.ExportDir());
-  for (auto f : {okBmp, okWmf, okEmf, okCsc}) EXPECT_EQ(a.ExportFormat(f), b.ExportFormat(f)) << "format " << f;
-  EXPECT_EQ(a.ExportCDRVersionText(), b.ExportCDRVersionText());
-}
-
 void ExpectSameWords(const TWordList& a, const TWordList& b) {
   ASSERT_EQ(a.Count(), b.Count());
   for (std::size_t i = 0; i < a.Count(); ++i) {
@@ -134,8 +104,10 @@ TEST_F(ProjectFileOnDisk, SaveAndReadBackGivesTheSameProject) {
   TRecordingUserInterface ui;
   ReadProject(path, read, &readWords, ui.Warnings);
 
-  ExpectSameSettings(saved, read);
   EXPECT_FALSE(read.IsExcluded(20, 20));
+  TProjectSettings expected = saved;
+  expected.SetCellMark(20, 20, 0);
+  EXPECT_TRUE(read == expected);
   ExpectSameWords(savedWords, readWords);
   EXPECT_TRUE(ui.Warnings.empty());
   EXPECT_EQ(ui.OtherCalls, 0);

@@ -76,17 +76,6 @@ TEST(ProjectSettings, TextFieldsReadAsNumbersOrTheirMinimum) {
   EXPECT_EQ(s.ExportCDRVersionText(), " 12");
 }
 
-TEST(ProjectSettings, CDRVersionChangesAreMirrored) {
-  TProjectSettings s;
-  int mirrored = 0, calls = 0;
-  s.OnCDRVersionChanged = [&](int v) { mirrored = v, ++calls; };
-  s.SetExportCDRVersionText("10");
-  EXPECT_EQ(calls, 0);
-  s.SetExportCDRVersionText("13");
-  EXPECT_EQ(mirrored, 13);
-  EXPECT_EQ(calls, 1);
-}
-
 TEST(ProjectSettings, MarksSurviveShrinkingAndGrowing) {
   TProjectSettings s;
   s.SetGridRows(12);

@@ -46,17 +46,6 @@ TProjectSettings Changed() {
   return s;
 }
 
-void ExpectSameTrailing(const TProjectSettings& a, const TProjectSettings& b) {
-  EXPECT_EQ(a.ExportFormats(), b.ExportFormats());
-  EXPECT_EQ(a.ExportVariants(), b.ExportVariants());
-  EXPECT_EQ(a.PdfPage(), b.PdfPage());
-  EXPECT_EQ(a.PdfMargin(), b.PdfMargin());
-  EXPECT_EQ(a.KeyLayout(), b.KeyLayout());
-  EXPECT_EQ(a.Magazine(), b.Magazine());
-  EXPECT_EQ(a.MinScore(), b.MinScore());
-  EXPECT_EQ(a.VocabularyFormat(), b.VocabularyFormat());
-}
-
 TEST(TrailingSections, StartValuesWriteNothingAfterTheSeedSections) {
   const std::vector<std::string> lines = Written(TProjectSettings());
   EXPECT_TRUE(TrailingLines(lines).empty());
@@ -73,12 +62,12 @@ TEST(TrailingSections, ChangedSettingsFollowTheSeedSectionsAndReadBack) {
                                       "[Vocabulary.Format]", "tab"}));
   // The seed's four format flags stay as they were.
   EXPECT_NE(std::find(lines.begin(), lines.end(), "1111"), lines.end());
-  ExpectSameTrailing(Read(lines), saved);
+  EXPECT_TRUE(Read(lines) == saved);
 }
 
 TEST(TrailingSections, AFileWithoutThemSetsTheStartValues) {
   const std::vector<std::string> seed = Written(TProjectSettings());
-  ExpectSameTrailing(Read(seed, Changed()), TProjectSettings());
+  EXPECT_TRUE(Read(seed, Changed()) == TProjectSettings());
 }
 
 TEST(TrailingSections, EachIsFoundOnItsOwnInAnyOrder) {
@@ -107,7 +96,7 @@ TEST(TrailingSections, ValuesTheReaderDoesNotKnowSetTheStartValues) {
     lines.emplace_back(row.key);
     lines.emplace_back(row.value);
     SCOPED_TRACE(row.key);
-    ExpectSameTrailing(Read(lines, Changed()), TProjectSettings());
+    EXPECT_TRUE(Read(lines, Changed()) == TProjectSettings());
   }
 }
 
@@ -120,7 +109,7 @@ TEST(TrailingSections, OnlyLinesAfterTheSeedSectionsCount) {
   // A file cut before its last seed section has no trailing part.
   std::vector<std::string> cut = Written(Changed());
   cut.erase(std::find(cut.begin(), cut.end(), "[Export.CDR]"));
-  ExpectSameTrailing(Read(cut, Changed()), TProjectSettings());
+  EXPECT_TRUE(Read(cut, Changed()) == TProjectSettings());
 }
 
 TEST(TrailingSections, SettingsKeepTheirRanges) {

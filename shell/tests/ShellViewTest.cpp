@@ -157,6 +157,19 @@ TEST(ShellView, ScriptExportAsksTheVersionAndWritesItEvenWhenCancelled) {
   EXPECT_EQ(f.settings.ExportCDRVersion(), 10);  // the choice is not written back
 }
 
+TEST(ShellView, TheVersionFieldFollowsAChangedSettingAndKeepsTheDialogsChoiceOtherwise) {
+  TPreviewFixture f;
+  f.shell.SetCDRVersion(12);  // the version dialog's choice
+  f.ui.OkCancelAnswers = {true, true};
+  f.ui.OnWizard = [&](TWizardForm) { f.settings.SetMayUse3(77); };
+  f.shell.Execute(C::ProjectOptionsAction);
+  EXPECT_EQ(f.shell.CDRVersion(), 12);  // the version text stayed
+  f.ui.OnWizard = [&](TWizardForm) { f.settings.SetExportCDRVersionText("13"); };
+  f.shell.Execute(C::ProjectOptionsAction);
+  EXPECT_EQ(f.shell.CDRVersion(), 13);
+  f.ui.OnWizard = nullptr;
+}
+
 TEST(ShellView, ExportMakesTheVariantsChosenInTheDialog) {
   TPreviewFixture f;
   f.settings.SetExportVariants({true, false});
