@@ -73,8 +73,11 @@ bool TWordList::Add(std::string text, bool checked) {
 }
 
 void TWordList::Sort() {
-  std::stable_sort(entries_.begin(), entries_.end(),
-                   [](const TWordEntry& a, const TWordEntry& b) { return EntryTextLess(a.Text, b.Text); });
+  const auto less = [](const TWordEntry& a, const TWordEntry& b) { return EntryTextLess(a.Text, b.Text); };
+  // The built-in list is stored in order: one linear pass spares the sort
+  // (and its buffer) at every start. A stable sort leaves ordered entries
+  // as they are, so skipping it changes nothing.
+  if (!std::is_sorted(entries_.begin(), entries_.end(), less)) std::stable_sort(entries_.begin(), entries_.end(), less);
 }
 
 std::string EntryWord(const std::string& text) {
