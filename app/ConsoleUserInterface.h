@@ -37,6 +37,7 @@ public:
   void HideWordPicture() override {}
   void ProcessEvents() override;
   void TileVertically() override {}
+  void OpenExternally(const std::string&) override {}
 
   // What the Source command showed last.
   std::vector<std::string> SourceLines;

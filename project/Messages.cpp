@@ -86,6 +86,11 @@ const TMessageTable& DefaultMessages() {
       WL_TR("Messages", "The program cannot close while a build runs. Stop the build and exit?"),
       WL_TR("Messages", "The program cannot close while the vocabulary is being prepared. Exit when it is ready?"),
       WL_TR("Messages", "Cannot write file \"%s\": there is no finished scanword to solve; build one first"),
+      WL_TR("Messages", "Exported %s"),
+      WL_TR("Messages", "Exported %s files to %s"),
+      WL_TR("Messages", "Saved %s"),
+      WL_TR("Messages", "Built in %s s"),
+      WL_TR("Messages", "The batch exported %s files"),
   };
   return table;
 }

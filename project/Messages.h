@@ -10,7 +10,7 @@ namespace wl {
 
 // The program's eleven texts keep their indices; texts added later follow
 // them.
-constexpr int kMessageCount = 55;
+constexpr int kMessageCount = 60;
 using TMessageTable = std::array<std::string, kMessageCount>;
 
 enum TMessageIndex {
@@ -69,6 +69,11 @@ enum TMessageIndex {
   msgStopBuildToExit = 52,      // Exit while a build runs
   msgExitAfterPreparation = 53, // Exit while the vocabulary is prepared
   msgNoFinishedPuzzle = 54,     // an exchange file asked for without a finished scanword
+  msgExportedOne = 55,          // the status bar's word on a command's result
+  msgExportedMany = 56,
+  msgSavedProject = 57,
+  msgBuiltIn = 58,
+  msgBatchExported = 59,
 };
 
 const TMessageTable& DefaultMessages();

@@ -132,6 +132,7 @@ void TBatchRunner::MakeBatch() {
   if (entries_.empty() || running_) return;
   skipped_.clear();
   batch_.StopRequested = false;
+  const std::size_t resultsBefore = results_.size();
   running_ = true;
   shell_.BeginBatch(batch_);
   Changed();
@@ -154,6 +155,8 @@ void TBatchRunner::MakeBatch() {
   running_ = false;
   shell_.EndBatch();
   Changed();
+  if (shell_.Events().StatusMessage)
+    shell_.Events().StatusMessage(FormatMessage(Message(msgBatchExported), {std::to_string(results_.size() - resultsBefore)}));
 }
 
 bool TBatchRunner::BuildEntry(int i) {

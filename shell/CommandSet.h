@@ -41,7 +41,8 @@ const std::array<TCommandInfo, kCommandCount>& AllCommands();
 
 // A menu entry: a command, a separator, or a submenu.
 struct TMenuItem {
-  enum TKind { mkCommand, mkSeparator, mkSubmenu, mkWindowList } Kind = mkCommand;
+  // mkRecentProjects: the submenu of the projects used last.
+  enum TKind { mkCommand, mkSeparator, mkSubmenu, mkWindowList, mkRecentProjects } Kind = mkCommand;
   TCommandId Command = TCommandId::Count;
   std::string Caption;                 // submenus
   std::vector<TMenuItem> Items;        // submenus

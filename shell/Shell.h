@@ -39,6 +39,11 @@ struct TShellEvents {
   TEvent<const std::string&> BatchWarning;
   TEvent<> Quit;                          // Exit may end the application
   TEvent<> TitleChanged;                  // MainWindowTitle() has changed
+  // A project file was opened or saved (its native name): the recent list.
+  TEvent<const std::string&> FileUsed;
+  // A short word on a command's result for the status bar (Windows-1251).
+  TEvent<const std::string&> StatusMessage;
+  TEvent<bool> BusyChanged;               // Busy() has changed
 };
 
 
@@ -81,8 +86,10 @@ public:
   // From BeginBatch to EndBatch the commands run for a batch: none asks a
   // question or shows a message, Open takes the context's file and Export
   // writes under its auto-export names. The context outlives the run.
-  void BeginBatch(TBatchContext& context) { batch_ = &context; }
+  void BeginBatch(TBatchContext& context);
   void EndBatch();
+  // Tells BusyChanged when Busy() has changed.
+  void UpdateBusy();
   bool BatchRunning() const { return batch_ != nullptr; }
   // The index the projects' vocabularies build (the letter tree only to
   // compare with the word index).
@@ -92,6 +99,12 @@ public:
   std::filesystem::path BatchExportFolder() const;
   // Exit: closes the project; false when the application must stay.
   bool CanQuit();
+  // Open of a file the user named outside the open dialog (a recent
+  // project, a dropped file): a file that is not there is refused with a
+  // warning. False when it was not opened.
+  bool OpenFile(const std::string& fileName);
+  // New, with the wizard set to the external vocabulary file given.
+  void NewWithVocabulary(const std::string& fileName);
 
   // ---- The open project and its documents ----------------------------------------
   // Null while no project is open.
@@ -196,6 +209,8 @@ private:
   void Zoom(bool in);
   void Export();
   void BatchExport();
+  // The status bar's word on the files an export wrote.
+  void TellExported(const std::vector<std::string>& files);
   // Names the clues an exported picture shows cut: a warning box, or in a
   // batch run the BatchWarning event.
   void WarnUnfittedClues(const std::vector<std::string>& riddles);
@@ -225,6 +240,8 @@ private:
   bool exitAfterRun_ = false;     // Exit was chosen while busy
   int depth_ = 0;                 // commands running, one inside another
   bool modified_ = false;
+  bool busyShown_ = false;        // Busy() as BusyChanged last told it
+  std::optional<std::string> openName_;  // the file OpenFile opens
   std::vector<std::string> savedLines_;  // the file as last saved or read
   // What the project commands' states follow (UpdateCommandStates).
   bool opened_ = false;           // the project's windows are all made

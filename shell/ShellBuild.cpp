@@ -1,6 +1,7 @@
 // Build and Stop: the entry into the engine.
 
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <optional>
 
@@ -83,6 +84,8 @@ void TShell::Build() {
     building_ = true;
     stopChosen_ = false;
     UpdateCommandStates();
+    UpdateBusy();
+    const auto started = std::chrono::steady_clock::now();
     try {
       TShellBuildHost host(ui_, *scheme_, events_);
       project_->Build(host);
@@ -95,6 +98,13 @@ void TShell::Build() {
     building_ = false;
     exportAvailable_ = true;  // after any run, whatever its outcome
     UpdateCommandStates();
+    UpdateBusy();
+    if (project_->HasResult() && !BatchRunning() && events_.StatusMessage) {
+      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+      char seconds[32];
+      std::snprintf(seconds, sizeof seconds, "%.1f", took.count());
+      events_.StatusMessage(FormatMessage(Message(msgBuiltIn), {seconds}));
+    }
     if (!project_->HasResult()) {
       RunIfEnabled(C::ResetAction);
       // A stopped run is no failure: it says so in a message of its own.

@@ -103,8 +103,8 @@ void TShell::FileNew() {
 void TShell::FileOpen() {
   FileClose();
   if (ProjectOpen()) return;
-  std::string name = batch_ ? batch_->FileName : std::string();
-  if (!BatchRunning()) {
+  std::string name = batch_ ? batch_->FileName : openName_.value_or(std::string());
+  if (!BatchRunning() && !openName_) {
     TFileDialog dialog;
     dialog.Title = WL_TR("Dialogs", "Open");
     dialog.Filter = kProjectFilter;
@@ -115,13 +115,36 @@ void TShell::FileOpen() {
   SetFileName(name);
   // A name that does not exist opens a new project under that name.
   pendingRead_ = FileExists(fileName_);
+  const bool read = pendingRead_;
   OpenProjectWindows();
+  if (read && events_.FileUsed) events_.FileUsed(fileName_);
+}
+
+bool TShell::OpenFile(const std::string& fileName) {
+  if (!FileExists(fileName)) {
+    ui_.Warn(FormatMessage(Message(msgFileMissing), {StoredPath(NativePath(fileName))}));
+    return false;
+  }
+  openName_ = fileName;
+  const bool ran = Execute(TCommandId::FileOpen1);
+  openName_.reset();
+  return ran && ProjectOpen() && fileName_ == fileName;
+}
+
+void TShell::NewWithVocabulary(const std::string& fileName) {
+  if (!commands_.Enabled(TCommandId::FileNew1)) return;
+  settings_.SetVocabularyKind(vsFile);
+  settings_.SetVocabularyFile(fileName);
+  Execute(TCommandId::FileNew1);
 }
 
 void TShell::SaveTo(const std::string& fileName) {
   if (!project_) return SaveProject(NativePath(fileName), settings_, nullptr);
   project_->SaveFile(NativePath(fileName));
   NoteSaved();
+  if (events_.FileUsed) events_.FileUsed(fileName);
+  if (events_.StatusMessage)
+    events_.StatusMessage(FormatMessage(Message(msgSavedProject), {StoredPath(NativePath(fileName))}));
 }
 
 void TShell::NoteSaved() {
@@ -231,9 +254,21 @@ void TShell::RunPendingExit() {
   Run(TCommandId::FileExit1);
 }
 
+void TShell::BeginBatch(TBatchContext& context) {
+  batch_ = &context;
+  UpdateBusy();
+}
+
 void TShell::EndBatch() {
   batch_ = nullptr;
+  UpdateBusy();
   RunPendingExit();
+}
+
+void TShell::UpdateBusy() {
+  if (Busy() == busyShown_) return;
+  busyShown_ = Busy();
+  if (events_.BusyChanged) events_.BusyChanged(busyShown_);
 }
 
 void TShell::ResetProject() {
@@ -249,15 +284,18 @@ void TShell::ResetProject() {
   // without candidates, over the new records) before the error is shown.
   std::exception_ptr error;
   preparing_ = true;
+  UpdateBusy();
   try {
     vocabulary_->Vocabulary.PrepareVocabulary(settings_, progress_);
   } catch (const TIndexError&) {
     error = std::current_exception();
   } catch (...) {
     preparing_ = false;
+    UpdateBusy();
     throw;
   }
   preparing_ = false;
+  UpdateBusy();
   if (!wasModified) NoteSaved();
   if (events_.VocabularyChanged) events_.VocabularyChanged();
   DestroyDocument(TDocumentKind::dkScheme);

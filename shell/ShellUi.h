@@ -63,6 +63,8 @@ public:
   virtual void ProcessEvents() = 0;
   // Arranges the project windows side by side.
   virtual void TileVertically() = 0;
+  // Opens a file the program wrote in the program the system opens it with.
+  virtual void OpenExternally(const std::string& file) = 0;
 };
 
 // Asks nothing, shows nothing: the command line and batch runs.
@@ -84,6 +86,7 @@ public:
   void HideWordPicture() override {}
   void ProcessEvents() override {}
   void TileVertically() override {}
+  void OpenExternally(const std::string&) override {}
 
   std::string LastError;  // the text of the last error shown
 };

@@ -140,16 +140,30 @@ void TShell::Export() {
     if (preview_) RenderPreview();  // the script names the version just chosen
   }
   if (!preview_) ViewCommand();
+  std::vector<std::string> written;
   if (!KindRow(kind).Pages && choice.Variants == TExportVariants()) {
     // The file gets the picture exactly as shown, at the preview's zoom (a
     // page the dialog chose may differ from the preview's).
     project_->Export(PreviewPicture(), NativePath(exportDialog_.FileName));
+    written.push_back(exportDialog_.FileName);
   } else {
     // Each variant drawn afresh at the preview's zoom.
-    for (const TVariantFile& file : project_->RenderVariants(kind, cellSize_, cdrVersion_, choice.Variants, choice.Page))
-      project_->Export(file.Picture, NativePath(WithSuffix(exportDialog_.FileName, file.Suffix)));
+    for (const TVariantFile& file : project_->RenderVariants(kind, cellSize_, cdrVersion_, choice.Variants, choice.Page)) {
+      written.push_back(WithSuffix(exportDialog_.FileName, file.Suffix));
+      project_->Export(file.Picture, NativePath(written.back()));
+    }
   }
+  TellExported(written);
   WarnUnfittedClues(PreviewPicture().UnfittedRiddles);
+}
+
+void TShell::TellExported(const std::vector<std::string>& files) {
+  if (files.empty() || !events_.StatusMessage) return;
+  const std::filesystem::path first = NativePath(files.front());
+  events_.StatusMessage(files.size() == 1
+                            ? FormatMessage(Message(msgExportedOne), {StoredPath(first)})
+                            : FormatMessage(Message(msgExportedMany),
+                                            {std::to_string(files.size()), StoredPath(first.parent_path())}));
 }
 
 std::filesystem::path TShell::BatchExportFolder() const {

@@ -111,6 +111,7 @@ public:
     if (OnProcessEvents) OnProcessEvents();
   }
   void TileVertically() override {}
+  void OpenExternally(const std::string& file) override { Log.push_back("open externally: " + file); }
 
   std::function<void()> OnProcessEvents;
 

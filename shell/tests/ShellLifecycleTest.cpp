@@ -522,3 +522,66 @@ TEST(ShellLifecycle, SaveAndExportDialogsProposeTheProjectsNameAndFolder) {
 
 }  // namespace
 }  // namespace wl::test
+
+namespace wl::test {
+namespace {
+
+// A project named outside the open dialog (a recent one, a dropped file):
+// opened when it is there, refused with a word when it is not; opening and
+// saving tell the recent list, and the status bar hears of the results.
+TEST(ShellLifecycle, OpenFileOpensWhatIsThereAndTellsTheRecentListAndTheStatusBar) {
+  TShellFixture f;
+  std::vector<std::string> used, status;
+  std::vector<bool> busy;
+  f.shell.Events().FileUsed.Connect([&](const std::string& name) { used.push_back(name); });
+  f.shell.Events().StatusMessage.Connect([&](const std::string& text) { status.push_back(text); });
+  f.shell.Events().BusyChanged.Connect([&](bool on) { busy.push_back(on); });
+  f.NewProject();
+  const std::string file = StoredPath(f.dir / "puzzle.wlp");
+  f.ui.SaveNames.push_back(file);
+  ASSERT_TRUE(f.shell.Execute(C::FileSaveAs1));
+  EXPECT_EQ(used, std::vector<std::string>{file});
+  EXPECT_EQ(status, std::vector<std::string>{"Saved " + file});
+  ASSERT_TRUE(f.Build());
+  EXPECT_EQ(busy, (std::vector<bool>{true, false, true, false}));  // the preparation, then the build
+  EXPECT_TRUE(status.back().starts_with("Built in ")) << status.back();
+
+  f.ui.SaveNames.push_back(StoredPath(f.dir / "picture"));
+  ASSERT_TRUE(f.shell.Execute(C::FileExport));
+  EXPECT_EQ(status.back(), "Exported " + StoredPath(f.dir / "picture"));
+
+  const struct {
+    const char* Name;
+    std::string File;
+    bool Opened;
+  } rows[] = {
+      {"a file that is there", file, true},
+      {"a file that is gone", StoredPath(f.dir / "gone.wlp"), false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Name);
+    used.clear();
+    f.ui.Log.clear();
+    EXPECT_EQ(f.shell.OpenFile(row.File), row.Opened);
+    EXPECT_FALSE(f.ui.Asked("open dialog"));
+    EXPECT_EQ(f.ui.Asked("warn: The file \"" + row.File + "\" does not exist."), !row.Opened);
+    EXPECT_EQ(used, row.Opened ? std::vector<std::string>{row.File} : std::vector<std::string>{});
+    EXPECT_TRUE(f.shell.ProjectOpen());
+    EXPECT_EQ(f.shell.FileName(), file);
+  }
+}
+
+TEST(ShellLifecycle, NewWithAVocabularyFileShowsTheWizardOnIt) {
+  TShellFixture f;
+  const auto vocabulary = f.dir / "words.txt";
+  WriteTextLines(vocabulary, {Utf8ToCp1251("КОТ зверь"), Utf8ToCp1251("ПЁС друг")});
+  f.ui.WizardResults.push_back(TWizardResult::wrCreate);
+  f.shell.NewWithVocabulary(StoredPath(vocabulary));
+  EXPECT_TRUE(f.ui.Asked("wizard"));
+  EXPECT_EQ(f.settings.VocabularyKind(), vsFile);
+  ASSERT_TRUE(f.shell.ProjectOpen());
+  EXPECT_EQ(f.shell.Vocabulary()->Vocabulary.List().Count(), 2u);
+}
+
+}  // namespace
+}  // namespace wl::test

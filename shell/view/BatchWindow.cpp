@@ -119,6 +119,12 @@ void TfmBatch::CreatePages() {
 
   cbResults_ = new QListWidget;
   cbResults_->setObjectName(QStringLiteral("cbResults"));
+  cbResults_->setToolTip(tr("Double-click a file to open it"));
+  // A double-click (or Enter) opens the file in the system's program for it.
+  connect(cbResults_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    const int row = cbResults_->row(item);
+    if (row >= 0 && row < static_cast<int>(runner_.Results().size())) ui_.OpenExternally(runner_.Results()[row]);
+  });
   pcBatch_->addTab(cbResults_, tr("Results"));
 }
 
@@ -242,9 +248,14 @@ void TfmBatch::OpenBatch() {
   if (runner_.Running()) return;
   TFileDialog dialog = BatchFileDialog(WL_TR("Dialogs", "Open"));
   if (!ui_.ChooseOpenFile(dialog)) return;
+  OpenBatchFile(dialog.FileName);
+}
+
+void TfmBatch::OpenBatchFile(const std::string& fileName) {
+  if (runner_.Running()) return;
   std::vector<std::string> refused;
   try {
-    refused = runner_.OpenBatchFile(NativePath(dialog.FileName));
+    refused = runner_.OpenBatchFile(NativePath(fileName));
   } catch (const std::exception& e) {
     ui_.ShowError(e.what());
     return;

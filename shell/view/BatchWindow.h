@@ -53,6 +53,8 @@ public:
   // New: an empty list. Open: the list of a batch file, chosen in a dialog.
   void NewBatch();
   void OpenBatch();
+  // The list of a batch file named outside the dialog (a dropped file).
+  void OpenBatchFile(const std::string& fileName);
   // BatchSave: the list to a batch file, only while the window is shown.
   void BatchSave();
   // BatchClose: hides the window (its dock, when it is docked).

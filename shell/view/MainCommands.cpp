@@ -10,6 +10,7 @@
 
 #include "CommandIcons.h"
 #include "MainWindow.h"
+#include "Mnemonics.h"
 #include "QtShellUi.h"
 #include "QtText.h"
 #include "Shell.h"
@@ -65,6 +66,10 @@ void TfmMain::CreateMenus() {
           if (item.Caption == "Vocabulary") vocabularyMenu_ = submenu;
           break;
         }
+        case TMenuItem::mkRecentProjects:
+          recentMenu_ = target->addMenu(TranslatedText("Commands", item.Caption));
+          recentMenu_->setObjectName(QStringLiteral("miRecent"));
+          break;
         case TMenuItem::mkWindowList:
           windowMenu_ = target;
           windowListStart_ = target->addSeparator();
@@ -78,6 +83,7 @@ void TfmMain::CreateMenus() {
       batchMenu_ = batch_.Menu;
     }
   }
+  AssignMnemonics(*menuBar());
 }
 
 void TfmMain::CreateToolBar() {

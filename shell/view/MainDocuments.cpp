@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProgressBar>
 #include <QStatusBar>
 
 #include <functional>
@@ -60,6 +61,9 @@ void TfmMain::FollowShell() {
   events.TitleChanged.Connect([this] { setWindowTitle(FromCp1251(shell_->MainWindowTitle())); });
   // A batch run shows no message box: its warnings go to the status bar.
   events.BatchWarning.Connect([this](const std::string& text) { statusBar()->showMessage(FromCp1251(text)); });
+  events.FileUsed.Connect([this](const std::string& file) { ProjectUsed(file); });
+  events.StatusMessage.Connect([this](const std::string& text) { statusBar()->showMessage(FromCp1251(text), 10000); });
+  events.BusyChanged.Connect([this](bool busy) { busyBar_->setVisible(busy); });
   events.Quit.Connect([this] {
     quitting_ = true;
     close();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -47,6 +48,13 @@ TfmMain::TfmMain(TMainOptions options)
   setCentralWidget(mdiArea_);
   mdiArea_->viewport()->installEventFilter(this);
   statusBar()->setSizeGripEnabled(true);
+  // A busy bar while a build, a preparation or a batch runs.
+  busyBar_ = new QProgressBar(this);
+  busyBar_->setObjectName(QStringLiteral("pbBusy"));
+  busyBar_->setRange(0, 0);
+  busyBar_->setMaximumWidth(160);
+  busyBar_->hide();
+  statusBar()->addPermanentWidget(busyBar_);
 
   fmAbout_ = new TfmAbout(this);
   fmWizard_ = new TfmWizard(settings_, this);
@@ -76,6 +84,8 @@ TfmMain::TfmMain(TMainOptions options)
   BindCommandStates();
   CreateDockSites();
   FollowShell();
+  LoadRecentProjects();
+  setAcceptDrops(true);
   FitToScreen();
 }
 

@@ -16,8 +16,13 @@
 #include "CommandSet.h"
 #include "Documents.h"
 #include "ProjectSettings.h"
+#include "RecentProjects.h"
 
 class QDockWidget;
+class QDragEnterEvent;
+class QDropEvent;
+class QProgressBar;
+class QSettings;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -43,6 +48,9 @@ class TfmView;
 struct TMainOptions {
   bool StartupAbout = true;  // the About window as a start-up screen
   bool Unattended = false;   // no question, dialog or message box
+  // The user's settings (the recent projects) in this INI file; empty for
+  // the system's own place for them.
+  QString SettingsFile;
 };
 
 class TfmMain : public QMainWindow {
@@ -105,8 +113,18 @@ public:
   // frame's height).
   void AddDockWindow(QDockWidget* window, Qt::DockWidgetArea area);
 
+  // Opens a file dropped on the window: a project, a batch list into the
+  // Batch window, or a vocabulary for a new project.
+  void OpenDropped(const std::string& file);
+  // The File menu's recent projects (names shown, most recent first).
+  QMenu* RecentMenu() const { return recentMenu_; }
+  const TRecentProjects& RecentProjects() const { return recent_; }
+  QProgressBar* BusyBar() const { return busyBar_; }
+
 protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -148,6 +166,14 @@ private:
   void RememberUserPlaces();
   void WorkAreaChanged();
 
+  // Recent projects (MainRecent.cpp).
+  std::unique_ptr<QSettings> UserSettings() const;
+  void LoadRecentProjects();
+  void SaveRecentProjects();
+  void ProjectUsed(const std::string& file);
+  void UpdateRecentMenu();
+  void OpenRecent(const std::string& file);
+
   // Dock sites (MainDocks.cpp).
   void CreateDockSites();
   void FocusChanged(QWidget* old, QWidget* now);
@@ -174,6 +200,9 @@ private:
   QMenu* viewMenu_ = nullptr;
   QMenu* vocabularyMenu_ = nullptr;
   QMenu* batchMenu_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  TRecentProjects recent_;
+  QProgressBar* busyBar_ = nullptr;  // in the status bar while the shell is busy
   TBatchWindowParts batch_;
   QMenu* windowMenu_ = nullptr;
   QAction* windowListStart_ = nullptr;  // the separator before the window list

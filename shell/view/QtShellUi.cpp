@@ -1,6 +1,8 @@
 #include "QtShellUi.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -211,5 +213,10 @@ void TQtShellUi::HideWordPicture() { main_.PictureWindow().hide(); }
 void TQtShellUi::ProcessEvents() { QCoreApplication::processEvents(); }
 
 void TQtShellUi::TileVertically() { main_.TileVertically(); }
+
+void TQtShellUi::OpenExternally(const std::string& file) {
+  if (Unattended) return;
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(file))));
+}
 
 }  // namespace wl

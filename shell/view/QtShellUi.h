@@ -39,6 +39,7 @@ public:
   void HideWordPicture() override;
   void ProcessEvents() override;
   void TileVertically() override;
+  void OpenExternally(const std::string& file) override;
 
 private:
   bool ChooseFile(TFileDialog& dialog, bool save);

@@ -143,6 +143,16 @@ TEST(BatchWindow, MakeBatchNamesTheEntriesItLeftOutOnceItIsOver) {
   EXPECT_EQ(f.Item(1)->checkState(), Qt::Unchecked);
 }
 
+TEST(BatchWindow, ADoubleClickOnAResultOpensThatFile) {
+  TBatchWindowFixture f;
+  f.window.Runner().Add(f.MakeProject("a.wlp"));
+  f.Trigger(C::MakeBatch);
+  ASSERT_GE(f.window.ResultsList()->count(), 1);
+  f.ui.Log.clear();
+  emit f.window.ResultsList()->itemActivated(f.window.ResultsList()->item(0));  // a double-click or Enter
+  EXPECT_EQ(f.ui.Log, std::vector<std::string>{"open externally: " + f.window.Runner().Results()[0]});
+}
+
 TEST(BatchWindow, TheNoReuseChoiceReachesTheRunner) {
   TBatchWindowFixture f;
   auto* noReuse = f.window.findChild<QCheckBox*>(QStringLiteral("cbNoReuse"));

@@ -13,10 +13,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
 #include <QSlider>
 #include <QStyle>
 #include <QTabBar>
@@ -231,6 +234,29 @@ TEST_P(DialogTextFit, EveryDialogShowsItsTextsWhole) {
   TPrintOptions print;
   print.SetPdfEnabled(true);
   Check(print, QStringLiteral("print"));
+}
+
+// Every entry of every menu (and the menu bar) has a letter of its own.
+TEST_P(DialogTextFit, EveryMenuEntryHasAMnemonicOfItsOwn) {
+  main.show();
+  std::function<void(const QList<QAction*>&, const QString&)> check = [&](const QList<QAction*>& actions,
+                                                                          const QString& where) {
+    QSet<QChar> letters;
+    for (QAction* action : actions) {
+      if (action->isSeparator() || action->text().isEmpty()) continue;
+      const QString text = QString(action->text()).replace(QStringLiteral("&&"), QString());
+      const qsizetype at = text.indexOf(QLatin1Char('&'));
+      const std::string name = (where + QStringLiteral(" / ") + action->text()).toStdString();
+      if (at < 0 || at + 1 >= text.size()) {
+        ADD_FAILURE() << GetParam().Name << ": no mnemonic: " << name;
+        continue;
+      }
+      EXPECT_FALSE(letters.contains(text[at + 1].toLower())) << GetParam().Name << ": shared mnemonic: " << name;
+      letters.insert(text[at + 1].toLower());
+      if (action->menu()) check(action->menu()->actions(), where + QStringLiteral(" / ") + Plain(action->text()));
+    }
+  };
+  check(main.menuBar()->actions(), QStringLiteral("menu bar"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DialogTextFit,

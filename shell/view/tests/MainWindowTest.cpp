@@ -9,6 +9,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QUrl>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -19,16 +22,22 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 #include <functional>
 #include <memory>
 #include <set>
 
 #include "AboutWindow.h"
+#include "BatchWindow.h"
+#include "Files.h"
 #include "FormatWindow.h"
 #include "PreviewWindow.h"
 #include "SchemeWindow.h"
 #include "Shell.h"
 #include "VocabularyModel.h"
+#include "Text1251.h"
 #include "VocabularyWindow.h"
 
 namespace wl {
@@ -61,11 +70,13 @@ protected:
     main.MdiArea()->setActiveSubWindow(main.SubWindow(kind));
     ASSERT_EQ(shell().ActiveDocument(), kind);
   }
+  // By the captions without their mnemonics.
   QMenu* Submenu(const char* menu, const char* submenu) {
+    const auto plain = [](const QString& text) { return QString(text).remove(QLatin1Char('&')); };
     for (QAction* top : main.menuBar()->actions())
-      if (top->text() == QString::fromLatin1(menu))
+      if (plain(top->text()) == plain(QString::fromLatin1(menu)))
         for (QAction* item : top->menu()->actions())
-          if (item->menu() && item->text() == QString::fromLatin1(submenu)) return item->menu();
+          if (item->menu() && plain(item->text()) == QString::fromLatin1(submenu)) return item->menu();
     return nullptr;
   }
 
@@ -86,7 +97,7 @@ TEST_F(MainWindowTest, StartsWithTheCommandStatesOfNoProject) {
   ASSERT_NE(main.BatchMenu(), nullptr);
   EXPECT_TRUE(main.BatchMenu()->menuAction()->isVisible());
   QStringList batchItems;
-  for (QAction* action : main.BatchMenu()->actions()) batchItems << action->text();
+  for (QAction* action : main.BatchMenu()->actions()) batchItems << action->text().remove(QLatin1Char('&'));
   EXPECT_EQ(batchItems, (QStringList{"New", "Open", "Show", "Save", "Close"}));
   // The status bar shows a command's status text, or its tip without one.
   EXPECT_EQ(main.Action(C::FileNew1)->statusTip(), QStringLiteral("Create a new project"));
@@ -452,6 +463,138 @@ TEST(MainWindowStart, TheFirstActivationShowsTheAboutWindowWhichClosesItself) {
   // busy machine can make the poll late, never the closing early.
   EXPECT_GE(shownAt, 0);
   EXPECT_GE(hiddenAt, 900);
+}
+
+}  // namespace
+}  // namespace wl
+
+namespace wl {
+namespace {
+
+using C = TCommandId;
+
+struct TTempFolder {
+  TTempFolder()
+      : Path(std::filesystem::temp_directory_path() /
+             ("wl_main_" + std::to_string(getpid()) + "_" +
+              testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    std::filesystem::create_directories(Path);
+  }
+  ~TTempFolder() { std::filesystem::remove_all(Path); }
+  std::filesystem::path Path;
+};
+
+QStringList MenuTexts(QMenu* menu) {
+  QStringList texts;
+  for (QAction* action : menu->actions()) texts << action->text();
+  return texts;
+}
+
+// The projects opened and saved last are offered again in the File menu,
+// also by the next run (the user's settings); one that is gone leaves.
+TEST(MainWindowRecent, RecentProjectsOutliveTheWindowAndLoseWhatIsGone) {
+  TTempFolder folder;
+  const QString settings = QString::fromStdString((folder.Path / "settings.ini").string());
+  const std::string first = StoredPath(folder.Path / "first.wlp"), second = StoredPath(folder.Path / "second.wlp");
+  {
+    TfmMain main({.StartupAbout = false, .Unattended = true, .SettingsFile = settings});
+    EXPECT_FALSE(main.RecentMenu()->menuAction()->isEnabled());
+    for (const std::string& file : {first, second}) {
+      WriteTextLines(FsPath(file), {"[Version]", VersionText()});
+      ASSERT_TRUE(main.Shell().OpenFile(file));
+    }
+    EXPECT_EQ(MenuTexts(main.RecentMenu()), (QStringList{"&1 second.wlp", "&2 first.wlp"}));
+  }
+  TfmMain main({.StartupAbout = false, .Unattended = true, .SettingsFile = settings});
+  ASSERT_EQ(MenuTexts(main.RecentMenu()), (QStringList{"&1 second.wlp", "&2 first.wlp"}));
+  main.RecentMenu()->actions()[1]->trigger();
+  EXPECT_EQ(main.Shell().FileName(), first);
+  EXPECT_EQ(MenuTexts(main.RecentMenu()), (QStringList{"&1 first.wlp", "&2 second.wlp"}));
+
+  std::filesystem::remove(FsPath(second));
+  main.RecentMenu()->actions()[1]->trigger();
+  EXPECT_EQ(main.Shell().FileName(), first);
+  EXPECT_EQ(MenuTexts(main.RecentMenu()), (QStringList{"&1 first.wlp"}));
+  main.Shell().Execute(C::FileClose1);
+}
+
+// Files dropped on the main window: a project opens, a batch list goes
+// into the Batch window, a vocabulary starts a new project on it.
+TEST(MainWindowDrop, DroppedFilesOpenAsWhatTheyAre) {
+  TTempFolder folder;
+  TfmMain main({.StartupAbout = false, .Unattended = true,
+                .SettingsFile = QString::fromStdString((folder.Path / "settings.ini").string())});
+  main.show();
+  const std::string project = StoredPath(folder.Path / "dropped.wlp");
+  WriteTextLines(FsPath(project), {"[Version]", VersionText()});
+  const std::string list = StoredPath(folder.Path / "dropped.wlb");
+  WriteTextLines(FsPath(list), {project});
+  const std::string words = StoredPath(folder.Path / "words.txt");
+  WriteTextLines(FsPath(words), {Utf8ToCp1251("КОТ зверь")});
+  const auto drop = [&](const std::string& file) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&main, &enter);
+    const bool accepted = enter.isAccepted();
+    QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    if (accepted) QApplication::sendEvent(&main, &dropped);
+    QCoreApplication::processEvents();
+    return accepted;
+  };
+  ASSERT_TRUE(drop(project));
+  EXPECT_EQ(main.Shell().FileName(), project);
+
+  ASSERT_TRUE(drop(list));
+  auto* batch = main.findChild<TfmBatch*>();
+  ASSERT_NE(batch, nullptr);
+  EXPECT_TRUE(batch->isVisible());
+  ASSERT_EQ(batch->Runner().Entries().size(), 1u);
+  EXPECT_EQ(batch->Runner().Entries()[0].FileName, project);
+
+  ASSERT_TRUE(drop(words));
+  EXPECT_EQ(main.Settings().VocabularyKind(), vsFile);
+  ASSERT_TRUE(main.Shell().ProjectOpen());
+  EXPECT_EQ(main.Shell().FileName(), "");
+  EXPECT_EQ(main.Shell().Vocabulary()->Vocabulary.List().Count(), 1u);
+
+  EXPECT_FALSE(drop(StoredPath(folder.Path / "picture.png")));
+  main.Shell().Execute(C::FileClose1);
+}
+
+TEST(MainWindowCommands, TheStandardShortcuts) {
+  TfmMain main({.StartupAbout = false, .Unattended = true});
+  const struct {
+    C Id;
+    QKeySequence Keys;
+  } rows[] = {
+      {C::FileExit1, QKeySequence(Qt::CTRL | Qt::Key_Q)},   {C::FileClose1, QKeySequence(Qt::CTRL | Qt::Key_W)},
+      {C::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus)},  {C::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+      {C::HelpAbout1, QKeySequence(Qt::Key_F1)},           {C::FileOpen1, QKeySequence(Qt::CTRL | Qt::Key_O)},
+  };
+  for (const auto& row : rows) EXPECT_EQ(main.Action(row.Id)->shortcut(), row.Keys) << CommandInfo(row.Id).Name;
+}
+
+// The status bar: a busy bar while a build runs, then a word on the result.
+TEST(MainWindowStatus, TheStatusBarShowsTheBuildGoingOnAndTheResults) {
+  TTempFolder folder;
+  TfmMain main({.StartupAbout = false, .Unattended = true,
+                .SettingsFile = QString::fromStdString((folder.Path / "settings.ini").string())});
+  main.show();
+  ASSERT_TRUE(main.Shell().Execute(C::FileNew1));
+  bool busyShown = false;
+  QTimer poll;
+  poll.setInterval(0);
+  QObject::connect(&poll, &QTimer::timeout, &main, [&] {
+    if (main.Shell().Building()) busyShown = busyShown || main.BusyBar()->isVisible();
+  });
+  poll.start();
+  ASSERT_TRUE(main.Shell().Execute(C::RunAction));
+  poll.stop();
+  EXPECT_TRUE(busyShown);
+  EXPECT_FALSE(main.BusyBar()->isVisible());
+  EXPECT_TRUE(main.statusBar()->currentMessage().startsWith(QStringLiteral("Built in "))) << main.statusBar()->currentMessage().toStdString();
+  main.Shell().Execute(C::FileClose1);
 }
 
 }  // namespace

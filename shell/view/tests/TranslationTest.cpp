@@ -67,7 +67,7 @@ TEST(Translation, TheMainWindowSpeaksRussianInARussianLocale) {
   TfmMain main({.StartupAbout = false});
   main.show();
   EXPECT_EQ(main.menuBar()->actions().value(0)->text(), QStringLiteral("&Файл"));
-  EXPECT_EQ(main.Action(TCommandId::RunAction)->text(), QStringLiteral("Построить"));
+  EXPECT_EQ(main.Action(TCommandId::RunAction)->text().remove(QLatin1Char('&')), QStringLiteral("Построить"));
   // The message table is replaced as a whole.
   EXPECT_EQ(Message(msgAskSave), Utf8ToCp1251("Сохранить текущий проект?"));
   EXPECT_EQ(BuildProgressText(0.5, 3, 4), Utf8ToCp1251("Дни-Время: 0-12:00:00 / Слов: 3 / Шагов: 4"));

@@ -277,7 +277,11 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Справка</translation>
+        <translation>Спр&amp;авка</translation>
+    </message>
+    <message>
+        <source>Recent projects</source>
+        <translation>Последние проекты</translation>
     </message>
 </context>
 <context>
@@ -564,6 +568,26 @@
     <message>
         <source>Cannot write file &quot;%s&quot;: there is no finished scanword to solve; build one first</source>
         <translation>Не удаётся записать файл «%s»: нет готового сканворда для решения; сначала постройте его</translation>
+    </message>
+    <message>
+        <source>Exported %s</source>
+        <translation>Экспортирован файл %s</translation>
+    </message>
+    <message>
+        <source>Exported %s files to %s</source>
+        <translation>Экспортировано файлов: %s, в %s</translation>
+    </message>
+    <message>
+        <source>Saved %s</source>
+        <translation>Сохранён %s</translation>
+    </message>
+    <message>
+        <source>Built in %s s</source>
+        <translation>Построено за %s с</translation>
+    </message>
+    <message>
+        <source>The batch exported %s files</source>
+        <translation>Пакет экспортировал файлов: %s</translation>
     </message>
 </context>
 <context>
@@ -1270,6 +1294,10 @@ If you do not use a batch mode, do not pay attention to parameters mentioned bel
     <message>
         <source>Show</source>
         <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Double-click a file to open it</source>
+        <translation>Двойной щелчок открывает файл</translation>
     </message>
 </context>
 </TS>
