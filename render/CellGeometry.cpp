@@ -16,16 +16,19 @@ int ScaledFontSize(int points, int a) {
   return points * a / kNominalCellSize;
 }
 
-TArrow ArrowOf(const TPlace& place, int a) {
+TArrow ArrowOf(const TPlace& place, int a, TClueHalf half) {
   const TCellGeometry g = CellGeometryOf(a);
   const int q = g.Q;
   const int dx = (place.Start.X - place.Clue.X) * q;
   const int dy = (place.Start.Y - place.Clue.Y) * q;
+  // From the cell's centre to its half's: a quarter cell up or down.
+  const int halfShift = half == chUpper ? -g.H / 2 : half == chLower ? g.H / 2 : 0;
   const TPoint first = g.Centre(place.Start.X, place.Start.Y);
-  const TPoint p{first.X - dx, first.Y - dy};
+  const TPoint p{first.X - dx, first.Y - dy + (dy == 0 ? halfShift : 0)};
 
   TArrow arrow;
-  arrow.Clue = g.Centre(place.Clue.X, place.Clue.Y);
+  const TPoint centre = g.Centre(place.Clue.X, place.Clue.Y);
+  arrow.Clue = {centre.X, centre.Y + halfShift};
   arrow.Point = p;
   if (place.Across && dy != 0) {
     arrow.Case = acAcrossBent;

@@ -46,15 +46,25 @@ enum TArrowCase {
   acDownStraight,   // down, clue directly above the word
 };
 
+// Which part of its clue cell a place's clue takes.
+enum TClueHalf {
+  chWhole,
+  chUpper,  // of a double clue cell
+  chLower,
+};
+
 // The arrow from a place's clue cell to its first letter.
 struct TArrow {
   TArrowCase Case = acAcrossStraight;
-  TPoint Clue;                    // centre of the clue cell
+  TPoint Clue;                    // centre of the clue cell, or of its half
   TPoint Point;                   // where the line from the clue ends, in the first letter cell
   std::optional<TPoint> BendEnd;  // the bend along the word, for bent arrows
   TTriangle Head;                 // in drawing order
 };
 
-TArrow ArrowOf(const TPlace& place, int a);
+// An arrow from half of a double clue cell leaves from that half's centre;
+// one whose word starts in the clue cell's row runs at the half's height,
+// so the upper half's arrow never lies on the line between the halves.
+TArrow ArrowOf(const TPlace& place, int a, TClueHalf half = chWhole);
 
 }  // namespace wl

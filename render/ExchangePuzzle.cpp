@@ -40,13 +40,13 @@ TExchangePuzzle ExchangePuzzleOf(const TRenderInput& input) {
     clue.Length = a->Len;
     for (int i = 0; i < a->Len; ++i) clue.Word += grid.Cell(clue.CellX(i), clue.CellY(i)).Letter;
     clue.Text = ExplanationOf(input, *a);
-    clue.Arrow = ArrowOf(*a, kNominalCellSize);
     const std::vector<const TPlace*>& sharing = byClueCell[{a->Clue.X, a->Clue.Y}];
     if (sharing.size() == 2) {
       // Decided once for the pair, in drawing order, as the picture does.
       const TPlace* upper = TakesUpperHalf(*sharing[0], *sharing[1]) ? sharing[0] : sharing[1];
       clue.Half = a == upper ? chUpper : chLower;
     }
+    clue.Arrow = ArrowOf(*a, kNominalCellSize, clue.Half);
     puzzle.Clues.push_back(clue);
   }
 

@@ -28,13 +28,6 @@ struct TExchangeCell {
   int Number = 0;   // ekLetter: the number of the answers starting here, 0: none
 };
 
-// Which part of its clue cell a clue takes.
-enum TClueHalf {
-  chWhole,
-  chUpper,  // of a double clue cell
-  chLower,
-};
-
 struct TExchangeClue {
   bool Across = true;
   int Number = 0;

@@ -52,16 +52,16 @@ TRiddleLayout LayOutRiddle(TSurface& measuring, const TAppearance& look, const T
 
 // A double clue cell: both arrows, then the cell as two halves, each with
 // its riddle in a smaller font. The place whose first letter stands higher
-// (across first on a tie) takes the upper half, so each arrow leaves the
-// cell on its own half's side.
+// (across first on a tie) takes the upper half; each arrow leaves from its
+// own half.
 void DrawDoubleClue(TPuzzleBackEnd& backEnd, TSurface& measuring, const TRenderInput& input, const TCellGeometry& g,
                     const TPlace& one, const TPlace& other, TRenderReport& report) {
   const TAppearance& look = input.Look;
   const bool oneOnTop = TakesUpperHalf(one, other);
   const TPlace& top = oneOnTop ? one : other;
   const TPlace& bottom = oneOnTop ? other : one;
-  backEnd.Arrow(top);
-  backEnd.Arrow(bottom);
+  backEnd.Arrow(top, chUpper);
+  backEnd.Arrow(bottom, chLower);
 
   const int x = one.Clue.X, y = one.Clue.Y;
   const TRect outline = g.CellOutline(x, y);
@@ -95,7 +95,7 @@ void DrawPlaces(TPuzzleBackEnd& backEnd, TSurface& measuring, const TRenderInput
         DrawDoubleClue(backEnd, measuring, input, g, place, *partner, report);
       continue;
     }
-    backEnd.Arrow(place);
+    backEnd.Arrow(place, chWhole);
     const int x = place.Clue.X, y = place.Clue.Y;
     backEnd.ClueCell(x, y,
                      LayOutRiddle(measuring, input.Look, g, g.CellOutline(x, y), g.CellTextBox(x, y),

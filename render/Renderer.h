@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Appearance.h"
+#include "CellGeometry.h"
 #include "PlaceList.h"
 #include "Surface.h"
 #include "Typesetting.h"
@@ -83,8 +84,9 @@ public:
   virtual void Begin(const TRect& picture) = 0;
   // A letter cell (pass 1); without showLetter (the puzzle) it stays empty.
   virtual void AnswerCell(int x, int y, char letter, bool showLetter) = 0;
-  // A filled place's arrow from its clue cell to its first letter.
-  virtual void Arrow(const TPlace& place) = 0;
+  // A filled place's arrow from its clue cell (or the half it takes) to its
+  // first letter.
+  virtual void Arrow(const TPlace& place, TClueHalf half) = 0;
   // The clue cell at (x, y), over the arrow's start.
   virtual void ClueCell(int x, int y, const TRiddleLayout& riddle) = 0;
   // A clue cell heading two places, as its upper and lower halves.

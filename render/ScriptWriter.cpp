@@ -135,9 +135,9 @@ void ScriptAnswerCell(TScriptWriter& script, const TAppearance& look, int x, int
   script.ScriptFillColor(look.AnswerColor);
 }
 
-void ScriptArrow(TScriptWriter& script, const TAppearance& look, const TPlace& place) {
+void ScriptArrow(TScriptWriter& script, const TAppearance& look, const TPlace& place, TClueHalf half) {
   // The arrow at the nominal cell size, whatever the zoom of the picture.
-  const TArrow arrow = ArrowOf(place, kNominalCellSize);
+  const TArrow arrow = ArrowOf(place, kNominalCellSize, half);
   const int x0 = arrow.Point.X * 1000, y0 = arrow.Point.Y * 1000;
   const int bend = CellGeometryOf(kNominalCellSize).Q * 1000;
   script.ScriptLine(x0, y0, arrow.Clue.X * 1000, arrow.Clue.Y * 1000, look.ArrowColor);
@@ -213,7 +213,7 @@ public:
   void AnswerCell(int x, int y, char letter, bool showLetter) override {
     ScriptAnswerCell(script_, look_, x, y, letter, showLetter);
   }
-  void Arrow(const TPlace& place) override { ScriptArrow(script_, look_, place); }
+  void Arrow(const TPlace& place, TClueHalf half) override { ScriptArrow(script_, look_, place, half); }
   void ClueCell(int x, int y, const TRiddleLayout& riddle) override {
     ScriptClueCell(script_, look_, x, y, TextOf(riddle), riddle.Points);
   }

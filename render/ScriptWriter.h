@@ -70,7 +70,7 @@ TRenderReport DrawScript(TScriptWriter& script, const TRenderInput& input, int a
 // Without showLetter (the puzzle) the cell has no text object.
 void ScriptAnswerCell(TScriptWriter& script, const TAppearance& look, int x, int y, char letter,
                       bool showLetter = true);
-void ScriptArrow(TScriptWriter& script, const TAppearance& look, const TPlace& place);
+void ScriptArrow(TScriptWriter& script, const TAppearance& look, const TPlace& place, TClueHalf half);
 // The riddle's text (its lines broken by carriage returns when typeset) in
 // the riddle font at riddleSize, points at the nominal cell size.
 void ScriptClueCell(TScriptWriter& script, const TAppearance& look, int clueX, int clueY,

@@ -39,12 +39,12 @@ public:
     if (showLetter) DrawTextBox(std::string_view(&letter, 1), g_.CellTextBox(x, y), surface_);
   }
 
-  void Arrow(const TPlace& place) override {
+  void Arrow(const TPlace& place, TClueHalf half) override {
     surface_.SetBrushColor(look_.ArrowColor);
     surface_.SetPenColor(look_.ArrowColor);
     surface_.SetPenStyle(psSolid);
 
-    const TArrow arrow = ArrowOf(place, g_.A);
+    const TArrow arrow = ArrowOf(place, g_.A, half);
     surface_.MoveTo(arrow.Point);
     surface_.LineTo(arrow.Clue);
     surface_.MoveTo(arrow.Point);

@@ -91,5 +91,43 @@ TEST(CellGeometry, ArrowCases) {
   }
 }
 
+// Each arrow of a double clue cell leaves from its own half: a word that
+// starts in the clue cell's row is reached at that half's height (never on
+// the line between the halves); one below or above keeps its column.
+TEST(CellGeometry, ArrowsOfADoubleClueCellLeaveFromTheirHalves) {
+  struct Row {
+    const char* name;
+    TPlace anchor;
+    TClueHalf half;
+    TPoint clue, point;
+    std::optional<TPoint> bendEnd;
+    TTriangle head;
+  };
+  const Row rows[] = {
+      {"upper half, across to the right", Anchor(3, 2, 2, 2, true), chUpper, {103, 86}, {154, 86}, std::nullopt,
+       {{{145, 82}, {145, 90}, {154, 86}}}},
+      {"lower half, across to the right", Anchor(3, 2, 2, 2, true), chLower, {103, 120}, {154, 120}, std::nullopt,
+       {{{145, 116}, {145, 124}, {154, 120}}}},
+      {"lower half, down below", Anchor(2, 3, 2, 2, false), chLower, {103, 120}, {103, 154}, std::nullopt,
+       {{{99, 145}, {107, 145}, {103, 154}}}},
+      {"lower half, down bent from the right", Anchor(3, 2, 4, 2, false), chLower, {241, 120}, {190, 120},
+       TPoint{190, 138}, {{{186, 129}, {194, 129}, {190, 138}}}},
+      {"upper half, across bent from below", Anchor(3, 2, 3, 3, true), chUpper, {172, 155}, {172, 121},
+       TPoint{190, 121}, {{{181, 117}, {181, 125}, {190, 121}}}},
+  };
+  const TCellGeometry g = CellGeometryOf(69);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const TArrow arrow = ArrowOf(row.anchor, 69, row.half);
+    EXPECT_EQ(arrow.Clue, row.clue);
+    EXPECT_EQ(arrow.Point, row.point);
+    EXPECT_EQ(arrow.BendEnd, row.bendEnd);
+    EXPECT_EQ(arrow.Head, row.head);
+    const int middle = g.CellOutline(row.anchor.Clue.X, row.anchor.Clue.Y).Top + g.H;
+    EXPECT_NE(arrow.Clue.Y, middle);
+    EXPECT_EQ(arrow.Clue.Y < middle, row.half == chUpper);
+  }
+}
+
 }  // namespace
 }  // namespace wl

@@ -205,6 +205,16 @@ TEST_F(Renderer, DoubleClueCellsAreDrawnOnceInTwoHalves) {
       EXPECT_EQ(Cp1251ToUtf8(riddle), letters);
     }
   }
+  // Each arrow's line leaves from the centre of its own half.
+  for (const TPlace* place : FilledPlaces(puzzle.Places)) {
+    const TPlace* partner = puzzle.Places.CluePartner(*place);
+    ASSERT_NE(partner, nullptr);
+    const TArrow arrow = ArrowOf(*place, 69, TakesUpperHalf(*place, *partner) ? chUpper : chLower);
+    const bool drawn = std::ranges::any_of(ops, [&](const TRecordedOp& op) {
+      return op.Name == "LineTo" && op.From == arrow.Point && op.To == arrow.Clue;
+    });
+    EXPECT_TRUE(drawn) << "the arrow to " << place->Start.X << "," << place->Start.Y;
+  }
 }
 
 TEST_F(Renderer, ArrowheadFill) {
