@@ -56,7 +56,7 @@ int ScriptRiddleSize(int riddleSize) { return riddleSize * 1380 / 300; }
 void TScriptWriter::BeginScript() {
   lines_.clear();
   Add("rem Wordloom project: " + OneLine(projectName_));
-  Add(Line("WITHOBJECT \"CorelDRAW.Automation.%d\"", corelVersion_));
+  Add(Line("WITHOBJECT \"CorelDRAW.Automation.%d\"", cdrVersion_));
   Add(".FileNew");
 }
 

@@ -20,7 +20,7 @@ namespace wl {
 inline constexpr int kScriptCell = 69000;        // cell pitch
 inline constexpr int kScriptGap = 1000;          // rectangles stop short of the next cell
 inline constexpr int kScriptInset = 1380;        // text frames inside the cell edge
-inline constexpr int kDefaultCorelVersion = 10;
+inline constexpr int kDefaultCDRVersion = 10;
 
 // Each character's Windows-1251 code as "CHR(c)+", then an empty string
 // literal: "ab" -> CHR(97)+CHR(98)+"".
@@ -31,8 +31,8 @@ int ScriptRiddleSize(int riddleSize);  // RiddleSize * 1380 div 300
 
 class TScriptWriter {
 public:
-  TScriptWriter(std::string projectName, int corelVersion)
-      : projectName_(std::move(projectName)), corelVersion_(corelVersion) {}
+  TScriptWriter(std::string projectName, int cdrVersion)
+      : projectName_(std::move(projectName)), cdrVersion_(cdrVersion) {}
 
   // Clears the text, then writes the header naming the project and the
   // CorelDraw automation object of the version.
@@ -56,7 +56,7 @@ private:
   void StoreColor(TColor color);
 
   std::string projectName_;
-  int corelVersion_;
+  int cdrVersion_;
   std::vector<std::string> lines_;
 };
 

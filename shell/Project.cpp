@@ -82,25 +82,25 @@ TRenderInput TProject::RenderInput() const {
   return TRenderInput{engine_->PlaceList(), appearance_.Values(), WordListEntryText(words)};
 }
 
-TScriptHeader TProject::HeaderOf(int corelVersion, const TPageSetup& page) const {
-  return TScriptHeader{settings_.ProjectName(), corelVersion, settings_.AuthorName(), page};
+TScriptHeader TProject::HeaderOf(int cdrVersion, const TPageSetup& page) const {
+  return TScriptHeader{settings_.ProjectName(), cdrVersion, settings_.AuthorName(), page};
 }
 
 TPageSetup PageSetupOf(const TProjectSettings& settings) {
   return TPageSetup{settings.PdfPage(), settings.PdfMargin(), settings.KeyLayout()};
 }
 
-std::optional<TPicture> TProject::Render(TOutputKind kind, int a, int corelVersion) const {
+std::optional<TPicture> TProject::Render(TOutputKind kind, int a, int cdrVersion) const {
   if (!engine_ || !engine_->PlaceList().Exists()) return std::nullopt;
   const TRenderInput input = RenderInput();  // makes the measurement first
-  return RenderPicture(input, HeaderOf(corelVersion, PageSetupOf(settings_)), *measure_, a, kind);
+  return RenderPicture(input, HeaderOf(cdrVersion, PageSetupOf(settings_)), *measure_, a, kind);
 }
 
-std::vector<TVariantFile> TProject::RenderVariants(TOutputKind kind, int a, int corelVersion,
+std::vector<TVariantFile> TProject::RenderVariants(TOutputKind kind, int a, int cdrVersion,
                                                    TExportVariants variants, const TPageSetup& page) const {
   if (!engine_ || !engine_->PlaceList().Exists()) return {};
   const TRenderInput input = RenderInput();  // makes the measurement first
-  return wl::RenderVariants(input, HeaderOf(corelVersion, page), *measure_, a, kind, variants);
+  return wl::RenderVariants(input, HeaderOf(cdrVersion, page), *measure_, a, kind, variants);
 }
 
 // ---- 5. Export ------------------------------------------------------------------------
@@ -109,13 +109,13 @@ void TProject::Export(const TPicture& picture, const std::filesystem::path& file
   SavePicture(picture, file);
 }
 
-void TProject::AutoExport(const TAutoExportTarget& target, int corelVersion,
+void TProject::AutoExport(const TAutoExportTarget& target, int cdrVersion,
                           const std::function<void(const TPicture&, const std::string&)>& written) const {
   for (TOutputKind kind : kOutputKinds) {
     if (!settings_.ExportFormat(kind)) continue;
     if (KindRow(kind).FinishedOnly && !HasResult()) continue;
     const std::vector<TVariantFile> files =
-        RenderVariants(kind, target.CellSize, corelVersion, settings_.ExportVariants(), PageSetupOf(settings_));
+        RenderVariants(kind, target.CellSize, cdrVersion, settings_.ExportVariants(), PageSetupOf(settings_));
     if (files.empty()) return;  // no grid: nothing to export
     for (const TVariantFile& variant : files) {
       const std::string file = NativeName(target.Folder / AutoExportName(settings_.GridCols(), settings_.GridRows(),

@@ -84,12 +84,12 @@ public:
   bool HasResult() const { return lastBuild_ == TBuildOutcome::boComplete; }
 
   // ---- 4. Rendering ----------------------------------------------------------------
-  // The grid drawn in kind at cell size a (the script names corelVersion);
+  // The grid drawn in kind at cell size a (the script names cdrVersion);
   // none while there is no grid. A PDF takes the settings' page.
-  std::optional<TPicture> Render(TOutputKind kind, int a, int corelVersion) const;
+  std::optional<TPicture> Render(TOutputKind kind, int a, int cdrVersion) const;
   // The files of kind for the variants (RenderVariants), a PDF on page;
   // none while there is no grid.
-  std::vector<TVariantFile> RenderVariants(TOutputKind kind, int a, int corelVersion, TExportVariants variants,
+  std::vector<TVariantFile> RenderVariants(TOutputKind kind, int a, int cdrVersion, TExportVariants variants,
                                            const TPageSetup& page) const;
 
   // ---- 5. Export ---------------------------------------------------------------------
@@ -102,13 +102,13 @@ public:
   // finished scanword); written gets
   // each rendering and its file (a native name) once it is written. A file that cannot be
   // written ends it with TFileError (the kinds after it are not written).
-  void AutoExport(const TAutoExportTarget& target, int corelVersion,
+  void AutoExport(const TAutoExportTarget& target, int cdrVersion,
                   const std::function<void(const TPicture&, const std::string&)>& written) const;
 
 private:
   // What a rendering reads; the grid exists.
   TRenderInput RenderInput() const;
-  TScriptHeader HeaderOf(int corelVersion, const TPageSetup& page) const;
+  TScriptHeader HeaderOf(int cdrVersion, const TPageSetup& page) const;
 
   TProjectSettings& settings_;
   const TAppearanceSettings& appearance_;

@@ -55,7 +55,7 @@ void RenderEmf(const TKindJob& job, TPicture& picture) {
 void RenderCsc(const TKindJob& job, TPicture& picture) {
   RenderEmf(job, picture);
   picture.Drawing = std::move(picture.Bytes);
-  TScriptWriter script(job.Header.ProjectName, job.Header.CorelVersion);
+  TScriptWriter script(job.Header.ProjectName, job.Header.CDRVersion);
   try {
     DrawScript(script, OnePage(job), job.CellSize, job.Measure);
   } catch (const std::exception& e) {

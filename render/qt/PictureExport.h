@@ -24,7 +24,7 @@ namespace wl {
 // project and its author), and the PDF's pages.
 struct TScriptHeader {
   std::string ProjectName = "Project1";
-  int CorelVersion = kDefaultCorelVersion;
+  int CDRVersion = kDefaultCDRVersion;
   std::string AuthorName;
   TPageSetup Page;
 };
