@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <system_error>
 
@@ -65,15 +67,27 @@ private:
   sigset_t previous_;
 };
 
+// The longest file name the folder takes.
+std::size_t LongestNameIn(const std::filesystem::path& dir) {
+  const long longest = pathconf(dir.empty() ? "." : dir.c_str(), _PC_NAME_MAX);
+  return longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX;
+}
+
 // A name beside the target that no other writer picks: hidden, with a
-// random part. Created exclusively, a name that exists already (a planted
-// link included) is never opened, only passed over.
+// random part, and no longer than the folder takes, so that it fits
+// whenever the target's name does (the target's name is cut short for it).
+// Created exclusively, a name that exists already (a planted link
+// included) is never opened, only passed over.
 std::filesystem::path TemporaryNameFor(const std::filesystem::path& path) {
   std::random_device random;
   const std::uint64_t part = (static_cast<std::uint64_t>(random()) << 32) ^ random();
   char suffix[24];
   std::snprintf(suffix, sizeof suffix, ".%016llx~", static_cast<unsigned long long>(part));
-  return path.parent_path() / ("." + path.filename().string() + suffix);
+  const std::size_t added = 1 + std::strlen(suffix);  // the leading dot and the suffix
+  const std::size_t longest = LongestNameIn(path.parent_path());
+  std::string kept = path.filename().string();
+  if (kept.size() + added > longest) kept.resize(longest > added ? longest - added : 0);
+  return path.parent_path() / ("." + kept + suffix);
 }
 
 // Makes the rename itself durable; a folder that cannot be synced (some

@@ -127,6 +127,36 @@ TEST_F(FilesTest, AFullDiskIsReportedAsSuchAndCleanedUp) {
   EXPECT_EQ(Names(), std::set<std::string>{"kept.txt"});
 }
 
+TEST_F(FilesTest, ANameAsLongAsTheFolderTakesIsWrittenAndALongerOneRefusedCleanly) {
+  struct TCase {
+    std::size_t Length;
+    bool Fits;
+  };
+  // The temporary name once added 19 bytes to the target's: 237 to 255 failed.
+  const TCase cases[] = {{200, true}, {236, true}, {237, true}, {250, true}, {255, true}, {256, false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Length);
+    const std::string name = std::string(c.Length - 4, 'x') + ".bmp";
+    if (c.Fits) {
+      WriteFileAtomically(dir_ / name, "new");
+      EXPECT_EQ(ReadFileBytes(dir_ / name), "new");
+      WriteFileAtomically(dir_ / name, "newer");  // and replaced
+      EXPECT_EQ(ReadFileBytes(dir_ / name), "newer");
+      EXPECT_EQ(Names(), std::set<std::string>{name});
+    } else {
+      try {
+        WriteFileAtomically(dir_ / name, "new");
+        ADD_FAILURE() << "written";
+      } catch (const TFileError& e) {
+        EXPECT_EQ(e.Code(), ENAMETOOLONG) << e.what();
+      }
+      EXPECT_EQ(Names(), std::set<std::string>{}) << "no temporary file is left";
+    }
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+}
+
 TEST_F(FilesTest, AReplacedFileKeepsItsPermissions) {
   const fs::path file = dir_ / "p.wlp";
   WriteFileAtomically(file, "one");
