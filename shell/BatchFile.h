@@ -1,6 +1,8 @@
 #pragma once
 // The batch file (*.wlb): Windows-1251 text, one project file name per line.
 // The names it holds are text; the list works with native names (Files.h).
+// A list written elsewhere in UTF-8 (told as a vocabulary file's encoding
+// is) is read too; the program writes Windows-1251.
 
 #include <filesystem>
 #include <string>

@@ -52,6 +52,29 @@ TEST(BatchFile, NamesAreTrimmedAndTakenBesideTheList) {
   ASSERT_EQ(read.Refused.size(), 1u);
   EXPECT_NE(read.Refused[0].find("other.WLB"), std::string::npos) << read.Refused[0];
 
+  // Lists written in UTF-8 (as "ls *.wlp > list.wlb" writes one), with or
+  // without the mark, name the files as the system spells them.
+  struct TEncoded {
+    const char* Name;
+    std::string Bytes;
+  };
+  const TEncoded lists[] = {
+      {"Windows-1251", Utf8ToCp1251("проект.wlp\r\nёлка.wlp\r\n")},
+      {"UTF-8", "проект.wlp\nёлка.wlp\n"},
+      {"UTF-8 with its mark", "\xEF\xBB\xBFпроект.wlp\r\nёлка.wlp\r\n"},
+  };
+  for (const TEncoded& list : lists) {
+    WriteFileAtomically(dir / "encoded.wlb", list.Bytes);
+    EXPECT_EQ(ReadBatchFile(dir / "encoded.wlb").Names,
+              (std::vector<std::string>{(dir / "проект.wlp").string(), (dir / "ёлка.wlp").string()}))
+        << list.Name;
+  }
+  WriteFileAtomically(dir / "encoded.wlb", "\xE6\x97\xA5.wlp\nсписок.wlb\n");  // 日.wlp: no Windows-1251 name
+  const TBatchFileNames utf8 = ReadBatchFile(dir / "encoded.wlb");
+  EXPECT_EQ(utf8.Names, std::vector<std::string>{(dir / "\xE6\x97\xA5.wlp").string()});
+  ASSERT_EQ(utf8.Refused.size(), 1u);
+  EXPECT_NE(utf8.Refused[0].find(Utf8ToCp1251("список.wlb")), std::string::npos) << utf8.Refused[0];
+
   // A name Windows-1251 cannot hold is not written as a garbled line.
   EXPECT_THROW(WriteBatchFile(dir / "out.wlb", {"\xE6\x97\xA5.wlp"}), TFileError);
   EXPECT_FALSE(fs::exists(dir / "out.wlb"));
