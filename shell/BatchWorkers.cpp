@@ -22,6 +22,7 @@
 
 #include "BatchWire.h"
 #include "Files.h"
+#include "RuntimeFolder.h"
 #include "StopSignals.h"
 
 namespace wl {
@@ -155,6 +156,9 @@ void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
   // A fork copies only the calling thread: Qt must not have started here.
   assert(QCoreApplication::instance() == nullptr && "the workers are forked before Qt starts");
   assert(jobs >= 1 && "at least one worker");
+  // The workers' Qt shares this process's runtime folder, which this
+  // process removes at its end if it had to make one.
+  EnsureRuntimeFolder();
   // A worker that dies leaves a pipe that cannot be written: that is seen
   // on its other pipe, not as a signal that ends this process.
   const auto oldPipeHandler = std::signal(SIGPIPE, SIG_IGN);

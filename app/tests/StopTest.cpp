@@ -58,7 +58,7 @@ protected:
   TRun RunAndSignal(const std::vector<std::string>& arguments, std::chrono::milliseconds delay, int signal,
                     std::chrono::duration<double>* took = nullptr,
                     const std::function<bool()>& ready = [] { return true; }) const {
-    const TStartedProgram program = StartProgram(arguments, dir_);
+    const TStartedProgram program = StartProgram(arguments, dir_, {}, inChild_);
     const auto waited = std::chrono::steady_clock::now();
     while (!(HoldsStopSignals(program.Pid) && ready()) && std::chrono::steady_clock::now() - waited < 20s)
       std::this_thread::sleep_for(5ms);
@@ -78,6 +78,7 @@ protected:
   }
 
   fs::path dir_;
+  std::function<void()> inChild_;  // runs in the program's process before it starts
 };
 
 const std::string kLongWords = std::string(WORDLOOM_TEST_DATA) + "/long_words.txt";
@@ -167,6 +168,52 @@ TEST_F(Stop, AFileSizeLimitStopsABatch) {
   EXPECT_NE(run.Err.find("the batch stops"), std::string::npos) << run.Err;
   EXPECT_EQ(run.Err.find("ended by signal"), std::string::npos) << run.Err;
   EXPECT_TRUE(fs::is_empty(dir_ / "out"));
+}
+
+TEST_F(Stop, APrivateRuntimeFolderMadeAnewIsRemovedAtTheEnd) {
+  // Someone else holds the user's runtime folder name: each run makes a
+  // fresh private folder, and must remove it however it ends.
+  const fs::path base = dir_ / "tmp";
+  fs::create_directories(base);
+  const fs::path taken = base / ("wordloom-runtime-" + std::to_string(getuid()));
+  std::ofstream(taken) << "not a folder";
+  inChild_ = [&] {
+    unsetenv("XDG_RUNTIME_DIR");
+    setenv("TMPDIR", base.c_str(), 1);
+  };
+  std::vector<std::string> batch = {"batch", "-j", "2"};
+  for (int i = 0; i < 2; ++i) {
+    const fs::path file = dir_ / ("p" + std::to_string(i) + ".wlp");
+    SaveSmallProject(file, SmallProjectSettings(5, 5, 1, "svg", dir_ / "out"));
+    batch.push_back(file.string());
+  }
+  struct TCase {
+    const char* Name;
+    std::vector<std::string> Arguments;
+    int Signal;  // sent once the exports have begun; 0: none
+    int Status;
+  };
+  const TCase cases[] = {
+      {"a build that exports", {"build", "--rows", "5", "--cols", "5", "--export", (dir_ / "out").string(),
+                                "--formats", "svg"}, 0, 0},
+      {"a batch in two workers", batch, 0, 0},
+      {"a build ended by SIGTERM", {"build", "--rows", "9", "--cols", "9", "--results", "500", "--export",
+                                    (dir_ / "out").string(), "--formats", "svg"}, SIGTERM, 128 + SIGTERM},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    fs::remove_all(dir_ / "out");
+    fs::create_directories(dir_ / "out");
+    const TRun run = c.Signal == 0 ? RunProgram(c.Arguments, dir_, {}, inChild_)
+                                   : RunAndSignal(c.Arguments, 0ms, c.Signal, nullptr,
+                                                  [&] { return !fs::is_empty(dir_ / "out"); });
+    EXPECT_EQ(run.Status, c.Status) << run.Err;
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(base)) left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{taken.filename()});
+    for (const auto& entry : fs::directory_iterator(base))
+      if (entry.path() != taken) fs::remove_all(entry.path());
+  }
 }
 
 TEST_F(Stop, AnEmptyExportFolderIsRefused) {

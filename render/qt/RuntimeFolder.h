@@ -22,6 +22,8 @@ std::optional<std::filesystem::path> PrivateRuntimeFolder(const std::filesystem:
 std::filesystem::path TemporaryFolder();
 
 // Sets XDG_RUNTIME_DIR to a private folder when the session names none.
+// A fresh folder (the user's own name was taken) is removed when this
+// process ends, by exit or quick_exit; its forks leave it to this process.
 void EnsureRuntimeFolder();
 
 }  // namespace wl
