@@ -20,16 +20,18 @@
 
 namespace {
 
-// Stops a run after a fixed number of yield points.
+// Stops a run after a fixed number of yield points. Magazine mode yields
+// after every 256 steps of its search, the seed's modes after each one.
 class TCappedHost : public wl::TBuildHost {
 public:
+  explicit TCappedHost(bool magazine) : cap_(magazine ? 8 : 2000) {}
   void Yield(wl::TEngine& engine) override {
-    if (++yields_ >= kYieldCap) engine.Stop();
+    if (++yields_ >= cap_) engine.Stop();
   }
   void ShowProgress(const wl::TEngine&) override {}
 
 private:
-  static constexpr int kYieldCap = 2000;
+  int cap_;
   int yields_ = 0;
 };
 
@@ -57,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   project.PrepareGrid();
-  TCappedHost host;
+  TCappedHost host(settings.Magazine());
   project.Build(host);
   for (wl::TOutputKind kind : wl::kOutputKinds)
     if (const auto picture = project.Render(kind, 12, 10)) (void)wl::PictureFileBytes(*picture);

@@ -7,7 +7,7 @@ set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-targets=${*:-ReadProjectFuzz VocabularyFindFuzz BuildExportFuzz}
+targets=${*:-ReadProjectFuzz VocabularyFindFuzz DecodeVocabularyFuzz ReadIpuzFuzz BuildExportFuzz}
 jobs=${JOBS:-4}
 
 CXX=${CXX:-clang++} cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWORDLOOM_FUZZ=ON \
@@ -20,6 +20,8 @@ for target in $targets; do
   case $target in
     ReadProjectFuzz) binary=build-fuzz/project/fuzz/ReadProjectFuzz seeds=project/fuzz/corpus ;;
     VocabularyFindFuzz) binary=build-fuzz/fuzz/VocabularyFindFuzz seeds=fuzz/corpus/find ;;
+    DecodeVocabularyFuzz) binary=build-fuzz/fuzz/DecodeVocabularyFuzz seeds=fuzz/corpus/decode ;;
+    ReadIpuzFuzz) binary=build-fuzz/fuzz/ReadIpuzFuzz seeds=fuzz/corpus/ipuz ;;
     BuildExportFuzz) binary=build-fuzz/fuzz/BuildExportFuzz seeds=fuzz/corpus/build ;;
     *) echo "unknown target $target" >&2; exit 2 ;;
   esac
