@@ -1,6 +1,6 @@
 // The exchange kinds read by readers that we did not write (npm packages
 // under node: @xwordly/xword-parser, xd-crossword-tools, and a plain XML
-// parser for the JPZ's clue cells): each reader's grid, every clue's text,
+// parser for what of a JPZ they skip): each reader's grid, every clue's text,
 // its clue cell and its answer cells are held against the grid the file was
 // written from, for hand-made puzzles and a 20 x 20 magazine build.
 
@@ -175,7 +175,7 @@ void CheckJpz(const TRenderInput& input) {
   WL_REQUIRE_NODE_RUN(run);
   const TExpected e = ExpectedOf(input);
   const QJsonArray readers = read["readers"].toArray();
-  ASSERT_EQ(readers.size(), 2);
+  ASSERT_EQ(readers.size(), 3);
   for (const QJsonValue& reader : readers) CheckReader(reader.toObject(), e, {"?"});
   // Each clue cell holds the riddles of the clues it heads.
   const QJsonArray clueCells = read["clueCells"].toArray();

@@ -1,4 +1,5 @@
-// Reads an ipuz or JPZ file with readers that Wordloom did not write and
+// Reads an ipuz or JPZ file with readers that Wordloom did not write (and
+// a JPZ also with a plain XML parser) and
 // prints, as one JSON object, what each of them understood, in one shape
 // the tests compare with the grid:
 //   { readers: [ { name, width, height,
@@ -135,16 +136,38 @@ function shownText(markup) {
   });
 }
 
-// The clue cells' riddles, read with a plain XML parser: each clue cell
-// and the texts it holds, one per line.
-function clueCellTexts(text) {
+// The JPZ read with a plain XML parser, element by element as the format
+// has them: the grid, each clue with its word's cells, and each clue cell
+// with the texts it holds, one per line. (The readers above keep no words
+// of this layout and no clue cell's text.)
+function xmlReader(text) {
   const { XMLParser } = require('fast-xml-parser');
+  const list = (v) => (v === undefined ? [] : Array.isArray(v) ? v : [v]);
   const doc = new XMLParser({ ignoreAttributes: false, attributeNamePrefix: '@_', textNodeName: '#text',
                               parseTagValue: false, trimValues: false }).parse(text);
-  const grid = doc['crossword-compiler-applet']['rectangular-puzzle'].crossword.grid;
-  const cells = Array.isArray(grid.cell) ? grid.cell : [grid.cell];
-  return cells.filter((c) => c['@_type'] === 'clue')
+  const crossword = doc['crossword-compiler-applet']['rectangular-puzzle'].crossword;
+  const width = Number(crossword.grid['@_width']), height = Number(crossword.grid['@_height']);
+  const reader = { name: 'fast-xml-parser', width, height, blocksHoldOutside: true, clues: [], errors: [] };
+  reader.cells = new Array(width * height).fill('');
+  const cells = list(crossword.grid.cell);
+  for (const c of cells) {
+    const i = (Number(c['@_y']) - 1) * width + Number(c['@_x']) - 1;
+    reader.cells[i] = c['@_type'] === 'block' ? '#' : c['@_solution'] === undefined ? '?' : c['@_solution'];
+  }
+  const words = {};
+  for (const w of list(crossword.word))
+    words[w['@_id']] = list(w.cells).map((c) => [Number(c['@_x']), Number(c['@_y'])]);
+  for (const group of list(crossword.clues)) {
+    const across = /across/i.test(JSON.stringify(group.title));
+    for (const clue of list(group.clue)) {
+      const wordCells = words[clue['@_word']] || null;
+      reader.clues.push({ across, number: Number(clue['@_number']), text: String(clue['#text'] || ''),
+                          answer: wordCells ? answerOf(reader, wordCells) : null, cells: wordCells, location: null });
+    }
+  }
+  const clueCells = cells.filter((c) => c['@_type'] === 'clue')
       .map((c) => ({ x: Number(c['@_x']), y: Number(c['@_y']), texts: String(c['#text'] || '').split('\n') }));
+  return { reader, clueCells };
 }
 
 function jpzReaders(text, parser) {
@@ -169,7 +192,9 @@ function jpzReaders(text, parser) {
                         location: null });
   }
   readers.push(reader);
-  return { readers, clueCells: clueCellTexts(text) };
+  const xml = xmlReader(text);
+  readers.push(xml.reader);
+  return { readers, clueCells: xml.clueCells };
 }
 
 async function main() {
