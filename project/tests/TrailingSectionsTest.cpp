@@ -46,6 +46,15 @@ TProjectSettings Changed() {
   return s;
 }
 
+TEST(TrailingSections, TheExchangeKindsAreNamesOfTheKindsSection) {
+  TProjectSettings saved;
+  saved.SetExportFormat(okJpz, true);
+  saved.SetExportFormat(okHtml, true);
+  const std::vector<std::string> lines = Written(saved);
+  EXPECT_EQ(TrailingLines(lines), (std::vector<std::string>{"[Export.Kinds]", "jpz,html"}));
+  EXPECT_EQ(Read(lines).ExportFormats(), saved.ExportFormats());
+}
+
 TEST(TrailingSections, StartValuesWriteNothingAfterTheSeedSections) {
   const std::vector<std::string> lines = Written(TProjectSettings());
   EXPECT_TRUE(TrailingLines(lines).empty());
