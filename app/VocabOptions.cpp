@@ -94,7 +94,7 @@ void OpenProjectFile(TShell& shell, TBatchContext& batch, const std::string& fil
   // Open makes a new project under a name that does not exist; here the
   // file must be there, so its system error is shown instead.
   try {
-    ReadFileBytes(NativePath(file));
+    batch.FileBytes = ReadFileBytes(NativePath(file));
   } catch (const TFileError& e) {
     ui.ShowError(e.what());
     throw CLI::RuntimeError(1);

@@ -293,7 +293,12 @@ void ReadProjectLines(const std::vector<std::string>& lines, TProjectSettings& s
 
 void ReadProject(const std::filesystem::path& path, TProjectSettings& settings, TWordList* words,
                  std::vector<std::string>& warnings) {
-  const std::vector<std::string> lines = ReadTextLines(path);
+  ReadProject(path, ReadFileBytes(path), settings, words, warnings);
+}
+
+void ReadProject(const std::filesystem::path& path, std::string_view bytes, TProjectSettings& settings,
+                 TWordList* words, std::vector<std::string>& warnings) {
+  const std::vector<std::string> lines = SplitLines(bytes);
   if (!HasAnySection(lines))
     throw TFileError(FormatMessage(Message(msgNotAProject), {StoredPath(path)}));
   try {

@@ -61,5 +61,9 @@ std::string UnloadedWordsMessage(std::size_t count);
 // then) and TProjectFileError naming the file.
 void ReadProject(const std::filesystem::path& path, TProjectSettings& settings, TWordList* words,
                  std::vector<std::string>& warnings);
+// The same on the file's bytes, read before by the caller; path names the
+// file in the errors.
+void ReadProject(const std::filesystem::path& path, std::string_view bytes, TProjectSettings& settings,
+                 TWordList* words, std::vector<std::string>& warnings);
 
 }  // namespace wl

@@ -24,11 +24,14 @@ const TLoadReport& TProject::LoadVocabulary() {
   return loadReport_;
 }
 
-void TProject::ReadFile(const std::filesystem::path& file, std::vector<std::string>& warnings) {
+void TProject::ReadFile(const std::filesystem::path& file, std::vector<std::string>& warnings,
+                        const std::string* bytes) {
   // The file's words replace the vocabulary's; its own choice of vocabulary
   // is only a setting from now on.
   settings_.SetVocabularyKind(vsBuiltin);
-  ReadProject(file, settings_, vocabulary_ ? &vocabulary_->List() : nullptr, warnings);
+  TWordList* words = vocabulary_ ? &vocabulary_->List() : nullptr;
+  if (bytes) return ReadProject(file, *bytes, settings_, words, warnings);
+  ReadProject(file, settings_, words, warnings);
 }
 
 void TProject::SaveFile(const std::filesystem::path& file) const {

@@ -56,7 +56,9 @@ public:
   // A project file into the settings and the word list, as Open reads it;
   // its warnings are appended to warnings. Throws TFileError or
   // TProjectFileError; what was read (and warned of) before an error stays.
-  void ReadFile(const std::filesystem::path& file, std::vector<std::string>& warnings);
+  // bytes: the file's, when they were read before; null reads the file.
+  void ReadFile(const std::filesystem::path& file, std::vector<std::string>& warnings,
+                const std::string* bytes = nullptr);
   void SaveFile(const std::filesystem::path& file) const;
   // The lines saving would write.
   std::vector<std::string> FileLines() const;

@@ -153,6 +153,8 @@ private:
   // Called where the settings may have changed: the version field follows a
   // changed ExportCDRVersion.
   void FollowCDRVersion();
+  // The bytes of the project file Open takes, when the batch run carries them.
+  const std::string* CarriedBytes() const;
 
   // Lifecycle (ShellLifecycle.cpp).
   void SetFileName(std::string name);

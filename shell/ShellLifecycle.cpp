@@ -23,6 +23,10 @@ bool FileExists(const std::string& name) {
 
 }  // namespace
 
+const std::string* TShell::CarriedBytes() const {
+  return batch_ && batch_->FileBytes && batch_->FileName == fileName_ ? &*batch_->FileBytes : nullptr;
+}
+
 void TShell::OpenProjectWindows() {
   if (ProjectOpen()) FileClose();
   project_ = std::make_unique<TProject>(settings_, appearance_);
@@ -43,7 +47,7 @@ void TShell::OpenProjectWindows() {
   if (pendingRead_) {
     std::vector<std::string> warnings;
     try {
-      project_->ReadFile(NativePath(fileName_), warnings);
+      project_->ReadFile(NativePath(fileName_), warnings, CarriedBytes());
     } catch (...) {
       readError = std::current_exception();
     }
@@ -114,7 +118,7 @@ void TShell::FileOpen() {
   }
   SetFileName(name);
   // A name that does not exist opens a new project under that name.
-  pendingRead_ = FileExists(fileName_);
+  pendingRead_ = CarriedBytes() || FileExists(fileName_);
   const bool read = pendingRead_;
   OpenProjectWindows();
   if (read && events_.FileUsed) events_.FileUsed(fileName_);

@@ -201,6 +201,27 @@ TEST(ShellLifecycle, SaveAndOpenRoundTripTheProject) {
   EXPECT_EQ(f.shell.Scheme()->Engine.Model().Cell(1, 1).Kind, ckBlocked);
 }
 
+TEST(ShellLifecycle, OpenInABatchRunTakesTheBytesItCarriesInsteadOfTheFile) {
+  TShellFixture f;
+  f.NewProject();
+  const std::string name = StoredPath(f.dir / "carried.wlp");
+  f.ui.SaveNames.push_back(name);
+  ASSERT_TRUE(f.shell.Execute(C::FileSaveAs1));
+  f.settings.SetGridRows(9);
+  // The file is gone since its bytes were read: Open does not read it again.
+  TBatchContext context;
+  context.FileName = name;
+  context.FileBytes = ReadFileBytes(FsPath(name));
+  std::filesystem::remove(FsPath(name));
+  {
+    TBatchScope scope(f.shell, context);
+    f.shell.Run(C::FileOpen1);
+  }
+  ASSERT_TRUE(f.shell.ProjectOpen());
+  EXPECT_EQ(f.settings.GridRows(), 5);
+  EXPECT_EQ(f.shell.FileName(), name);
+}
+
 TEST(ShellLifecycle, AProjectThatStopsReadingWithAnErrorCanStillBeClosed) {
   TShellFixture f;
   const auto path = f.dir / "bad.wlp";
