@@ -111,7 +111,8 @@ std::string PuzzleId(const TExchangePuzzle& p) {
 
 std::string PuzzleJson(const TExchangePuzzle& p, const TAppearance& look, const std::string& title,
                        const std::string& author) {
-  std::string json = "{\"id\":" + JsonString(PuzzleId(p)) + ",\"lang\":" + (HasCyrillicLetters(p) ? "\"ru\"" : "\"en\"") +
+  std::string json = "{\"id\":" + JsonString(PuzzleId(p)) +
+                     ",\"lang\":" + (HasCyrillicLetters(p) ? "\"ru\"" : "\"en\"") +
                      ",\"title\":" + Text(title) + ",\"author\":" + Text(author) +
                      ",\"width\":" + std::to_string(p.Width) + ",\"height\":" + std::to_string(p.Height) +
                      ",\"unit\":" + std::to_string(kNominalCellSize) + ",\"look\":" + LookJson(look) + ",\"grid\":[";

@@ -217,12 +217,14 @@ TEST_F(SolvePage, TypingCheckingKeepingAndRevealing) {
   EXPECT_FALSE(text.contains(QString::fromUtf8("Проверить")));
 }
 
+// A phone's keyboard sends text, not keys.
 TEST_F(SolvePage, APhoneSizedScreenScrollsTheGridAndStillPlays) {
   const TExchangeClue& a = puzzle.Clues.front();
   const QString shot = dir.filePath("phone.png");
   TNodeRun run;
   const QJsonArray seen =
-      Play(390, 844, {Do("load"), ClickClue(a), Type(U(a.Word)), Do("state"),
+      Play(390, 844, {Do("load"), ClickClue(a), QJsonObject{{"do", "insert"}, {"text", U(a.Word).toLower()}},
+                      Do("state"),
                       QJsonObject{{"do", "screenshot"}, {"file", shot}}}, run);
   WL_REQUIRE_NODE_RUN(run);
   ASSERT_EQ(seen.size(), 2);

@@ -7,6 +7,8 @@
 //                                             click cell (3, 2) at that point of it
 //       { "do": "button", "id": "check" }     click a button of the page
 //       { "do": "type", "text": "кот" }       keys of a Russian keyboard (ЙЦУКЕН)
+//       { "do": "insert", "text": "кот" }     text as a phone's keyboard sends it, letter
+//                                             by letter (no key events)
 //       { "do": "key", "key": "Tab", "shift": false }
 //       { "do": "state" }                     the cells: letters and marks
 //       { "do": "screenshot", "file": "shot.png" }  of the whole page, and the
@@ -151,6 +153,8 @@ async function main() {
           const code = RUSSIAN_CODES[lower] || `Key${ch.toUpperCase()}`;
           await key(ch, ch !== lower, ch, code);
         }
+      } else if (s.do === 'insert') {
+        for (const ch of s.text) await send('Input.insertText', { text: ch });
       } else if (s.do === 'key') {
         await key(s.key, s.shift);
       } else if (s.do === 'state') {
