@@ -198,8 +198,8 @@ void RegisterBuild(CLI::App& app) {
           "Pictures to export, of puzzle,key (both: the key's file named with -key)")
       ->default_str("key")
       ->needs(exportDir);
-  const std::map<std::string, TPdfPage> pages{{"A4", pgA4}, {"A5", pgA5}, {"Letter", pgLetter}, {"Picture", pgPicture}};
-  command->add_option("--page", options->Page, "PDF page size: A4, A5, Letter, or Picture (the picture's own size)")
+  const std::map<std::string, TPdfPage> pages{{"A4", pgA4}, {"A5", pgA5}, {"Letter", pgLetter}, {"Picture", pgPicture}, {"auto", pgAuto}};
+  command->add_option("--page", options->Page, "PDF page size: A4, A5, Letter, Picture (the picture's own size), or auto (A4, A3 or A2, the smallest that prints the clues at 6 pt, 5 pt in half cells; a magazine puzzle's default)")
       ->transform(CLI::CheckedTransformer(pages, CLI::ignore_case))
       ->default_str("A4")
       ->needs(exportDir);

@@ -91,6 +91,7 @@ const TMessageTable& DefaultMessages() {
       WL_TR("Messages", "Saved %s"),
       WL_TR("Messages", "Built in %s s"),
       WL_TR("Messages", "The batch exported %s files"),
+      WL_TR("Messages", "The clues of \"%s\" print at %s pt (%s pt in half cells) on %s, below 6 pt (5 pt in half cells): choose a larger page or \"auto\"."),
   };
   return table;
 }

@@ -10,7 +10,7 @@ namespace wl {
 
 // The program's eleven texts keep their indices; texts added later follow
 // them.
-constexpr int kMessageCount = 60;
+constexpr int kMessageCount = 61;
 using TMessageTable = std::array<std::string, kMessageCount>;
 
 enum TMessageIndex {
@@ -74,6 +74,7 @@ enum TMessageIndex {
   msgSavedProject = 57,
   msgBuiltIn = 58,
   msgBatchExported = 59,
+  msgSmallPrint = 60,           // a PDF or SVG whose clues print below their floors
 };
 
 const TMessageTable& DefaultMessages();

@@ -77,8 +77,10 @@ struct TExportVariants {
   bool operator==(const TExportVariants&) const = default;
 };
 
-// The page of a PDF export; pgPicture: a page of the picture's own size.
-enum TPdfPage { pgA4, pgA5, pgLetter, pgPicture };
+// The page of a PDF export; pgPicture: a page of the picture's own size;
+// pgAuto: A4, A3 or A2, the smallest on which the clues keep their print
+// floors.
+enum TPdfPage { pgA4, pgA5, pgLetter, pgPicture, pgAuto };
 // Where a PDF of both variants puts the key: on a page of its own, or
 // smaller, under the puzzle.
 enum TKeyLayout { klOwnPage, klBelow };
@@ -231,5 +233,12 @@ private:
 
 // The program's version text, written into every project file.
 const std::string& VersionText();
+
+// The page a PDF is printed on: a magazine puzzle whose page setting was
+// never changed from its start value takes pgAuto; any other the setting.
+inline TPdfPage PrintedPdfPage(const TProjectSettings& settings) {
+  const bool unchanged = settings.PdfPage() == TProjectSettings{}.PdfPage();
+  return settings.Magazine() && unchanged ? pgAuto : settings.PdfPage();
+}
 
 }  // namespace wl

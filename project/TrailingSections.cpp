@@ -64,7 +64,7 @@ struct TNamedPage {
   TPdfPage Page;
   const char* Name;
 };
-constexpr TNamedPage kPages[] = {{pgA4, "A4"}, {pgA5, "A5"}, {pgLetter, "Letter"}, {pgPicture, "Picture"}};
+constexpr TNamedPage kPages[] = {{pgA4, "A4"}, {pgA5, "A5"}, {pgLetter, "Letter"}, {pgPicture, "Picture"}, {pgAuto, "auto"}};
 
 std::optional<std::string> WritePage(const TProjectSettings& s) {
   if (s.PdfPage() == StartValues().PdfPage()) return std::nullopt;

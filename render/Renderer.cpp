@@ -35,7 +35,15 @@ TRiddleLayout LayOutRiddle(TSurface& measuring, const TAppearance& look, const T
                            const TRect& box, int points, std::string explanation, TRenderReport& report,
                            int floor = kTypesetFloorSize) {
   TRiddleLayout riddle{std::move(explanation), points, std::nullopt, outline, box};
-  if (look.TextLayout == tlClassic) return riddle;
+  int& smallest = floor == kHalfCellFloorSize ? report.SmallestHalfSize : report.SmallestFullSize;
+  auto keepSmallest = [&] {
+    const int size = ScaledFontSize(riddle.Points, g.A);
+    if (smallest == 0 || size < smallest) smallest = size;
+  };
+  if (look.TextLayout == tlClassic) {
+    keepSmallest();
+    return riddle;
+  }
   // The sizes from points down to the floor (or just points when it is
   // smaller), at this cell size.
   TFont font = RiddleFontOf(look);
@@ -47,6 +55,7 @@ TRiddleLayout LayOutRiddle(TSurface& measuring, const TAppearance& look, const T
   riddle.Set = TypesetText(measuring, riddle.Explanation, box, font, sizes, RussianHyphenator());
   if (!riddle.Set->Fits) report.UnfittedRiddles.push_back(riddle.Explanation);
   riddle.Points = nominal[riddle.Set->SizeIndex];
+  keepSmallest();
   return riddle;
 }
 
@@ -103,7 +112,23 @@ void DrawPlaces(TPuzzleBackEnd& backEnd, TSurface& measuring, const TRenderInput
   }
 }
 
+// A back end that draws nothing: the rendering's report alone.
+class TNoDrawing : public TPuzzleBackEnd {
+public:
+  void Begin(const TRect&) override {}
+  void AnswerCell(int, int, char, bool) override {}
+  void Arrow(const TPlace&, TClueHalf) override {}
+  void ClueCell(int, int, const TRiddleLayout&) override {}
+  void DoubleClueCell(int, int, const TRiddleLayout&, const TRiddleLayout&) override {}
+  void End() override {}
+};
+
 }  // namespace
+
+TRenderReport MeasurePuzzle(TSurface& measuring, const TRenderInput& input, int a) {
+  TNoDrawing nothing;
+  return DrawPuzzle(nothing, measuring, input, a);
+}
 
 bool TakesUpperHalf(const TPlace& one, const TPlace& other) {
   return one.Start.Y != other.Start.Y ? one.Start.Y < other.Start.Y : one.Across;

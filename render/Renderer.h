@@ -59,6 +59,10 @@ struct TRenderReport {
   // Typeset riddles that do not fit their cells even at the smallest size,
   // in drawing order; they are drawn cut.
   std::vector<std::string> UnfittedRiddles;
+  // The smallest font a riddle of a whole cell and of a half cell is set
+  // in, in the surface's points at this cell size; 0: no such riddle.
+  int SmallestFullSize = 0;
+  int SmallestHalfSize = 0;
 };
 
 // A riddle as the renderer set it, at cell size a.
@@ -98,6 +102,9 @@ public:
 // measuring's fonts (any surface: every one measures through the same
 // TTextMeasure); its font is left changed.
 TRenderReport DrawPuzzle(TPuzzleBackEnd& backEnd, TSurface& measuring, const TRenderInput& input, int a);
+
+// What DrawPuzzle would report, drawing nothing.
+TRenderReport MeasurePuzzle(TSurface& measuring, const TRenderInput& input, int a);
 
 // Draws the picture onto surface, sized XMax*a by YMax*a by the caller.
 TRenderReport DrawPreview(TSurface& surface, const TRenderInput& input, int a);

@@ -216,6 +216,8 @@ private:
   // Names the clues an exported picture shows cut: a warning box, or in a
   // batch run the BatchWarning event.
   void WarnUnfittedClues(const std::vector<std::string>& riddles);
+  // Warns of a written print file whose clues print too small.
+  void WarnSmallPrint(const TPicture& picture, const std::string& file);
   // The preview as a batch export leaves it: open on the kind exported
   // last, at the batch's cell size.
   void ShowExportedPreview();

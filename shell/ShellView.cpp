@@ -2,6 +2,7 @@
 // View and Export commands and the batch's automatic export.
 
 #include <algorithm>
+#include <cstdio>
 
 #include "Messages.h"
 #include "Shell.h"
@@ -151,6 +152,7 @@ void TShell::Export() {
     for (const TVariantFile& file : project_->RenderVariants(kind, cellSize_, cdrVersion_, choice.Variants, choice.Page)) {
       written.push_back(WithSuffix(exportDialog_.FileName, file.Suffix));
       project_->Export(file.Picture, NativePath(written.back()));
+      WarnSmallPrint(file.Picture, written.back());
     }
   }
   TellExported(written);
@@ -187,6 +189,7 @@ void TShell::BatchExport() {
       // Listed once written: a file that could not be saved is no result.
       if (events_.Exported) events_.Exported(file);
       if (unfitted.empty()) unfitted = picture.UnfittedRiddles;
+      WarnSmallPrint(picture, file);
     });
   } catch (...) {
     error = std::current_exception();
@@ -207,6 +210,22 @@ void TShell::ShowExportedPreview() {
   }
   cellSize_ = batch_->Export.CellSize;
   RenderPreview();
+}
+
+void TShell::WarnSmallPrint(const TPicture& picture, const std::string& file) {
+  if (!picture.SmallPrint) return;
+  const TPrintedClues& clues = *picture.SmallPrint;
+  auto points = [](double value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return std::string(text);
+  };
+  const std::string warning = FormatMessage(
+      Message(msgSmallPrint), {file, points(clues.FullPoints), points(clues.HalfPoints), clues.Paper});
+  if (BatchRunning() && events_.BatchWarning)
+    events_.BatchWarning(warning);
+  else
+    ui_.Warn(warning);
 }
 
 void TShell::WarnUnfittedClues(const std::vector<std::string>& riddles) {

@@ -90,6 +90,32 @@ TEST(TrailingSections, EachIsFoundOnItsOwnInAnyOrder) {
   EXPECT_FALSE(read.ExportFormat(okPdf));
 }
 
+// "auto" is stored in [Export.Page] and read back; a magazine project whose
+// page was never changed prints on auto, any other on its setting.
+TEST(TrailingSections, TheAutoPageAndWhoPrintsOnIt) {
+  TProjectSettings s;
+  s.SetPdfPage(pgAuto);
+  const std::vector<std::string> lines = TrailingLines(Written(s));
+  EXPECT_EQ(lines, (std::vector<std::string>{"[Export.Page]", "auto"}));
+  EXPECT_EQ(Read(Written(s)).PdfPage(), pgAuto);
+
+  struct Row {
+    const char* name;
+    bool magazine;
+    TPdfPage page, printed;
+  };
+  const Row rows[] = {{"seed project", false, pgA4, pgA4},
+                      {"seed project on auto", false, pgAuto, pgAuto},
+                      {"magazine at the start value", true, pgA4, pgAuto},
+                      {"magazine on A5", true, pgA5, pgA5}};
+  for (const Row& row : rows) {
+    TProjectSettings project;
+    project.SetMagazine(row.magazine);
+    project.SetPdfPage(row.page);
+    EXPECT_EQ(PrintedPdfPage(project), row.printed) << row.name;
+  }
+}
+
 TEST(TrailingSections, ValuesTheReaderDoesNotKnowSetTheStartValues) {
   struct Row {
     const char* key;

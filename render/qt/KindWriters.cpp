@@ -64,12 +64,17 @@ void RenderCsc(const TKindJob& job, TPicture& picture) {
   picture.Bytes = script.Text();
 }
 
+void KeepDocument(TPrintDocument document, TPicture& picture) {
+  picture.Bytes = std::move(document.Bytes);
+  if (!document.Clues.Readable()) picture.SmallPrint = document.Clues;
+}
+
 void RenderPdf(const TKindJob& job, TPicture& picture) {
-  picture.Bytes = PdfBytes(job.Pages, job.Measure, job.CellSize, job.Header.Page, InfoOf(job.Header));
+  KeepDocument(PdfDocument(job.Pages, job.Measure, job.CellSize, job.Header.Page, InfoOf(job.Header)), picture);
 }
 
 void RenderSvg(const TKindJob& job, TPicture& picture) {
-  picture.Bytes = SvgBytes(OnePage(job), job.Measure, job.CellSize, InfoOf(job.Header));
+  KeepDocument(SvgDocument(OnePage(job), job.Measure, job.CellSize, job.Header.Page, InfoOf(job.Header)), picture);
 }
 
 void RenderIpuz(const TKindJob& job, TPicture& picture) {

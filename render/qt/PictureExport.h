@@ -41,6 +41,9 @@ struct TPicture {
   std::string Drawing;
   // Typeset riddles that do not fit their cells even at the smallest size.
   std::vector<std::string> UnfittedRiddles;
+  // A print kind whose clues print below their floors on its page: how
+  // large they come out.
+  std::optional<TPrintedClues> SmallPrint;
   // Why the drawing stopped part way, when it did: the picture holds what
   // was drawn before (for the screen), and it is not saved.
   std::string Failure;

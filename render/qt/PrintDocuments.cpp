@@ -10,10 +10,13 @@
 #include <cassert>
 #include <exception>
 #include <iterator>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "CellGeometry.h"
 #include "QtTextMeasure.h"
+#include "RasterSurface.h"
 #include "VectorSurface.h"
 
 namespace wl {
@@ -85,29 +88,36 @@ std::vector<TPageContent> PagesOf(std::span<const TRenderInput> pictures, int a,
   return pages;
 }
 
-QPageSize PaperSizeOf(TPdfPage page) {
+struct TPaper {
+  QPageSize::PageSizeId Id;
+  const char* Name;
+};
+
+// The papers a page setting may take, smallest first; none for a page of
+// the picture's own size.
+std::vector<TPaper> PapersOf(TPdfPage page) {
   switch (page) {
-    case pgA5: return QPageSize(QPageSize::A5);
-    case pgLetter: return QPageSize(QPageSize::Letter);
-    case pgA4:
-    case pgPicture: break;
+    case pgA5: return {{QPageSize::A5, "A5"}};
+    case pgLetter: return {{QPageSize::Letter, "Letter"}};
+    case pgAuto: return {{QPageSize::A4, "A4"}, {QPageSize::A3, "A3"}, {QPageSize::A2, "A2"}};
+    case pgPicture: return {};
+    case pgA4: break;
   }
-  return QPageSize(QPageSize::A4);
+  return {{QPageSize::A4, "A4"}};
 }
 
-// The page layout of a content: a picture page is the content plus its
-// margins; a paper size turns to landscape where that shows it larger.
-QPageLayout LayoutOf(const TPageSetup& setup, QSizeF content) {
-  const QMarginsF margins(setup.MarginMm, setup.MarginMm, setup.MarginMm, setup.MarginMm);
-  if (setup.Page == pgPicture) {
+// The page layout of a content: a picture page (no paper) is the content
+// plus its margins; a paper turns to landscape where that shows it larger.
+QPageLayout LayoutOf(const std::optional<TPaper>& paper, int marginMm, QSizeF content) {
+  const QMarginsF margins(marginMm, marginMm, marginMm, marginMm);
+  if (!paper) {
     const double mmPerPixel = 25.4 / 96.0;
-    const QSizeF mm(content.width() * mmPerPixel + 2 * setup.MarginMm,
-                    content.height() * mmPerPixel + 2 * setup.MarginMm);
+    const QSizeF mm(content.width() * mmPerPixel + 2 * marginMm, content.height() * mmPerPixel + 2 * marginMm);
     return QPageLayout(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
                        margins, QPageLayout::Millimeter);
   }
-  const QPageLayout portrait(PaperSizeOf(setup.Page), QPageLayout::Portrait, margins, QPageLayout::Millimeter);
-  const QPageLayout landscape(PaperSizeOf(setup.Page), QPageLayout::Landscape, margins, QPageLayout::Millimeter);
+  const QPageLayout portrait(QPageSize(paper->Id), QPageLayout::Portrait, margins, QPageLayout::Millimeter);
+  const QPageLayout landscape(QPageSize(paper->Id), QPageLayout::Landscape, margins, QPageLayout::Millimeter);
   auto scale = [&](const QPageLayout& l) {
     const QRectF r = l.paintRect(QPageLayout::Millimeter);
     return std::min(r.width() / content.width(), r.height() / content.height());
@@ -115,26 +125,72 @@ QPageLayout LayoutOf(const TPageSetup& setup, QSizeF content) {
   return scale(landscape) > scale(portrait) ? landscape : portrait;
 }
 
+// Device pixels per picture pixel of a content on a layout.
+double ScaleOn(const QPageLayout& layout, QSizeF content) {
+  const QSizeF area = layout.paintRectPixels(kPdfResolution).size();
+  return std::min(area.width() / content.width(), area.height() / content.height());
+}
+
+// The paper of a setup for a content, and how its clues print there:
+// the first of the setup's papers on which they keep their floors, or its
+// largest.
+struct TPaperChoice {
+  std::optional<TPaper> Paper;
+  TPrintedClues Clues;
+};
+
+TPaperChoice ChoosePaper(const TPageSetup& setup, QSizeF content, const TRenderReport& report) {
+  // A font of s points at the picture's 96 pixels per inch prints at s
+  // times the page's magnification.
+  auto cluesAt = [&](const std::optional<TPaper>& paper) {
+    const double magnification = ScaleOn(LayoutOf(paper, setup.MarginMm, content), content) * 96.0 / kPdfResolution;
+    return TPrintedClues{paper ? paper->Name : "picture", report.SmallestFullSize * magnification,
+                         report.SmallestHalfSize * magnification};
+  };
+  const std::vector<TPaper> papers = PapersOf(setup.Page);
+  if (papers.empty()) return {std::nullopt, cluesAt(std::nullopt)};
+  TPaperChoice choice;
+  for (const TPaper& paper : papers) {
+    choice = {paper, cluesAt(paper)};
+    if (choice.Clues.Readable()) break;
+  }
+  return choice;
+}
+
+TRenderReport MeasureClues(const TRenderInput& input, const TTextMeasure& measure, int a) {
+  TRasterSurface measuring(measure, 1, 1);
+  return MeasurePuzzle(measuring, input, a);
+}
+
 }  // namespace
 
-std::string PdfBytes(std::span<const TRenderInput> pictures, const TTextMeasure& measure, int a,
-                     const TPageSetup& setup, const TDocumentInfo& info) {
+bool TPrintedClues::Readable() const {
+  // A hair under the floor is the floor: the magnification is a quotient.
+  constexpr double kSlack = 1e-6;
+  return (FullPoints == 0 || FullPoints + kSlack >= kFullCellPrintFloor) &&
+         (HalfPoints == 0 || HalfPoints + kSlack >= kHalfCellPrintFloor);
+}
+
+TPrintDocument PdfDocument(std::span<const TRenderInput> pictures, const TTextMeasure& measure, int a,
+                           const TPageSetup& setup, const TDocumentInfo& info) {
   assert(!pictures.empty());
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   const std::vector<TPageContent> pages = PagesOf(pictures, a, setup.KeyLayout);
+  // The puzzle's clues, at full size on the first page, choose the paper.
+  const TPaperChoice choice = ChoosePaper(setup, pages.front().Size, MeasureClues(pictures.front(), measure, a));
   {
     QPdfWriter writer(&buffer);
     writer.setResolution(kPdfResolution);
     writer.setTitle(QtText(info.Title));
     writer.setCreator(QStringLiteral("Wordloom"));
-    writer.setPageLayout(LayoutOf(setup, pages.front().Size));
+    writer.setPageLayout(LayoutOf(choice.Paper, setup.MarginMm, pages.front().Size));
     QPainter painter;
     for (std::size_t i = 0; i < pages.size(); ++i) {
       const TPageContent& page = pages[i];
       if (i > 0) {
-        writer.setPageLayout(LayoutOf(setup, page.Size));
+        writer.setPageLayout(LayoutOf(choice.Paper, setup.MarginMm, page.Size));
         writer.newPage();
       }
       if (i == 0) painter.begin(&writer);
@@ -153,10 +209,11 @@ std::string PdfBytes(std::span<const TRenderInput> pictures, const TTextMeasure&
     }
     painter.end();
   }
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return {std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), choice.Clues};
 }
 
-std::string SvgBytes(const TRenderInput& picture, const TTextMeasure& measure, int a, const TDocumentInfo& info) {
+TPrintDocument SvgDocument(const TRenderInput& picture, const TTextMeasure& measure, int a, const TPageSetup& setup,
+                           const TDocumentInfo& info) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -177,7 +234,7 @@ std::string SvgBytes(const TRenderInput& picture, const TTextMeasure& measure, i
   const std::size_t afterRoot = root == std::string::npos ? root : svg.find('>', root);
   assert(afterRoot != std::string::npos && "the generator writes an svg element");
   svg.insert(afterRoot + 1, "\n<title>" + XmlEscaped(info.Title) + "</title>");
-  return svg;
+  return {svg, ChoosePaper(setup, PictureSize(picture, a), MeasureClues(picture, measure, a)).Clues};
 }
 
 }  // namespace wl

@@ -25,14 +25,36 @@ struct TDocumentInfo {
   std::string Author;
 };
 
+// The smallest clue text a printed scanword still reads.
+inline constexpr double kFullCellPrintFloor = 6;  // points on paper
+inline constexpr double kHalfCellPrintFloor = 5;  // in a half of a double clue cell
+
+// How large the smallest clues come out on paper.
+struct TPrintedClues {
+  std::string Paper;  // "A4", "A3", ...; "picture": a page of the picture's own size
+  double FullPoints = 0;  // the smallest clue of a whole cell, in points; 0: none
+  double HalfPoints = 0;  // of a half cell
+  bool Readable() const;
+};
+
+// A print kind's file, and how its clues print.
+struct TPrintDocument {
+  std::string Bytes;
+  TPrintedClues Clues;
+};
+
 // The PDF of pictures: one, or the puzzle then its key, which go on a
 // page each (klOwnPage) or on one page, the key half as large under the
-// puzzle (klBelow). a is the cell size the pictures are drawn at.
-std::string PdfBytes(std::span<const TRenderInput> pictures, const TTextMeasure& measure, int a,
-                     const TPageSetup& setup, const TDocumentInfo& info);
+// puzzle (klBelow). a is the cell size the pictures are drawn at. On
+// pgAuto the paper is A4, A3 or A2, the smallest on which the puzzle's
+// clues keep their floors (A2 when none does).
+TPrintDocument PdfDocument(std::span<const TRenderInput> pictures, const TTextMeasure& measure, int a,
+                           const TPageSetup& setup, const TDocumentInfo& info);
 
-// The SVG of a picture, XMax*a by YMax*a pixels.
-std::string SvgBytes(const TRenderInput& picture, const TTextMeasure& measure, int a, const TDocumentInfo& info);
+// The SVG of a picture, XMax*a by YMax*a pixels; its clues measured as the
+// picture prints scaled to the setup's page (as the PDF chooses it).
+TPrintDocument SvgDocument(const TRenderInput& picture, const TTextMeasure& measure, int a,
+                           const TPageSetup& setup, const TDocumentInfo& info);
 
 // How much smaller the key is under its puzzle.
 inline constexpr double kKeyBelowScale = 0.5;

@@ -11,7 +11,7 @@ namespace {
 
 // The variant choices, in the combo box's order.
 const TExportVariants kVariants[] = {{false, true}, {true, false}, {true, true}};
-const TPdfPage kPages[] = {pgA4, pgA5, pgLetter, pgPicture};
+const TPdfPage kPages[] = {pgA4, pgA5, pgLetter, pgPicture, pgAuto};
 
 }  // namespace
 
@@ -23,7 +23,7 @@ TPrintOptions::TPrintOptions(QWidget* parent) : QWidget(parent) {
   cbPage_ = new QComboBox(this);
   cbPage_->setObjectName(QStringLiteral("cbPage"));
   cbPage_->addItems({QStringLiteral("A4"), QStringLiteral("A5"), QStringLiteral("Letter"),
-                     tr("Picture size")});
+                     tr("Picture size"), tr("Auto (A4, A3, A2)")});
   seMargin_ = new QSpinBox(this);
   seMargin_->setObjectName(QStringLiteral("seMargin"));
   seMargin_->setRange(0, kMaxPdfMargin);

@@ -17,5 +17,7 @@ struct TBuiltPuzzle {
 };
 
 const TBuiltPuzzle& MagazinePuzzle20();
+// A 30 x 30 one, for the print kinds' page sizes.
+const TBuiltPuzzle& MagazinePuzzle30();
 
 }  // namespace wl::testing

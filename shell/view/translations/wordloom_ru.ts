@@ -589,6 +589,10 @@
         <source>The batch exported %s files</source>
         <translation>Пакет экспортировал файлов: %s</translation>
     </message>
+    <message>
+        <source>The clues of &quot;%s&quot; print at %s pt (%s pt in half cells) on %s, below 6 pt (5 pt in half cells): choose a larger page or &quot;auto&quot;.</source>
+        <translation>Подсказки «%s» печатаются кеглем %s пт (%s пт в половинах клеток) на листе %s, меньше 6 пт (5 пт в половинах): выберите лист больше или «auto».</translation>
+    </message>
 </context>
 <context>
     <name>QtText</name>
@@ -1203,6 +1207,10 @@ If you do not use a batch mode, do not pay attention to parameters mentioned bel
     <message>
         <source>Picture size</source>
         <translation>По размеру рисунка</translation>
+    </message>
+    <message>
+        <source>Auto (A4, A3, A2)</source>
+        <translation>Авто (A4, A3, A2)</translation>
     </message>
     <message>
         <source> mm</source>
