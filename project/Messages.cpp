@@ -62,7 +62,7 @@ const TMessageTable& DefaultMessages() {
       WL_TR("Messages", "The word index of this vocabulary would take %s MB, more than the %s MB it may "
             "take on this machine."),
       WL_TR("Messages", "Not enough memory to index the vocabulary."),
-      WL_TR("Messages", "The letter tree passed its budget of %s branches at word length %s."),
+      WL_TR("Messages", "The letter tree would pass its budget of %s MB at word length %s."),
       WL_TR("Messages", "Not enough memory for the letter tree of word length %s."),
       WL_TR("Messages", "Export folder \"%s\" does not exist or is not a folder"),
       WL_TR("Messages", "Not enough memory to finish the command."),

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <deque>
 #include <span>
 
 namespace wl {
@@ -12,7 +11,20 @@ unsigned char LetterAt(const TWordRecord& record, int position) {
   return static_cast<unsigned char>(record.Chars[position - 1]);
 }
 
+template <class T>
+std::size_t BytesOf(const std::vector<T>& v) {
+  return v.capacity() * sizeof(T);
+}
+
 }  // namespace
+
+template <class T>
+void TLightTree::MakeRoom(std::vector<T>& v, std::size_t more) {
+  if (v.size() + more <= v.capacity()) return;
+  const std::size_t capacity = std::max(v.size() + more, 2 * v.capacity());
+  if (AllocatedBytes() + capacity * sizeof(T) > byteBudget_) throw TTreeBudgetPassed{};
+  v.reserve(capacity);
+}
 
 // ---- Building -------------------------------------------------------------
 
@@ -29,10 +41,12 @@ void TLightTree::PushChild(std::uint32_t node, std::uint32_t entry) {
       offset = freeBlocks_[log].back();
       freeBlocks_[log].pop_back();
     } else {
+      MakeRoom(childPool_, std::size_t{1} << log);
       offset = static_cast<std::uint32_t>(childPool_.size());
       childPool_.resize(childPool_.size() + (std::size_t{1} << log));
     }
     if (n.Size > 0) {
+      MakeRoom(freeBlocks_[n.CapacityLog], 1);
       std::copy_n(childPool_.begin() + n.Offset, n.Size, childPool_.begin() + offset);
       freeBlocks_[n.CapacityLog].push_back(n.Offset);
     }
@@ -51,6 +65,7 @@ void TLightTree::InsertChild(std::uint32_t node, std::uint32_t entry, std::uint1
 
 std::uint32_t TLightTree::AddChild(std::uint32_t parent, std::uint16_t value) {
   const auto id = static_cast<std::uint32_t>(building_.size());
+  MakeRoom(building_, 1);
   building_.push_back(TLightTreeNode{parent, value});
   if (parent != kNoParent) InsertChild(parent, id, value);  // else a length node: its branch's root
   return id;
@@ -103,7 +118,7 @@ void TLightTree::SpreadLeaf(std::uint32_t bucket, std::uint32_t cur, std::uint16
     if (std::binary_search(leaves, leaves + ChildrenSize(target), kLeafBit | wordIndex)) return;
   } else {
     target = exists ? *it : AddSibling(cur, c);
-    if (++counter_.Value > branchLimit_) throw TBranchLimitPassed{};
+    ++counter_.Value;
     if (yield_.Call && ++branchesSinceYield_ >= yield_.Every) {
       branchesSinceYield_ = 0;
       yield_.Call();
@@ -137,22 +152,31 @@ void TLightTree::PackNode(std::uint32_t node) {
   }
 }
 
-// Copies a finished branch into the compact index, breadth first, so that
-// every node's children stand side by side.
-TNodeRef TLightTree::Freeze(std::uint32_t lengthNode) {
-  std::deque<std::pair<std::uint32_t, TNodeRef>> queue;
-  const auto root = static_cast<TNodeRef>(first_.size());
+void TLightTree::AppendFrozen(std::uint32_t from) {
+  MakeRoom(first_, 1);
+  MakeRoom(count_, 1);
+  MakeRoom(value_, 1);
+  MakeRoom(freezeSources_, 1);
   first_.push_back(0);
   count_.push_back(0);
-  value_.push_back(building_[lengthNode].Value);
-  queue.emplace_back(lengthNode, root);
-  while (!queue.empty()) {
-    const auto [from, to] = queue.front();
-    queue.pop_front();
+  value_.push_back(building_[from].Value);
+  freezeSources_.push_back(from);
+}
+
+// Copies a finished branch into the compact index, breadth first, so that
+// every node's children stand side by side: the nodes are frozen in the
+// order they are appended.
+TNodeRef TLightTree::Freeze(std::uint32_t lengthNode) {
+  const auto root = static_cast<TNodeRef>(first_.size());
+  freezeSources_.clear();
+  AppendFrozen(lengthNode);
+  for (TNodeRef to = root; to < first_.size(); ++to) {
+    const std::uint32_t from = freezeSources_[to - root];
     const std::uint32_t size = ChildrenSize(from);
     if (size == 0) continue;
     const std::uint32_t* children = ChildrenBegin(from);
     if (children[0] & kLeafBit) {
+      MakeRoom(leaves_, size);
       first_[to] = static_cast<std::uint32_t>(leaves_.size());
       count_[to] = kLeafChildren | size;
       for (auto e : std::span(children, size)) {
@@ -165,20 +189,17 @@ TNodeRef TLightTree::Freeze(std::uint32_t lengthNode) {
     count_[to] = size;
     for (auto e : std::span(children, size)) {
       assert(!(e & kLeafBit));
-      queue.emplace_back(e, static_cast<TNodeRef>(first_.size()));
-      first_.push_back(0);
-      count_.push_back(0);
-      value_.push_back(building_[e].Value);
+      AppendFrozen(e);
     }
   }
   return root;
 }
 
-void TLightTree::IndexLength(int q, const std::vector<TWordRecord>& words, bool pack, long long branchLimit,
+void TLightTree::IndexLength(int q, const std::vector<TWordRecord>& words, bool pack, std::size_t byteBudget,
                              TTreeYield yield) {
   assert(q == LengthCount() + 1 && "lengths are indexed in ascending order from 1");
   words_ = &words;
-  branchLimit_ = branchLimit;
+  byteBudget_ = byteBudget;
   yield_ = std::move(yield);
   branchesSinceYield_ = 0;
   building_.clear();
@@ -190,7 +211,9 @@ void TLightTree::IndexLength(int q, const std::vector<TWordRecord>& words, bool 
       if (words[j].Length == q) AddLeaf(bucket, static_cast<std::uint16_t>(j));
     ExpandBucket(bucket);
     if (pack) PackNode(length);
-    lengthNodes_.push_back(Freeze(length));
+    const TNodeRef root = Freeze(length);
+    MakeRoom(lengthNodes_, 1);
+    lengthNodes_.push_back(root);
   } catch (...) {
     ReleaseBuilding();
     throw;
@@ -202,6 +225,7 @@ void TLightTree::ReleaseBuilding() {
   std::vector<TLightTreeNode>().swap(building_);
   std::vector<std::uint32_t>().swap(childPool_);
   for (auto& blocks : freeBlocks_) std::vector<std::uint32_t>().swap(blocks);
+  std::vector<std::uint32_t>().swap(freezeSources_);
   words_ = nullptr;
   yield_ = {};
 }
@@ -268,9 +292,13 @@ TNodeRef TLightTree::FindPacked(const char* pattern, int len, const std::vector<
 std::size_t TLightTree::NodeCount() const { return first_.size() + leaves_.size(); }
 
 std::size_t TLightTree::MemoryBytes() const {
-  return first_.capacity() * sizeof(std::uint32_t) + count_.capacity() * sizeof(std::uint32_t) +
-         value_.capacity() * sizeof(std::uint16_t) + leaves_.capacity() * sizeof(std::uint16_t) +
-         lengthNodes_.capacity() * sizeof(TNodeRef);
+  return BytesOf(first_) + BytesOf(count_) + BytesOf(value_) + BytesOf(leaves_) + BytesOf(lengthNodes_);
+}
+
+std::size_t TLightTree::AllocatedBytes() const {
+  std::size_t bytes = MemoryBytes() + BytesOf(building_) + BytesOf(childPool_) + BytesOf(freezeSources_);
+  for (const auto& blocks : freeBlocks_) bytes += BytesOf(blocks);
+  return bytes;
 }
 
 }  // namespace wl

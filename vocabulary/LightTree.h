@@ -20,14 +20,13 @@ namespace wl {
 using TNodeRef = std::uint32_t;
 inline constexpr TNodeRef kNoNode = 0xFFFFFFFFu;
 
-// The count of letter branches, shared by every tree of an open project
-// (the memory guard compares it with the node budget).
+// The count of letter branches, shared by every tree of an open project.
 struct TBranchCounter {
   long long Value = 0;
 };
 
-// Thrown by IndexLength as soon as the branch counter passes its limit.
-struct TBranchLimitPassed {};
+// Thrown by IndexLength before the tree would hold more bytes than its budget.
+struct TTreeBudgetPassed {};
 
 // Called while a length is indexed, after every Every new branches (the
 // branch of a long word length takes minutes). It may throw to end the
@@ -44,10 +43,12 @@ public:
   // Builds the branch of word length q over all records; lengths are
   // indexed in ascending order from 1. With pack, the branch is packed:
   // every node that a single word index matches keeps just that leaf.
-  // Throws TBranchLimitPassed (the length gets no branch) as soon as the
-  // branch counter exceeds branchLimit.
+  // Throws TTreeBudgetPassed (the length gets no branch) instead of making
+  // the tree hold more than byteBudget bytes (AllocatedBytes, counted
+  // before each block is taken: while a block grows, the old one and the
+  // new one are both held).
   void IndexLength(int q, const std::vector<TWordRecord>& words, bool pack,
-                   long long branchLimit = std::numeric_limits<long long>::max(), TTreeYield yield = {});
+                   std::size_t byteBudget = std::numeric_limits<std::size_t>::max(), TTreeYield yield = {});
   // Releases every node.
   void FreeNodes();
 
@@ -69,6 +70,9 @@ public:
   // Inner nodes plus leaves, and the bytes they take.
   std::size_t NodeCount() const;
   std::size_t MemoryBytes() const;
+  // The bytes of every block the tree holds: the index, and while a length
+  // is indexed the branch under construction.
+  std::size_t AllocatedBytes() const;
 
 private:
   // A node of the branch under construction. Its child entries lie in
@@ -110,9 +114,15 @@ private:
 
   // Drops the state of a branch under construction.
   void ReleaseBuilding();
+  // Makes room for more elements in v, growing it as push_back would,
+  // unless that passes the byte budget (TTreeBudgetPassed).
+  template <class T>
+  void MakeRoom(std::vector<T>& v, std::size_t more);
+  // Appends a frozen node for the building node from.
+  void AppendFrozen(std::uint32_t from);
 
   TBranchCounter& counter_;
-  long long branchLimit_ = 0;
+  std::size_t byteBudget_ = 0;
   TTreeYield yield_;
   long long branchesSinceYield_ = 0;
   const std::vector<TWordRecord>* words_ = nullptr;
@@ -120,6 +130,8 @@ private:
   std::vector<std::uint32_t> childPool_;
   // Blocks given up by nodes that grew, by capacity (log 2), for reuse.
   std::vector<std::uint32_t> freeBlocks_[32];
+  // While a branch is frozen: the building node of each of its frozen nodes.
+  std::vector<std::uint32_t> freezeSources_;
 
   // The frozen index: node i's children are nodes first_[i].. (or leaves
   // leaves_[first_[i]]..) and there are count_[i] & kCountMask of them.

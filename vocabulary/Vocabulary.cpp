@@ -362,21 +362,23 @@ void TVocabulary::BuildWordIndex(std::uint64_t physicalMemory) {
   index_ = std::move(index);
 }
 
-// The memory guard of the letter tree: its branch counter may reach the
-// node budget, the machine's memory divided by 128. The tree stops as soon
-// as it passes the budget, and then no length is indexed.
+// The memory guard of the letter tree: it may take a quarter of the
+// machine's memory (the reference index is large by nature), counted in
+// the bytes it really holds (its node counts leave out the blocks it grows
+// and builds in). It stops before it would pass the budget, and then no
+// length is indexed.
 void TVocabulary::BuildLetterTree(std::uint64_t physicalMemory, TPreparationProgress& progress) {
-  const auto nodeBudget = physicalMemory == 0 ? std::numeric_limits<long long>::max()
-                                              : static_cast<long long>(physicalMemory >> 7);
+  const std::size_t budget =
+      physicalMemory == 0 ? std::numeric_limits<std::size_t>::max() : static_cast<std::size_t>(physicalMemory / 4);
   auto tree = std::make_unique<TLightTree>(branchCounter_);
   const std::string entries = std::to_string(list_.Count());
   const auto letEventsRun = [&progress] { LetEventsRun(progress); };
   for (int q = 1; q <= l_; ++q) {
     try {
-      tree->IndexLength(q, words_, pack_, nodeBudget, {letEventsRun, kBranchesBetweenEvents});
-    } catch (const TBranchLimitPassed&) {
-      throw TIndexError(
-          FormatMessage(Message(msgTreeBudget), {std::to_string(nodeBudget), std::to_string(q)}));
+      tree->IndexLength(q, words_, pack_, budget, {letEventsRun, kBranchesBetweenEvents});
+    } catch (const TTreeBudgetPassed&) {
+      constexpr std::size_t kMB = 1024 * 1024;
+      throw TIndexError(FormatMessage(Message(msgTreeBudget), {std::to_string(budget / kMB), std::to_string(q)}));
     } catch (const std::bad_alloc&) {
       throw TIndexError(FormatMessage(Message(msgTreeNoMemory), {std::to_string(q)}));
     }

@@ -383,8 +383,8 @@ TEST_F(VocabularyPrepareTest, ProgressPhasesStepsAndStatus) {
 }
 
 // The memory guard: the word index may take an eighth of the machine's
-// memory, the letter tree as many branches as the memory in bytes / 128.
-// Either is refused as a whole, with a message, never cut short silently.
+// memory, the letter tree a quarter. Either is refused as a whole, with a
+// message, never cut short silently.
 TEST_F(VocabularyPrepareTest, MemoryGuardRefusesAWordIndexAboveItsBudget) {
   SetEntries({{"Я местоимение"}, {"ЯК бык"}, {"КОТ зверь"}});
   Prepare();
@@ -426,17 +426,22 @@ TEST_F(VocabularyPrepareTest, BranchCounterGrowsAcrossPreparations) {
   Prepare();
   EXPECT_EQ(counter_.Value, 2 * afterFirst);
 
-  // A budget the first preparation fitted into is now passed: the tree
-  // stops at the branch that passes it and no length is indexed.
-  counter_.Value = afterFirst;
-  voc_.SetPhysicalMemorySource([afterFirst] { return static_cast<std::uint64_t>(afterFirst) << 7; });
+  // The counter is no budget: a tree of the bytes the machine allows is
+  // built however many branches came before.
+  const std::size_t treeBytes = voc_.IndexBytes();
+  voc_.SetPhysicalMemorySource([treeBytes] { return std::uint64_t{4} * 64 * treeBytes; });
+  Prepare();
+  EXPECT_EQ(voc_.IndexedLengths(), 3);
+  // A budget below the bytes of the finished tree is passed: no length is
+  // indexed.
+  voc_.SetPhysicalMemorySource([treeBytes] { return std::uint64_t{4} * (treeBytes - 1); });
   try {
     Prepare();
     ADD_FAILURE() << "the tree was built";
   } catch (const TIndexError& e) {
     EXPECT_THAT(e.what(), testing::HasSubstr("letter tree"));
+    EXPECT_THAT(e.what(), testing::HasSubstr("MB"));
   }
-  EXPECT_EQ(counter_.Value, afterFirst + 1);
   EXPECT_EQ(voc_.Tree(), nullptr);
   EXPECT_EQ(voc_.IndexedLengths(), 0);
 }

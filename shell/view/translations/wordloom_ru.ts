@@ -494,8 +494,8 @@
         <translation>Недостаточно памяти для указателя слов словаря.</translation>
     </message>
     <message>
-        <source>The letter tree passed its budget of %s branches at word length %s.</source>
-        <translation>Буквенное дерево превысило предел в %s ветвей на длине слова %s.</translation>
+        <source>The letter tree would pass its budget of %s MB at word length %s.</source>
+        <translation>Буквенное дерево превысило бы предел в %s МБ на длине слова %s.</translation>
     </message>
     <message>
         <source>Not enough memory for the letter tree of word length %s.</source>
