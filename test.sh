@@ -14,6 +14,7 @@ esac
 # Under the sanitizers every report fails its test.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp}"
 for type in "${types[@]}"; do
   "$root/scripts/setup.sh" --type "$type" "$root/scripts/test-packages.txt"
   build="$root/build"

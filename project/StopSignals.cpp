@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cstdlib>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -51,7 +52,16 @@ void TakeStopSignals() {
   std::call_once(once, [] {
     const sigset_t stops = StopSignals();
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
-    std::thread(TakeStops).detach();
+    // Returns once the thread waits: a fork (a batch worker) made while it
+    // was still starting would copy the locks it held then (an allocator's),
+    // never to be released in the child.
+    std::promise<void> started;
+    std::future<void> waiting = started.get_future();
+    std::thread([started = std::move(started)]() mutable {
+      started.set_value();
+      TakeStops();
+    }).detach();
+    waiting.wait();
   });
 }
 
