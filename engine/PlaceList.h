@@ -58,7 +58,6 @@ struct TPlaceList {
   bool Exists() const { return XMax > 0 && YMax > 0; }
   // Cell (x, y), 1-based; the frame around the grid reads as blocked.
   const TPlacedCell& Cell(int x, int y) const;
-  TPlacedCell& Cell(int x, int y) { return Cells[static_cast<std::size_t>((y - 1) * XMax + (x - 1))]; }
   // Place n (1..Places.size()).
   const TPlace& Place(int n) const { return Places[static_cast<std::size_t>(n - 1)]; }
   // The filled place other than place that shares its clue cell (a double
