@@ -16,7 +16,7 @@ int ScaledFontSize(int points, int a) {
   return points * a / kNominalCellSize;
 }
 
-TArrow ArrowOf(const TPlace& place, int a, TClueHalf half) {
+TArrow ArrowOf(const TPlace& place, int a, TClueHalf half, TArrowFit fit) {
   const TCellGeometry g = CellGeometryOf(a);
   const int q = g.Q;
   const int dx = (place.Start.X - place.Clue.X) * q;
@@ -24,7 +24,13 @@ TArrow ArrowOf(const TPlace& place, int a, TClueHalf half) {
   // From the cell's centre to its half's: a quarter cell up or down.
   const int halfShift = half == chUpper ? -g.H / 2 : half == chLower ? g.H / 2 : 0;
   const TPoint first = g.Centre(place.Start.X, place.Start.Y);
-  const TPoint p{first.X - dx, first.Y - dy + (dy == 0 ? halfShift : 0)};
+  TPoint p{first.X - dx, first.Y - dy + (dy == 0 ? halfShift : 0)};
+  // A bend that starts past the cell's centre in the word's direction
+  // would end a unit further, on the border: it starts at the centre line.
+  if (fit == TArrowFit::afInsideFirstCell) {
+    if (place.Across && dy != 0 && dx < 0) p.X = first.X;
+    if (!place.Across && dx != 0 && dy < 0) p.Y = first.Y;
+  }
 
   TArrow arrow;
   const TPoint centre = g.Centre(place.Clue.X, place.Clue.Y);

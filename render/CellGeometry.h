@@ -53,6 +53,12 @@ enum TClueHalf {
   chLower,
 };
 
+// Where a bent arrow's head goes: as the first versions drew it, or always
+// inside the first letter's cell (the print kinds: the first versions'
+// head for a word that starts diagonally behind its clue's row or column
+// reaches the border between the first two letters).
+enum class TArrowFit { afSeed, afInsideFirstCell };
+
 // The arrow from a place's clue cell to its first letter.
 struct TArrow {
   TArrowCase Case = acAcrossStraight;
@@ -65,6 +71,6 @@ struct TArrow {
 // An arrow from half of a double clue cell leaves from that half's centre;
 // one whose word starts in the clue cell's row runs at the half's height,
 // so the upper half's arrow never lies on the line between the halves.
-TArrow ArrowOf(const TPlace& place, int a, TClueHalf half = chWhole);
+TArrow ArrowOf(const TPlace& place, int a, TClueHalf half = chWhole, TArrowFit fit = TArrowFit::afSeed);
 
 }  // namespace wl

@@ -106,7 +106,27 @@ TRenderReport DrawPuzzle(TPuzzleBackEnd& backEnd, TSurface& measuring, const TRe
 // What DrawPuzzle would report, drawing nothing.
 TRenderReport MeasurePuzzle(TSurface& measuring, const TRenderInput& input, int a);
 
+// How a picture is drawn for its kind. The seed's kinds (the bitmap, the
+// metafiles, the script) keep the first versions' picture; the print kinds
+// (PDF, SVG) are drawn for paper: each cell's outline on its square's
+// edges, so that neighbours share one border line however far the page is
+// zoomed in (the seed leaves a pixel between two outlines); the key's
+// letters darker than the look's default silver, which is pale on paper
+// (a colour the user chose stays); and every arrow's head inside the first
+// letter's cell (TArrowFit).
+enum class TDrawing { drSeed, drPaper };
+
+// The letter colour of the key drawn in the drawing.
+TColor LetterColorOf(const TAppearance& look, TDrawing drawing);
+inline constexpr TColor kPaperLetterColor = 0x606060;
+// The outline a cell (or half cell) is drawn with in a picture: on paper
+// its right and bottom lines lie on the next cell's left and top lines (the
+// seed leaves a pixel between them); at the picture's edge they stay inside.
+TRect DrawnOutline(TRect outline, const TRect& picture, TDrawing drawing);
+// How the drawing fits its arrows.
+TArrowFit ArrowFitOf(TDrawing drawing);
+
 // Draws the picture onto surface, sized XMax*a by YMax*a by the caller.
-TRenderReport DrawPreview(TSurface& surface, const TRenderInput& input, int a);
+TRenderReport DrawPreview(TSurface& surface, const TRenderInput& input, int a, TDrawing drawing = TDrawing::drSeed);
 
 }  // namespace wl

@@ -1,6 +1,8 @@
 // The back end of every picture kind: each object of a rendering painted
 // onto a drawing surface.
 
+#include <algorithm>
+
 #include "CellGeometry.h"
 #include "Renderer.h"
 #include "TextBox.h"
@@ -10,10 +12,11 @@ namespace {
 
 class TSurfacePainter : public TPuzzleBackEnd {
 public:
-  TSurfacePainter(TSurface& surface, const TAppearance& look, int a)
-      : surface_(surface), look_(look), g_(CellGeometryOf(a)) {}
+  TSurfacePainter(TSurface& surface, const TAppearance& look, int a, TDrawing drawing)
+      : surface_(surface), look_(look), g_(CellGeometryOf(a)), drawing_(drawing) {}
 
   void Begin(const TRect& picture) override {
+    picture_ = picture;
     surface_.SetBrushStyle(bsSolid);
     surface_.SetBrushColor(look_.BackgroundBrush);
     surface_.SetPenStyle(psClear);
@@ -22,7 +25,7 @@ public:
     TFont font;
     font.Family = look_.AnswerFont;
     font.Bold = true;
-    font.Color = look_.AnswerColor;
+    font.Color = LetterColorOf(look_, drawing_);
     font.Size = ScaledFontSize(look_.AnswerSize, g_.A);
     font.Charset = kCyrillicCharset;
     surface_.SetFont(font);
@@ -44,7 +47,7 @@ public:
     surface_.SetPenColor(look_.ArrowColor);
     surface_.SetPenStyle(psSolid);
 
-    const TArrow arrow = ArrowOf(place, g_.A, half);
+    const TArrow arrow = ArrowOf(place, g_.A, half, ArrowFitOf(drawing_));
     surface_.MoveTo(arrow.Point);
     surface_.LineTo(arrow.Clue);
     surface_.MoveTo(arrow.Point);
@@ -75,7 +78,8 @@ public:
   void End() override {}
 
 private:
-  void DrawCell(const TRect& outline) {
+  void DrawCell(const TRect& cell) {
+    const TRect outline = DrawnOutline(cell, picture_, drawing_);
     if (look_.CellStyle == csSquare)
       surface_.Rectangle(outline);
     else
@@ -106,12 +110,30 @@ private:
   TSurface& surface_;
   const TAppearance& look_;
   const TCellGeometry g_;
+  const TDrawing drawing_;
+  TRect picture_;
 };
 
 }  // namespace
 
-TRenderReport DrawPreview(TSurface& surface, const TRenderInput& input, int a) {
-  TSurfacePainter painter(surface, input.Look, a);
+TColor LetterColorOf(const TAppearance& look, TDrawing drawing) {
+  const bool defaultSilver = look.AnswerColor == TAppearance().AnswerColor;
+  return drawing == TDrawing::drPaper && defaultSilver ? kPaperLetterColor : look.AnswerColor;
+}
+
+TRect DrawnOutline(TRect outline, const TRect& picture, TDrawing drawing) {
+  if (drawing == TDrawing::drSeed) return outline;
+  outline.Right = std::min(outline.Right + 2, picture.Right);
+  outline.Bottom = std::min(outline.Bottom + 2, picture.Bottom);
+  return outline;
+}
+
+TArrowFit ArrowFitOf(TDrawing drawing) {
+  return drawing == TDrawing::drPaper ? TArrowFit::afInsideFirstCell : TArrowFit::afSeed;
+}
+
+TRenderReport DrawPreview(TSurface& surface, const TRenderInput& input, int a, TDrawing drawing) {
+  TSurfacePainter painter(surface, input.Look, a, drawing);
   return DrawPuzzle(painter, surface, input, a);
 }
 

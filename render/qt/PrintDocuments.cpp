@@ -28,7 +28,7 @@ constexpr int kPdfResolution = 1200;  // dots per inch of the page's coordinates
 void DrawPicture(QPainter& painter, const TRenderInput& input, const TTextMeasure& measure, int a) {
   TVectorSurface surface(measure, painter);
   try {
-    DrawPreview(surface, input, a);
+    DrawPreview(surface, input, a, TDrawing::drPaper);
   } catch (const std::exception&) {
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PuzzleFixture.h"
 
 namespace wl {
@@ -126,6 +128,37 @@ TEST(CellGeometry, ArrowsOfADoubleClueCellLeaveFromTheirHalves) {
     const int middle = g.CellOutline(row.anchor.Clue.X, row.anchor.Clue.Y).Top + g.H;
     EXPECT_NE(arrow.Clue.Y, middle);
     EXPECT_EQ(arrow.Clue.Y < middle, row.half == chUpper);
+  }
+}
+
+// For the print kinds every arrowhead stands inside the first letter's
+// cell, wherever the clue is: the seed's head for a clue diagonally past the
+// first letter ("across, clue below the second letter" above) reaches the
+// border between the first two letters.
+TEST(CellGeometry, ArrowsFittedForPaperEndInsideTheFirstLettersCell) {
+  for (const int a : {30, 69, 107}) {
+    const TCellGeometry g = CellGeometryOf(a);
+    for (const bool across : {true, false})
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+          if (dx == 0 && dy == 0) continue;
+          // A clue cell next to the first letter, but not where the word goes on.
+          if (across ? dx == 1 && dy == 0 : dx == 0 && dy == 1) continue;
+          SCOPED_TRACE(::testing::Message() << "cell " << a << (across ? " across" : " down") << ", clue at " << dx
+                                            << "," << dy << " of the first letter");
+          const TPlace place = Anchor(3, 3, 3 + dx, 3 + dy, across);
+          const TRect cell = g.CellSquare(3, 3);
+          const auto inside = [&](TPoint p) {
+            return p.X > cell.Left && p.X < cell.Right - 1 && p.Y > cell.Top && p.Y < cell.Bottom - 1;
+          };
+          const TArrow arrow = ArrowOf(place, a, chWhole, TArrowFit::afInsideFirstCell);
+          for (const TPoint& p : arrow.Head) EXPECT_TRUE(inside(p)) << "head " << p.X << "," << p.Y;
+          EXPECT_TRUE(inside(arrow.Point));
+          // Only the seed's misplaced heads move.
+          const TArrow seed = ArrowOf(place, a);
+          const bool seedInside = std::all_of(seed.Head.begin(), seed.Head.end(), inside);
+          EXPECT_EQ(arrow.Head == seed.Head, seedInside);
+        }
   }
 }
 

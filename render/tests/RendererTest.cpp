@@ -265,6 +265,49 @@ TEST_F(Renderer, AnEntryThatCannotBeReadLeavesTheClueCellEmpty) {
   EXPECT_EQ(surface.Only("Polygon").size(), 5u);
 }
 
+// Drawn for paper (the print kinds): neighbouring cells' outlines share
+// their border line, the picture's edge inside the picture; the key's
+// letters darker than the default silver, a chosen colour kept; the seed's
+// drawing as it was.
+TEST_F(Renderer, OnPaperNeighboursShareTheirBorderAndTheKeysLettersAreDarker) {
+  puzzle = fixture::GeneratedPuzzle(10, 2);  // rows of words, one cell beside the next
+  const auto draw = [&](TDrawing drawing) {
+    TRecordingSurface surface(measure);
+    DrawPreview(surface, TRenderInput{puzzle.Places, look, puzzle.EntryText()}, 69, drawing);
+    return surface.Ops;
+  };
+  const TCellGeometry g = CellGeometryOf(69);
+  for (const TDrawing drawing : {TDrawing::drSeed, TDrawing::drPaper}) {
+    SCOPED_TRACE(drawing == TDrawing::drPaper ? "paper" : "seed");
+    const std::vector<TRecordedOp> ops = draw(drawing);
+    std::vector<TRect> outlines;
+    for (const TRecordedOp& op : ops)
+      if (op.Name == "RoundRect") outlines.push_back(op.Rect);
+    const auto outlineAt = [&](int x, int y) {
+      for (const TRect& r : outlines)
+        if (r.Left == g.CellSquare(x, y).Left && r.Top == g.CellSquare(x, y).Top) return r;
+      return TRect{};
+    };
+    // Cells 1 and 2 of the first row: a clue cell and its word's first letter.
+    const TRect left = outlineAt(1, 1), right = outlineAt(2, 1);
+    ASSERT_NE(left, TRect{});
+    ASSERT_NE(right, TRect{});
+    // The pixel of the left cell's right line, against the right cell's left line.
+    EXPECT_EQ(left.Right - 1, drawing == TDrawing::drPaper ? right.Left : right.Left - 2);
+    const TRect last = outlineAt(10, 2);
+    ASSERT_NE(last, TRect{});
+    EXPECT_LE(last.Right, 10 * 69);
+    EXPECT_LE(last.Bottom, 2 * 69);
+    const auto letters = std::find_if(ops.begin(), ops.end(), [](const TRecordedOp& op) {
+      return op.Name == "TextRect" && op.Text.size() == 1;
+    });
+    ASSERT_NE(letters, ops.end());
+    EXPECT_EQ(letters->Font.Color, drawing == TDrawing::drPaper ? kPaperLetterColor : clSilver);
+  }
+  look.AnswerColor = clBlack;  // the user's own colour stays on paper too
+  EXPECT_EQ(LetterColorOf(look, TDrawing::drPaper), clBlack);
+}
+
 TEST(RiddleOf, SplitsOffTheWord) {
   struct Row {
     const char* name;

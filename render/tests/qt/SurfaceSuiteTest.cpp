@@ -11,6 +11,7 @@
 #include "PictureExport.h"
 #include "PuzzleFixture.h"
 #include "QtTextMeasure.h"
+#include "RasterSurface.h"
 #include "ReadBack.h"
 #include "Text1251.h"
 
@@ -39,9 +40,25 @@ protected:
     Render();
   }
 
+  // The print kinds draw for paper (TDrawing): our bitmap drawn the same
+  // way is their reference.
+  TDrawing Drawing() const {
+    return GetParam().BackEnd == bePdf || GetParam().BackEnd == beSvg ? TDrawing::drPaper : TDrawing::drSeed;
+  }
+  TArrow ArrowOfPlace(const TPlace& place) const { return ArrowOf(place, kA, chWhole, ArrowFitOf(Drawing())); }
+  TRect OutlineOf(const TCellPos& c) const {
+    const TPictureSize size = PictureSizeOf(puzzle.Places, kA);
+    return DrawnOutline(CellGeometryOf(kA).CellOutline(c.X, c.Y), {0, 0, size.Width, size.Height}, Drawing());
+  }
+
   void Render() {
     const TRenderInput input{puzzle.Places, look, puzzle.EntryText()};
     reference = RenderPicture(input, {}, measure, kA, okBmp).Raster.convertToFormat(QImage::Format_RGB32);
+    if (Drawing() == TDrawing::drPaper) {
+      TRasterSurface surface(measure, reference.width(), reference.height());
+      DrawPreview(surface, input, kA, TDrawing::drPaper);
+      reference = surface.Finish().convertToFormat(QImage::Format_RGB32);
+    }
     const QSize size = reference.size();
     TReadResult read;
     switch (GetParam().BackEnd) {
@@ -144,7 +161,7 @@ TEST_P(SurfaceSuite, CellOutlinesStandWhereTheGridPutsThem) {
   const TCellGeometry g = CellGeometryOf(kA);
   for (const TCellPos& c : OutlinedCells()) {
     SCOPED_TRACE(::testing::Message() << "cell " << c.X << "," << c.Y);
-    const TRect o = g.CellOutline(c.X, c.Y);
+    const TRect o = OutlineOf(c);
     const TPoint centre = g.Centre(c.X, c.Y);
     EXPECT_TRUE(InkNear(image, {centre.X, o.Top}, 1)) << "top";
     EXPECT_TRUE(InkNear(image, {centre.X, o.Bottom - 1}, 1)) << "bottom";
@@ -166,7 +183,7 @@ TEST_P(SurfaceSuite, ArrowsLeadToTheFirstLetters) {
   SKIP_WITHOUT_READER();
   for (const TPlace* place : FilledPlaces()) {
     SCOPED_TRACE(::testing::Message() << "place at " << place->Start.X << "," << place->Start.Y);
-    const TArrow arrow = ArrowOf(*place, kA);
+    const TArrow arrow = ArrowOfPlace(*place);
     EXPECT_TRUE(InkNear(image, {arrow.Point.X, arrow.Point.Y}, 1)) << "arrow point";
     if (arrow.BendEnd) {
       const QPoint middle((arrow.Point.X + arrow.BendEnd->X) / 2, (arrow.Point.Y + arrow.BendEnd->Y) / 2);
@@ -251,7 +268,7 @@ TEST_P(SurfaceSuite, TheLinesAgreeWithOurBitmap) {
     for (int y = 1; y <= puzzle.Grid.YMax; ++y) ignored.push_back(Inset(g.CellSquare(x, y), 3));
   if (IsScript())
     for (const TPlace* place : FilledPlaces())
-      for (const TPoint& p : ArrowOf(*place, kA).Head) ignored.push_back(QRect(p.X - 6, p.Y - 6, 13, 13));
+      for (const TPoint& p : ArrowOfPlace(*place).Head) ignored.push_back(QRect(p.X - 6, p.Y - 6, 13, 13));
   auto counted = [&](int x, int y) {
     for (const QRect& r : ignored)
       if (r.contains(x, y)) return false;
@@ -296,7 +313,7 @@ TEST_P(SurfaceSuite, RoundedCornersAgreeWithOurBitmap) {
   };
   for (const TCellPos& c : OutlinedCells()) {
     SCOPED_TRACE(::testing::Message() << "cell " << c.X << "," << c.Y);
-    const TRect o = g.CellOutline(c.X, c.Y);
+    const TRect o = OutlineOf(c);
     // The square's corner point lies outside a rounded outline (where no
     // arrow crosses it).
     for (const QPoint corner : {QPoint(o.Left, o.Top), QPoint(o.Right - 1, o.Top), QPoint(o.Left, o.Bottom - 1),
