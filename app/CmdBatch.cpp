@@ -33,6 +33,7 @@ struct TBatchOptions {
   std::string OutDir;  // a native name; empty: each project's ExportDir
   bool ClassicWrap = false;
   bool NoReuse = false;
+  THistoryOptions History;
 };
 
 int DefaultJobs() { return std::max(1u, std::thread::hardware_concurrency()); }
@@ -54,6 +55,14 @@ public:
   void Flush() {
     for (; next_ < todo_.size(); ++next_)
       if (outcomes_[todo_[next_]]) Print(todo_[next_], *outcomes_[todo_[next_]]);
+  }
+
+  // The outcomes that arrived, in list order.
+  std::vector<const TProjectOutcome*> InListOrder() const {
+    std::vector<const TProjectOutcome*> out;
+    for (const auto& outcome : outcomes_)
+      if (outcome) out.push_back(&*outcome);
+    return out;
   }
 
   int Results() const { return results_; }
@@ -119,20 +128,30 @@ void RunBatch(const TBatchOptions& options) {
   const auto onDone = [&](int entry, const TProjectOutcome& outcome) { report.Add(entry, outcome); };
   const TAppearance look = StartAppearance(options.ClassicWrap);
   int stopSignal = 0;
+  // The word histories are read once, before any project is built, and
+  // written once, after the last: every project sees the same history
+  // however many processes build the batch.
+  const std::vector<TProjectSettings> starts = StartSettings(TProjectSettings(ProgramDirectory()), list);
+  const std::string historyFile =
+      options.History.File.empty() ? std::string() : NativeName(std::filesystem::absolute(NativePath(options.History.File)));
+  const std::map<std::filesystem::path, TWordHistory> histories = ReadBatchHistories(
+      list, starts, historyFile, [](const std::string& text) { std::cerr << "warning: " << TerminalText(text) << '\n'; });
+  TBatchChoices choices;
+  choices.HistoryFile = historyFile;
+  choices.HistorySpan = options.History.Span();
+  choices.Histories = &histories;
   try {
     // Without reuse each project depends on the words of all before it:
     // they are built one after another, in this process.
     if (options.NoReuse) {
       TProjectSettings settings(ProgramDirectory());
-      TBatchChoices choices;
       choices.NoReuse = true;
       RunProjects(settings, list, todo, outDir, look, ui, onDone, choices);
     } else if (options.Jobs > 1 && todo.size() > 1) {
-      const std::vector<TProjectSettings> starts = StartSettings(TProjectSettings(ProgramDirectory()), list);
-      RunInWorkers(todo, options.Jobs, BatchProjectJob(list, starts, outDir, look, ui), onDone);
+      RunInWorkers(todo, options.Jobs, BatchProjectJob(list, starts, outDir, look, ui, choices), onDone);
     } else {
       TProjectSettings settings(ProgramDirectory());
-      RunProjects(settings, list, todo, outDir, look, ui, onDone);
+      RunProjects(settings, list, todo, outDir, look, ui, onDone, choices);
     }
   } catch (const TBatchStopped& e) {
     stopSignal = e.Signal();
@@ -141,6 +160,11 @@ void RunBatch(const TBatchOptions& options) {
     throw CLI::RuntimeError(1);
   }
   report.Flush();
+  int historyFailures = 0;
+  for (const std::string& refusal : AppendBatchHistories(report.InListOrder())) {
+    std::cerr << "error: " << TerminalText(refusal) << '\n';
+    ++historyFailures;
+  }
 
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   char seconds[32];
@@ -151,7 +175,7 @@ void RunBatch(const TBatchOptions& options) {
     std::cerr << "error: the batch was stopped by signal " << stopSignal << std::endl;
     throw CLI::RuntimeError(128 + stopSignal);
   }
-  if (report.Failures() + refused > 0) throw CLI::RuntimeError(1);
+  if (report.Failures() + refused + historyFailures > 0) throw CLI::RuntimeError(1);
 }
 
 }  // namespace
@@ -166,6 +190,7 @@ void RegisterBatch(CLI::App& app) {
   command->add_option("-j,--jobs", options->Jobs, "Projects built at once, each in a process of its own")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
+  AddHistoryOptions(*command, options->History);
   command->add_option("--out", options->OutDir, "Folder for every project's exports instead of its own ExportDir")
       ->type_name("DIR");
   command->add_flag("--no-reuse", options->NoReuse,

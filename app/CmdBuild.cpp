@@ -48,6 +48,7 @@ struct TBuildOptions {
   TKeyLayout KeyLayout = klOwnPage;
   int CellSize = kNominalCellSize;
   bool ClassicWrap = false;  // riddles wrapped as the desktop program's first versions did
+  THistoryOptions History;
 };
 
 TProjectSettings SettingsFrom(const TBuildOptions& options) {
@@ -77,6 +78,8 @@ void RunBuild(const TBuildOptions& options) {
   TConsoleProgress progress(&ui);
   // The whole command is one batch run: nothing asks, Export names its files.
   TBatchContext batch;
+  batch.HistoryFile = options.History.File;
+  batch.HistorySpan = options.History.Span();
   TShell shell(settings, appearance, ui, progress);
   shell.BeginBatch(batch);
   shell.IndexKind = options.Vocab.IndexKind();
@@ -165,6 +168,7 @@ void RegisterBuild(CLI::App& app) {
   command->add_option("--min-score", options->MinScore, "Leave out the words that score below this (1..9; 1 keeps all)")
       ->check(CLI::Range(kMinWordScore, kMaxWordScore))
       ->capture_default_str();
+  AddHistoryOptions(*command, options->History);
   command->add_option("--results", options->Results, "Successive results to make, as repeated Builds do")
       ->check(CLI::Range(1, 1000))
       ->capture_default_str();

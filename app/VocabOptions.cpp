@@ -51,6 +51,28 @@ void AddVocabOptions(CLI::App& command, TVocabOptions& options) {
                    "Index with the letter tree instead of the word index (slow; for comparison)");
 }
 
+void AddHistoryOptions(CLI::App& command, THistoryOptions& options) {
+  CLI::Option* file =
+      command
+          .add_option("--history", options.File,
+                      "Word history file: each result's words are recorded in it, and the words of the last results "
+                      "are left out of new puzzles")
+          ->type_name("FILE");
+  CLI::Option* last = command.add_option("--history-last", options.Last, "Leave out the words of the last N results")
+                          ->check(CLI::Range(1, kMaxHistorySpan))
+                          ->needs(file);
+  command.add_option("--history-days", options.Days, "Leave out the words of the results of the last D days")
+      ->check(CLI::Range(1, kMaxHistorySpan))
+      ->needs(file)
+      ->excludes(last);
+}
+
+std::optional<THistorySpan> THistoryOptions::Span() const {
+  if (Last > 0) return THistorySpan{hsResults, Last};
+  if (Days > 0) return THistorySpan{hsDays, Days};
+  return std::nullopt;
+}
+
 TProjectSettings SettingsFromOptions(const TVocabOptions& options) {
   TProjectSettings settings(ProgramDirectory());
   settings.SetGridRows(options.Rows);

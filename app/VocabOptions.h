@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ConsoleUserInterface.h"
@@ -32,6 +33,17 @@ struct TVocabOptions {
 
   TIndexKind IndexKind() const { return LetterTree ? TIndexKind::ikLetterTree : TIndexKind::ikWordIndex; }
 };
+
+// The word history options of build and batch: --history FILE, and
+// --history-last N or --history-days D.
+struct THistoryOptions {
+  std::string File;  // as typed (a native name)
+  int Last = 0;
+  int Days = 0;
+  // The span they choose, or none (each project's own).
+  std::optional<THistorySpan> Span() const;
+};
+void AddHistoryOptions(CLI::App& command, THistoryOptions& options);
 
 // Adds --vocab, --vocab-format, --rows, --cols, --max-length, --econom and --letter-tree to
 // a sub-command.

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ struct TPreparedVocabulary {
   const TLightTree* Tree = nullptr;                 // the reference index over Words
   const TWordIndex* Index = nullptr;                // the index over Words
   const std::vector<std::uint8_t>* Scores = nullptr;  // one score per entry; null: all 5
+  // Words as the index spells them that are not offered to the fill (the
+  // word history's); null for none.
+  const std::set<std::string>* LeftOutWords = nullptr;
 };
 
 // What the vocabulary's last preparation made, for grid preparation.

@@ -97,7 +97,7 @@ struct TWordText {
 
 struct TWordFlag {
   bool Used = false;      // may not be chosen: unchecked, withheld, or placed in the grid
-  bool Withheld = false;  // scored below the project's minimum: never offered to the fill
+  bool Withheld = false;  // scored below the project's minimum, or left out: never offered to the fill
   std::int32_t Shape = 0; // word-image number, 0 for a plain word
 };
 

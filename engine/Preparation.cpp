@@ -50,8 +50,8 @@ void TEngine::Init(const TProjectSettings& settings, const TPreparedVocabulary& 
   for (int length = 2; length <= 25; ++length) m.WordsLeft[length] = settings.WordQuota(length, counts);
   m.Complete = false;
 
-  // Word flags: unchecked entries and those scored below the minimum may
-  // not be chosen; image words carry their number.
+  // Word flags: unchecked entries, those scored below the minimum and the
+  // words left out may not be chosen; image words carry their number.
   static const std::vector<TWordRecord> kNoWords;
   words_ = vocabulary.Words ? vocabulary.Words : &kNoWords;
   m.Index = vocabulary.Index;
@@ -62,6 +62,10 @@ void TEngine::Init(const TProjectSettings& settings, const TPreparedVocabulary& 
   const std::size_t scored = vocabulary.Scores ? std::min(entries, vocabulary.Scores->size()) : 0;
   for (std::size_t i = 0; i < scored; ++i)
     m.WordFlags[i].Used = m.WordFlags[i].Withheld = (*vocabulary.Scores)[i] < settings.MinScore();
+  if (vocabulary.LeftOutWords && !vocabulary.LeftOutWords->empty())
+    for (std::size_t i = 0; i < entries; ++i)
+      if (vocabulary.LeftOutWords->count(std::string((*words_)[i].Word())))
+        m.WordFlags[i].Used = m.WordFlags[i].Withheld = true;
   for (std::size_t i = 0; i < entries; ++i) {
     if (vocabulary.List == nullptr || i >= vocabulary.List->Count()) continue;
     const TWordEntry& entry = (*vocabulary.List)[i];

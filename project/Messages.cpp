@@ -92,6 +92,10 @@ const TMessageTable& DefaultMessages() {
       WL_TR("Messages", "Built in %s s"),
       WL_TR("Messages", "The batch exported %s files"),
       WL_TR("Messages", "The clues of \"%s\" print at %s pt (%s pt in half cells) on %s, below 6 pt (5 pt in half cells): choose a larger page or \"auto\"."),
+      WL_TR("Messages", "The file \"%s\" is not a Wordloom word history: it is left as it is and no word is recorded in it."),
+      WL_TR("Messages", "The word history \"%s\" is damaged at line %s: it is left as it is and no word is recorded in it."),
+      WL_TR("Messages", "Cannot lock the word history through \"%s\": %s"),
+      WL_TR("Messages", "%s No word of the history is left out of this puzzle."),
   };
   return table;
 }

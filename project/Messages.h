@@ -10,7 +10,7 @@ namespace wl {
 
 // The program's eleven texts keep their indices; texts added later follow
 // them.
-constexpr int kMessageCount = 61;
+constexpr int kMessageCount = 65;
 using TMessageTable = std::array<std::string, kMessageCount>;
 
 enum TMessageIndex {
@@ -75,6 +75,10 @@ enum TMessageIndex {
   msgBuiltIn = 58,
   msgBatchExported = 59,
   msgSmallPrint = 60,           // a PDF or SVG whose clues print below their floors
+  msgHistoryForeign = 61,       // the word history
+  msgHistoryDamaged = 62,
+  msgHistoryNoLock = 63,
+  msgHistoryNotRead = 64,
 };
 
 const TMessageTable& DefaultMessages();

@@ -77,6 +77,11 @@ bool VocabularyFormatByName(std::string_view name, TVocabularyFormat& format) {
   return false;
 }
 
+void TProjectSettings::SetHistorySpan(THistorySpan value) {
+  value.Count = std::clamp(value.Count, 1, kMaxHistorySpan);
+  historySpan_ = value;
+}
+
 void TProjectSettings::SetMinScore(int value) { minScore_ = std::clamp(value, kMinWordScore, kMaxWordScore); }
 
 void TProjectSettings::SetGridRows(int value) { gridRows_ = std::clamp(value, kMinGridSize, kMaxGridSize); }

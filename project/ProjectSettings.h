@@ -32,6 +32,16 @@ const char* VocabularyFormatName(TVocabularyFormat format);
 bool VocabularyFormatByName(std::string_view name, TVocabularyFormat& format);
 constexpr TVocabularyFormat kVocabularyFormats[] = {vfDetect, vfWords, vfDash, vfColon, vfTab, vfCsv};
 
+// How far back the word history keeps words out of new puzzles: the words
+// of the last Count results, or of the results of the last Count days.
+enum THistorySpanKind : std::int32_t { hsResults = 0, hsDays = 1 };
+struct THistorySpan {
+  THistorySpanKind Kind = hsResults;
+  int Count = 10;
+  bool operator==(const THistorySpan&) const = default;
+};
+constexpr int kMaxHistorySpan = 9999;
+
 // Word scores run from 1 (filler a magazine avoids) to 9 (a word an editor
 // wants); a word its vocabulary gives none scores 5.
 constexpr int kMinWordScore = 1;
@@ -147,6 +157,13 @@ public:
   // How an external vocabulary file's lines are read.
   TVocabularyFormat VocabularyFormat() const { return vocabularyFormat_; }
   void SetVocabularyFormat(TVocabularyFormat value) { vocabularyFormat_ = value; }
+  // The word history (vocabulary/WordHistory.h) as stored text (a path,
+  // Windows-1251), empty for none, and how far back it leaves words out.
+  const std::string& HistoryFile() const { return historyFile_; }
+  void SetHistoryFile(std::string value) { historyFile_ = std::move(value); }
+  const THistorySpan& HistorySpan() const { return historySpan_; }
+  // The count is kept to 1..kMaxHistorySpan.
+  void SetHistorySpan(THistorySpan value);
   // Entries that score below it are not offered to the fill, in any mode;
   // 1..9, the start value 1 offers every entry.
   int MinScore() const { return minScore_; }
@@ -217,6 +234,8 @@ private:
   int wordsFill_ = 0;
   bool magazine_ = false;
   int minScore_ = kMinWordScore;
+  std::string historyFile_;
+  THistorySpan historySpan_;
   int memoryMode_ = 0;
   std::string imagesCount_ = "0";
   std::string imagesInterval_ = "5";

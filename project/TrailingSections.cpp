@@ -120,6 +120,35 @@ void ReadVocabularyFormat(const std::string* value, TProjectSettings& s) {
   s.SetVocabularyFormat(format);
 }
 
+std::optional<std::string> WriteHistoryFile(const TProjectSettings& s) {
+  if (s.HistoryFile() == StartValues().HistoryFile()) return std::nullopt;
+  return s.HistoryFile();
+}
+
+void ReadHistoryFile(const std::string* value, TProjectSettings& s) {
+  s.SetHistoryFile(value ? *value : StartValues().HistoryFile());
+}
+
+// "results 10" or "days 30".
+std::optional<std::string> WriteHistorySpan(const TProjectSettings& s) {
+  if (s.HistorySpan() == StartValues().HistorySpan()) return std::nullopt;
+  return std::string(s.HistorySpan().Kind == hsDays ? "days " : "results ") + std::to_string(s.HistorySpan().Count);
+}
+
+void ReadHistorySpan(const std::string* value, TProjectSettings& s) {
+  THistorySpan span = StartValues().HistorySpan();
+  const std::string text = value ? Trim(*value) : std::string();
+  const std::size_t blank = text.find(' ');
+  int count = 0;
+  if (blank != std::string::npos && ParseInteger(Trim(text.substr(blank)), count) && count >= 1 &&
+      count <= kMaxHistorySpan) {
+    const std::string kind = text.substr(0, blank);
+    if (SameTextLatin(kind, "results")) span = {hsResults, count};
+    if (SameTextLatin(kind, "days")) span = {hsDays, count};
+  }
+  s.SetHistorySpan(span);
+}
+
 std::optional<std::string> WriteMinScore(const TProjectSettings& s) {
   if (s.MinScore() == StartValues().MinScore()) return std::nullopt;
   return std::to_string(s.MinScore());
@@ -142,6 +171,8 @@ constexpr TTrailingSection kSections[] = {
     {"[Options.FillMode]", WriteFillMode, ReadFillMode},
     {"[Options.MinScore]", WriteMinScore, ReadMinScore},
     {"[Vocabulary.Format]", WriteVocabularyFormat, ReadVocabularyFormat},
+    {"[Vocabulary.History]", WriteHistoryFile, ReadHistoryFile},
+    {"[Vocabulary.HistorySpan]", WriteHistorySpan, ReadHistorySpan},
 };
 
 }  // namespace

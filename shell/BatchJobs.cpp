@@ -78,6 +78,56 @@ std::vector<TProjectSettings> StartSettings(const TProjectSettings& startValues,
   return starts;
 }
 
+std::map<std::filesystem::path, TWordHistory> ReadBatchHistories(const TBatchList& list,
+                                                                 const std::vector<TProjectSettings>& starts,
+                                                                 const std::string& historyFile,
+                                                                 const std::function<void(const std::string&)>& warn) {
+  std::map<std::filesystem::path, TWordHistory> histories;
+  TBatchContext batch;
+  batch.HistoryFile = historyFile;
+  for (std::size_t i = 0; i < list.Files.size(); ++i) {
+    if (!list.Unreadable[i].empty()) continue;
+    // The project's own history section, read as Open reads the file.
+    TProjectSettings settings = starts.at(i);
+    std::vector<std::string> warnings;
+    if (historyFile.empty()) {
+      try {
+        ReadProject(NativePath(list.Files[i]), settings, nullptr, warnings);
+      } catch (const std::exception&) {
+        continue;  // the project fails when it is opened
+      }
+    }
+    const std::filesystem::path path = HistoryPathOf(settings, list.Files[i], &batch);
+    if (path.empty() || histories.count(path)) continue;
+    try {
+      histories[path] = TWordHistory::Read(path);
+    } catch (const THistoryError& e) {
+      warn(FormatMessage(Message(msgHistoryNotRead), {e.what()}));
+      histories[path] = TWordHistory();
+    }
+  }
+  return histories;
+}
+
+std::vector<std::string> AppendBatchHistories(const std::vector<const TProjectOutcome*>& outcomesInListOrder) {
+  std::map<std::filesystem::path, std::vector<THistoryRecord>> byFile;
+  std::vector<std::filesystem::path> order;
+  for (const TProjectOutcome* outcome : outcomesInListOrder)
+    for (const auto& [path, record] : outcome->History) {
+      if (!byFile.count(path)) order.push_back(path);
+      byFile[path].push_back(record);
+    }
+  std::vector<std::string> refusals;
+  for (const std::filesystem::path& path : order) {
+    try {
+      TWordHistory::Append(path, byFile[path]);
+    } catch (const THistoryError& e) {
+      refusals.emplace_back(e.what());
+    }
+  }
+  return refusals;
+}
+
 void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::vector<int>& todo,
                  const std::string& exportDir, const TAppearance& look, TShellUi& ui,
                  const std::function<void(int, const TProjectOutcome&)>& onDone, const TBatchChoices& choices) {
@@ -86,6 +136,9 @@ void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::
   TBatchRunner runner(shell);
   runner.Batch().Export.Folder = NativePath(exportDir);
   runner.SetNoReuse(choices.NoReuse);
+  runner.Batch().HistoryFile = choices.HistoryFile;
+  runner.Batch().HistorySpan = choices.HistorySpan;
+  runner.Batch().Histories = choices.Histories;
   for (const std::string& file : list.Files) runner.Add(file);
   assert(runner.Entries().size() == list.Files.size() && "the list was made by the same runner");
   // One entry is checked at a time, so that each project's outcome is its own.
@@ -128,6 +181,8 @@ void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::
       outcome.Failed = true;
       outcome.Error = e.what();
     }
+    outcome.History = std::move(runner.Batch().HistoryRecords);
+    runner.Batch().HistoryRecords.clear();
     runner.SetChecked(i, false);  // a failed project stays checked
     if (incomplete && !outcome.Failed) {
       outcome.Failed = true;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Appearance.h"
+#include "BatchContext.h"
 #include "ProjectSettings.h"
 
 namespace wl {
@@ -40,6 +41,9 @@ struct TProjectOutcome {
   // The batch stopped (a signal, or a full disk elsewhere) before the
   // project was done; Files holds what it had written.
   bool Stopped = false;
+  // The words of each result for the word history they go to
+  // (TBatchContext::HistoryRecords), in the order of the results.
+  std::vector<std::pair<std::filesystem::path, THistoryRecord>> History;
 };
 
 // What the command line chooses beyond the list.
@@ -47,6 +51,11 @@ struct TBatchChoices {
   // No word twice: a word used in any earlier result of the batch is left
   // out of the later ones (TBatchRunner::SetNoReuse).
   bool NoReuse = false;
+  // The word history (TBatchContext): a file for every project, a span for
+  // every project, and the histories read at the batch's start.
+  std::string HistoryFile;
+  std::optional<THistorySpan> HistorySpan;
+  const std::map<std::filesystem::path, TWordHistory>* Histories = nullptr;
   // Each file as soon as it is written (a native name).
   std::function<void(const std::string&)> FileWritten;
 };
@@ -72,6 +81,18 @@ std::vector<TProjectSettings> StartSettings(const TProjectSettings& startValues,
 // appearance of the exported pictures. onDone is called after each entry of
 // todo. A project that cannot write because the disk is full stops the run
 // after it (StopsBatch).
+// The word histories the entries of a batch use (HistoryPathOf, each
+// project's own settings as a one-at-a-time run reads them, or historyFile
+// for all), each read once; a history that cannot be read is reported
+// through warn and stands empty (appending to it fails in the end too).
+std::map<std::filesystem::path, TWordHistory> ReadBatchHistories(const TBatchList& list,
+                                                                 const std::vector<TProjectSettings>& starts,
+                                                                 const std::string& historyFile,
+                                                                 const std::function<void(const std::string&)>& warn);
+// Appends the outcomes' history records, in list order, to their files;
+// returns why a file refused them (one message per file).
+std::vector<std::string> AppendBatchHistories(const std::vector<const TProjectOutcome*>& outcomesInListOrder);
+
 void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::vector<int>& todo,
                  const std::string& exportDir, const TAppearance& look, TShellUi& ui,
                  const std::function<void(int, const TProjectOutcome&)>& onDone, const TBatchChoices& choices = {});

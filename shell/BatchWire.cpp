@@ -43,6 +43,9 @@ std::string EncodeOutcome(const TProjectOutcome& outcome) {
   for (const std::string& warning : outcome.Warnings) PutRecord(out, 'W', warning);
   if (outcome.Failed) PutRecord(out, 'E', outcome.Error);
   if (outcome.StopsBatch) PutRecord(out, 'S', "");
+  // A history record: the file's name, then the record's own line.
+  for (const auto& [path, record] : outcome.History)
+    PutRecord(out, 'H', NativeName(path) + '\n' + SplitLines(HistoryText({record}))[1]);
   PutRecord(out, '.', "");
   return out;
 }
@@ -64,6 +67,18 @@ bool DecodeOutcome(const std::string& bytes, TProjectOutcome& outcome) {
         outcome.Error = text;
         break;
       case 'S': outcome.StopsBatch = true; break;
+      case 'H': {
+        const std::size_t end = text.find('\n');
+        if (end == std::string::npos) return false;
+        try {
+          const TWordHistory one = TWordHistory::Parse(HistoryText({}) + text.substr(end + 1) + "\r\n", "");
+          if (one.Records().size() != 1) return false;
+          outcome.History.emplace_back(NativePath(text.substr(0, end)), one.Records()[0]);
+        } catch (const THistoryError&) {
+          return false;
+        }
+        break;
+      }
       case '.': return pos == bytes.size();
       default: return false;
     }

@@ -263,12 +263,13 @@ void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
 }
 
 TWorkerJob BatchProjectJob(const TBatchList& list, const std::vector<TProjectSettings>& starts,
-                           const std::string& exportDir, const TAppearance& look, TShellUi& ui) {
+                           const std::string& exportDir, const TAppearance& look, TShellUi& ui,
+                           const TBatchChoices& batchChoices) {
   assert(starts.size() == list.Files.size() && "a start for every entry");
-  return [&list, &starts, exportDir, look, &ui](int entry, const TFileWritten& fileWritten) {
+  return [&list, &starts, exportDir, look, &ui, batchChoices](int entry, const TFileWritten& fileWritten) {
     TProjectOutcome result;
     TProjectSettings settings = starts.at(entry);
-    TBatchChoices choices;
+    TBatchChoices choices = batchChoices;
     choices.FileWritten = fileWritten;
     RunProjects(
         settings, list, {entry}, exportDir, look, ui, [&](int, const TProjectOutcome& outcome) { result = outcome; },

@@ -45,8 +45,10 @@ void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
 
 // The batch's job: entry built on its own with RunProjects, from the
 // settings it starts with in a one-at-a-time run (starts, from
-// StartSettings), its pictures in look.
+// StartSettings), its pictures in look, with the batch's choices (the
+// history read before the workers were made).
 TWorkerJob BatchProjectJob(const TBatchList& list, const std::vector<TProjectSettings>& starts,
-                           const std::string& exportDir, const TAppearance& look, TShellUi& ui);
+                           const std::string& exportDir, const TAppearance& look, TShellUi& ui,
+                           const TBatchChoices& choices = {});
 
 }  // namespace wl

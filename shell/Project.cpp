@@ -62,8 +62,22 @@ TEngine& TProject::PrepareGrid() {
   engine_ = std::make_unique<TEngine>();
   engine_->SetMagazineRuns(magazineRuns);
   engine_->TakeOptions(settings_, vocabulary_ ? vocabulary_->Pack() : false);
-  if (vocabulary_) engine_->Init(settings_, PreparedVocabularyOf(*vocabulary_));
+  if (vocabulary_) {
+    TPreparedVocabulary prepared = PreparedVocabularyOf(*vocabulary_);
+    prepared.LeftOutWords = &leftOut_;
+    engine_->Init(settings_, prepared);
+  }
   return *engine_;
+}
+
+std::vector<std::string> TProject::ResultWords() const {
+  std::vector<std::string> words;
+  if (!HasResult() || !vocabulary_) return words;
+  const auto& flags = engine_->Model().WordFlags;
+  const TWordList& list = vocabulary_->List();
+  for (std::size_t i = 0; i < flags.size() && i < list.Count(); ++i)
+    if (flags[i].Used && !flags[i].Withheld && list[i].Checked) words.emplace_back(vocabulary_->Words()[i].Word());
+  return words;
 }
 
 TBuildOutcome TProject::Build(TBuildHost& host) {

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,12 @@ public:
   const TVocabulary& PrepareVocabulary(TPreparationProgress& progress);
 
   // ---- 3. Grid and build ---------------------------------------------------------
+  // Words, as the index spells them, that the next PrepareGrid leaves out
+  // of the fill (the word history's).
+  void SetLeftOutWords(std::set<std::string> words) { leftOut_ = std::move(words); }
+  // The words of the finished scanword, as the index spells them, in entry
+  // order; none without a result.
+  std::vector<std::string> ResultWords() const;
   // A new engine that takes the grid size and the limits from the settings
   // and prepares its grid on the vocabulary as last prepared. The previous
   // build's outcome is forgotten.
@@ -119,6 +126,7 @@ private:
   TBranchCounter branchCounter_;
   std::unique_ptr<TVocabulary> vocabulary_;
   TLoadReport loadReport_;
+  std::set<std::string> leftOut_;
   std::unique_ptr<TEngine> engine_;
   std::optional<TBuildOutcome> lastBuild_;
   mutable std::unique_ptr<TQtTextMeasure> measure_;  // made at the first rendering

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,13 @@ private:
   void WarnUnfittedClues(const std::vector<std::string>& riddles);
   // Warns of a written print file whose clues print too small.
   void WarnSmallPrint(const TPicture& picture, const std::string& file);
+  // A warning box, or in a batch run the BatchWarning event.
+  void Notice(const std::string& text);
+  // The words the word history leaves out of the next grid, as this
+  // project's index spells them (ShellHistory.cpp).
+  std::set<std::string> HistoryWords();
+  // Records the finished scanword's words in the word history.
+  void RecordResult();
   // The preview as a batch export leaves it: open on the kind exported
   // last, at the batch's cell size.
   void ShowExportedPreview();

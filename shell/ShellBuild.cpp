@@ -119,6 +119,7 @@ void TShell::Build() {
     scheme_->Engine.DisableUsedMarks(vocabulary_->Vocabulary.List());
     if (events_.VocabularyChanged) events_.VocabularyChanged();
   }
+  if (project_ && project_->HasResult()) RecordResult();
 }
 
 void TShell::Stop() {

@@ -75,6 +75,7 @@ void TShell::OpenProjectWindows() {
 }
 
 void TShell::CreateScheme() {
+  project_->SetLeftOutWords(HistoryWords());
   scheme_ = std::make_unique<TSchemeDocument>(project_->PrepareGrid());
   creationOrder_.push_back(TDocumentKind::dkScheme);
   viewAvailable_ = true;

@@ -239,4 +239,11 @@ void TShell::WarnUnfittedClues(const std::vector<std::string>& riddles) {
   if (!BatchRunning()) ui_.Warn(text);
 }
 
+void TShell::Notice(const std::string& text) {
+  if (!BatchRunning())
+    ui_.Warn(text);
+  else if (events_.BatchWarning)
+    events_.BatchWarning(text);
+}
+
 }  // namespace wl

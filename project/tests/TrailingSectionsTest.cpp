@@ -43,6 +43,8 @@ TProjectSettings Changed() {
   s.SetMagazine(true);
   s.SetMinScore(3);
   s.SetVocabularyFormat(vfTab);
+  s.SetHistoryFile("issues.history");
+  s.SetHistorySpan({hsDays, 30});
   return s;
 }
 
@@ -68,7 +70,8 @@ TEST(TrailingSections, ChangedSettingsFollowTheSeedSectionsAndReadBack) {
             (std::vector<std::string>{"[Export.Kinds]", "pdf,ipuz", "[Export.Variant]", "puzzle,key", "[Export.Page]",
                                       "Letter", "[Export.Margin]", "15", "[Export.KeyLayout]", "below",
                                       "[Options.FillMode]", "magazine", "[Options.MinScore]", "3",
-                                      "[Vocabulary.Format]", "tab"}));
+                                      "[Vocabulary.Format]", "tab", "[Vocabulary.History]", "issues.history",
+                                      "[Vocabulary.HistorySpan]", "days 30"}));
   // The seed's four format flags stay as they were.
   EXPECT_NE(std::find(lines.begin(), lines.end(), "1111"), lines.end());
   EXPECT_TRUE(Read(lines) == saved);
@@ -125,7 +128,8 @@ TEST(TrailingSections, ValuesTheReaderDoesNotKnowSetTheStartValues) {
                       {"[Export.Margin]", "wide"},    {"[Export.KeyLayout]", "beside"},
                       {"[Options.FillMode]", "crossword"}, {"[Options.MinScore]", "10"},
                       {"[Options.MinScore]", "0"},        {"[Options.MinScore]", "high"},
-                      {"[Vocabulary.Format]", "xml"}};
+                      {"[Vocabulary.Format]", "xml"},     {"[Vocabulary.HistorySpan]", "weeks 3"},
+                      {"[Vocabulary.HistorySpan]", "days 0"}, {"[Vocabulary.HistorySpan]", "days"}};
   for (const Row& row : rows) {
     std::vector<std::string> lines = Written(TProjectSettings());
     lines.emplace_back(row.key);

@@ -23,6 +23,7 @@
 #include "ArrowSpinBox.h"
 #include "LabelledSlider.h"
 #include "QtText.h"
+#include "Text1251.h"
 #include "WizardGrid.h"
 
 namespace wl {
@@ -283,6 +284,33 @@ QWidget* TfmWizard::MakeVocabularyPage() {
   connect(seMinScore_, &QSpinBox::valueChanged, this, [this](int value) {
     if (!loading_) settings_.SetMinScore(value);
   });
+  // The word history: a file name (the system's own, stored as text) and
+  // how far back its words are left out.
+  edHistory_ = new QLineEdit(page);
+  edHistory_->setObjectName(QStringLiteral("edHistory"));
+  edHistory_->setPlaceholderText(tr("none"));
+  connect(edHistory_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    settings_.SetHistoryFile(StoredPath(NativePath(QFile::encodeName(text).toStdString())));
+  });
+  cbHistoryKind_ = new QComboBox(page);
+  cbHistoryKind_->setObjectName(QStringLiteral("cbHistoryKind"));
+  cbHistoryKind_->addItems({tr("results"), tr("days")});  // in the order of THistorySpanKind
+  seHistoryCount_ = new QSpinBox(page);
+  seHistoryCount_->setObjectName(QStringLiteral("seHistoryCount"));
+  seHistoryCount_->setRange(1, kMaxHistorySpan);
+  auto setSpan = [this] {
+    if (!loading_)
+      settings_.SetHistorySpan({static_cast<THistorySpanKind>(cbHistoryKind_->currentIndex()), seHistoryCount_->value()});
+  };
+  connect(cbHistoryKind_, &QComboBox::activated, this, setSpan);
+  connect(seHistoryCount_, &QSpinBox::valueChanged, this, setSpan);
+  auto* historyRow = new QHBoxLayout;
+  historyRow->addWidget(Label(tr("Word history file:"), page));
+  historyRow->addWidget(edHistory_, 1);
+  historyRow->addWidget(Label(tr("leaves out the words of the last"), page));
+  historyRow->addWidget(seHistoryCount_);
+  historyRow->addWidget(cbHistoryKind_);
+
   auto* scoreRow = new QHBoxLayout;
   scoreRow->addWidget(Label(tr("Leave out words scored below (1 keeps all):"), page));
   scoreRow->addWidget(seMinScore_);
@@ -292,6 +320,7 @@ QWidget* TfmWizard::MakeVocabularyPage() {
   layout->addWidget(choice);
   layout->addWidget(gbFile_);
   layout->addLayout(scoreRow);
+  layout->addLayout(historyRow);
   layout->addStretch(1);
   SetPageLayout(page, layout, 3);
   return page;
@@ -471,6 +500,10 @@ void TfmWizard::LoadControls() {
   FilenameEdit1_->setText(QFile::decodeName(QByteArray::fromStdString(settings_.VocabularyFile())));
   cbVocFormat_->setCurrentIndex(static_cast<int>(settings_.VocabularyFormat()));
   seMinScore_->setValue(settings_.MinScore());
+  edHistory_->setText(QFile::decodeName(QByteArray::fromStdString(NativeName(FsPath(settings_.HistoryFile())))));
+  if (settings_.HistoryFile().empty()) edHistory_->clear();
+  cbHistoryKind_->setCurrentIndex(static_cast<int>(settings_.HistorySpan().Kind));
+  seHistoryCount_->setValue(settings_.HistorySpan().Count);
   // A value without its choice (a hand-edited file) leaves none selected.
   for (QButtonGroup* group : {rgBadWords_, rgMem_}) {
     group->setExclusive(false);

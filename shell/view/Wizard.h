@@ -118,6 +118,9 @@ private:
   QLineEdit* FilenameEdit1_ = nullptr;
   QComboBox* cbVocFormat_ = nullptr;
   QSpinBox* seMinScore_ = nullptr;
+  QLineEdit* edHistory_ = nullptr;
+  QComboBox* cbHistoryKind_ = nullptr;
+  QSpinBox* seHistoryCount_ = nullptr;
   QButtonGroup* rgBadWords_ = nullptr;
   QSlider* tbMIC_ = nullptr;
   QSlider* tbMWL_ = nullptr;

@@ -509,5 +509,18 @@ TEST_F(WizardTest, TheVocabularyPageChoosesTheFileFormAndTheMinimumScore) {
   EXPECT_EQ(Control<QSpinBox>("seMinScore")->value(), 2);
 }
 
+TEST_F(WizardTest, TheVocabularyPageNamesTheWordHistoryAndItsSpan) {
+  auto* file = Control<QLineEdit>("edHistory");
+  EXPECT_TRUE(file->text().isEmpty());
+  file->setText(QStringLiteral("issues.history"));
+  emit file->textEdited(file->text());
+  EXPECT_EQ(settings.HistoryFile(), "issues.history");
+  auto* kind = Control<QComboBox>("cbHistoryKind");
+  kind->setCurrentIndex(1);
+  emit kind->activated(1);
+  Control<QSpinBox>("seHistoryCount")->setValue(30);
+  EXPECT_EQ(settings.HistorySpan(), (THistorySpan{hsDays, 30}));
+}
+
 }  // namespace
 }  // namespace wl

@@ -593,6 +593,22 @@
         <source>The clues of &quot;%s&quot; print at %s pt (%s pt in half cells) on %s, below 6 pt (5 pt in half cells): choose a larger page or &quot;auto&quot;.</source>
         <translation>Подсказки «%s» печатаются кеглем %s пт (%s пт в половинах клеток) на листе %s, меньше 6 пт (5 пт в половинах): выберите лист больше или «auto».</translation>
     </message>
+    <message>
+        <source>The file &quot;%s&quot; is not a Wordloom word history: it is left as it is and no word is recorded in it.</source>
+        <translation>Файл «%s» — не история слов Wordloom: он оставлен как есть, и слова в него не записаны.</translation>
+    </message>
+    <message>
+        <source>The word history &quot;%s&quot; is damaged at line %s: it is left as it is and no word is recorded in it.</source>
+        <translation>История слов «%s» повреждена в строке %s: она оставлена как есть, и слова в неё не записаны.</translation>
+    </message>
+    <message>
+        <source>Cannot lock the word history through &quot;%s&quot;: %s</source>
+        <translation>Не удаётся заблокировать историю слов через «%s»: %s</translation>
+    </message>
+    <message>
+        <source>%s No word of the history is left out of this puzzle.</source>
+        <translation>%s Слова из истории в этом кроссворде не исключены.</translation>
+    </message>
 </context>
 <context>
     <name>QtText</name>
@@ -1161,6 +1177,26 @@ If you do not use a batch mode, do not pay attention to parameters mentioned bel
     <message>
         <source>Leave out words scored below (1 keeps all):</source>
         <translation>Не брать слова с оценкой ниже (1 — брать все):</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>results</source>
+        <translation>результатов</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>дней</translation>
+    </message>
+    <message>
+        <source>Word history file:</source>
+        <translation>Файл истории слов:</translation>
+    </message>
+    <message>
+        <source>leaves out the words of the last</source>
+        <translation>исключает слова последних</translation>
     </message>
 </context>
 <context>
