@@ -129,7 +129,7 @@ void RunBuild(const TBuildOptions& options) {
       throw CLI::RuntimeError(1);
     }
     if (options.Results > 1) std::cout << (result > 1 ? "\n" : "") << "Result " << result << '\n';
-    std::cout << TerminalUtf8(GridText(shell.Scheme()->Engine.PlaceList(), shell.Vocabulary()->Vocabulary.List()))
+    std::cout << TerminalUtf8(GridText(shell.Project()->Engine()->PlaceList(), shell.Project()->Vocabulary()->List()))
               << std::flush;
     if (exportDir.empty()) continue;
     batch.Export.Position = 1;

@@ -130,8 +130,9 @@ void OpenProjectFile(TShell& shell, TBatchContext& batch, const std::string& fil
     throw CLI::RuntimeError(1);
   }
   // Open asks nothing in a batch run; the terminal is told all the same.
-  if (const auto* vocabulary = shell.Vocabulary(); vocabulary && !vocabulary->Vocabulary.List().Unloaded().empty())
-    ui.Warn(UnloadedWordsMessage(vocabulary->Vocabulary.List().Unloaded().size()));
+  const TVocabulary* vocabulary = shell.Project() ? shell.Project()->Vocabulary() : nullptr;
+  if (vocabulary && !vocabulary->List().Unloaded().empty())
+    ui.Warn(UnloadedWordsMessage(vocabulary->List().Unloaded().size()));
 }
 
 }  // namespace wl::cli

@@ -102,13 +102,13 @@ std::string IndexWord(const std::string& text, const TProjectSettings& settings)
 
 void TBatchRunner::RememberUsedWords() {
   if (!noReuse_ || !shell_.Vocabulary()) return;
-  for (const TWordEntry& entry : shell_.Vocabulary()->Vocabulary.List().Entries())
+  for (const TWordEntry& entry : shell_.Project()->Vocabulary()->List().Entries())
     if (entry.Used && entry.Checked) usedWords_.insert(IndexWord(entry.Text, shell_.Settings()));
 }
 
 void TBatchRunner::LeaveOutUsedWords() {
   if (!noReuse_ || usedWords_.empty() || !shell_.Vocabulary()) return;
-  TWordList& list = shell_.Vocabulary()->Vocabulary.List();
+  TWordList& list = shell_.Project()->Vocabulary()->List();
   for (std::size_t i = 0; i < list.Count(); ++i)
     if (list[i].Checked && usedWords_.count(IndexWord(list[i].Text, shell_.Settings()))) list[i].Checked = false;
 }

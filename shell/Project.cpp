@@ -5,6 +5,7 @@
 
 #include "Files.h"
 #include "GuiApplication.h"
+#include "MarkBadJoins.h"
 #include "ProjectFile.h"
 #include "QtTextMeasure.h"
 #include "Text1251.h"
@@ -85,6 +86,19 @@ TBuildOutcome TProject::Build(TBuildHost& host) {
   lastBuild_.reset();  // a run that ends with an error has no outcome
   lastBuild_ = engine_->StepIt(settings_.FillMode(), host);
   return *lastBuild_;
+}
+
+void TProject::ClearUsedMarks() {
+  if (vocabulary_ && engine_) engine_->EnableUsedMarks(vocabulary_->List());
+}
+
+void TProject::MarkUsedWords() {
+  if (vocabulary_ && engine_) engine_->DisableUsedMarks(vocabulary_->List());
+}
+
+void TProject::MarkBadJoins() {
+  assert(engine_ && "the grid is prepared before its joins are marked");
+  wl::MarkBadJoins(engine_->PlaceList(), engine_->Model());
 }
 
 // ---- 4. Rendering -------------------------------------------------------------------

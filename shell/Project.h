@@ -87,6 +87,13 @@ public:
   // One build run in the settings' fill mode: a prepared grid goes on from
   // where the last run left it.
   TBuildOutcome Build(TBuildHost& host);
+  // The grid's checked words in the word list: free again before a build
+  // or a reset, used once a build is over. Either does nothing without a
+  // vocabulary and a grid.
+  void ClearUsedMarks();
+  void MarkUsedWords();
+  // Marks the letters of the grid that touch without forming a word.
+  void MarkBadJoins();
   // How the last build since PrepareGrid ended; none before the first.
   std::optional<TBuildOutcome> LastBuild() const { return lastBuild_; }
   // There is a finished scanword: the last build completed.

@@ -1,5 +1,6 @@
 #include "Shell.h"
 
+#include <cassert>
 #include <exception>
 #include <new>
 
@@ -153,9 +154,19 @@ void TShell::SetActiveDocument(TDocumentKind kind) {
   if (kind == TDocumentKind::dkScheme && events_.SchemeChanged) events_.SchemeChanged();
 }
 
+TVocabulary& TShell::OpenVocabulary() {
+  assert(vocabulary_ && project_->Vocabulary() && "the vocabulary document shows the project's vocabulary");
+  return *project_->Vocabulary();
+}
+
+TEngine& TShell::OpenEngine() {
+  assert(scheme_ && project_->Engine() && "the scheme document shows the project's engine");
+  return *project_->Engine();
+}
+
 void TShell::ToggleCheck(int entry) {
   if (!vocabulary_ || !vocabulary_->ListEnabled) return;
-  auto& list = vocabulary_->Vocabulary.List();
+  auto& list = OpenVocabulary().List();
   if (entry < 0 || static_cast<std::size_t>(entry) >= list.Count() || list[entry].Used) return;
   list[entry].Checked = !list[entry].Checked;
   if (events_.VocabularyChanged) events_.VocabularyChanged();

@@ -156,6 +156,12 @@ private:
   void FollowCDRVersion();
   // The bytes of the project file Open takes, when the batch run carries them.
   const std::string* CarriedBytes() const;
+  // The open project's vocabulary and engine, while its vocabulary and
+  // scheme documents exist.
+  TVocabulary& OpenVocabulary();
+  TEngine& OpenEngine();
+  // The vocabulary document's current entry names an entry of the list.
+  bool HasCurrentEntry();
 
   // Lifecycle (ShellLifecycle.cpp).
   void SetFileName(std::string name);

@@ -5,7 +5,6 @@
 #include <exception>
 #include <optional>
 
-#include "MarkBadJoins.h"
 #include "Messages.h"
 #include "Shell.h"
 
@@ -68,19 +67,19 @@ void TShell::Build() {
     if (active_ == TDocumentKind::dkVocabulary) ActivateVocabulary();
     if (active_ == TDocumentKind::dkPreview) ActivatePreview();
   };
-  if (vocabulary_ && vocabulary_->Vocabulary.VocChanged()) {
+  if (vocabulary_ && OpenVocabulary().VocChanged()) {
     try {
       RunIfEnabled(C::ResetAction);
     } catch (...) {
       restoreWindows();  // the vocabulary could not be prepared: no build
       throw;
     }
-    vocabulary_->Vocabulary.SetVocChanged(false);
+    OpenVocabulary().SetVocChanged(false);
   }
 
   std::exception_ptr error;
   if (scheme_) {
-    if (vocabulary_) scheme_->Engine.EnableUsedMarks(vocabulary_->Vocabulary.List());
+    project_->ClearUsedMarks();
     building_ = true;
     stopChosen_ = false;
     UpdateCommandStates();
@@ -89,7 +88,7 @@ void TShell::Build() {
     try {
       TShellBuildHost host(ui_, *scheme_, events_);
       project_->Build(host);
-      MarkBadJoins(scheme_->Engine.PlaceList(), scheme_->Engine.Model());
+      project_->MarkBadJoins();
       if (events_.SchemeChanged) events_.SchemeChanged();
       RefreshView();
     } catch (...) {
@@ -116,7 +115,7 @@ void TShell::Build() {
   restoreWindows();
   if (error) std::rethrow_exception(error);
   if (vocabulary_ && scheme_) {
-    scheme_->Engine.DisableUsedMarks(vocabulary_->Vocabulary.List());
+    project_->MarkUsedWords();
     if (events_.VocabularyChanged) events_.VocabularyChanged();
   }
   if (project_ && project_->HasResult()) RecordResult();
@@ -124,7 +123,7 @@ void TShell::Build() {
 
 void TShell::Stop() {
   if (!scheme_) return;
-  scheme_->Engine.Stop();
+  OpenEngine().Stop();
   stopChosen_ = true;
   UpdateCommandStates();
 }

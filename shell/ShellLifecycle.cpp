@@ -36,8 +36,8 @@ void TShell::OpenProjectWindows() {
   // not read (or reported on) for it, only the built-in words.
   if (pendingRead_) settings_.SetVocabularyKind(vsBuiltin);
   ShowLoadReport(project_->LoadVocabulary(), ui_);
-  vocabulary_ = std::make_unique<TVocabularyDocument>(*project_->Vocabulary());
-  vocabulary_->Vocabulary.SetIndexKind(IndexKind);
+  project_->Vocabulary()->SetIndexKind(IndexKind);
+  vocabulary_ = std::make_unique<TVocabularyDocument>();
   creationOrder_.push_back(TDocumentKind::dkVocabulary);
   if (events_.DocumentCreated) events_.DocumentCreated(TDocumentKind::dkVocabulary);
 
@@ -76,7 +76,8 @@ void TShell::OpenProjectWindows() {
 
 void TShell::CreateScheme() {
   project_->SetLeftOutWords(HistoryWords());
-  scheme_ = std::make_unique<TSchemeDocument>(project_->PrepareGrid());
+  project_->PrepareGrid();
+  scheme_ = std::make_unique<TSchemeDocument>();
   creationOrder_.push_back(TDocumentKind::dkScheme);
   viewAvailable_ = true;
   UpdateCommandStates();
@@ -278,20 +279,19 @@ void TShell::UpdateBusy() {
 
 void TShell::ResetProject() {
   if (!vocabulary_ || !scheme_ || building_) return;
-  scheme_->Engine.EnableUsedMarks(vocabulary_->Vocabulary.List());
+  project_->ClearUsedMarks();
   if (events_.VocabularyChanged) events_.VocabularyChanged();
   // The preparation rewrites the entries as the index spells them; that is
   // no change the user made.
   UpdateModified();
   const bool wasModified = modified_;
-  vocabulary_->Vocabulary.FormDestroy();
   // A vocabulary that cannot be indexed still gets a fresh scheme (one
   // without candidates, over the new records) before the error is shown.
   std::exception_ptr error;
   preparing_ = true;
   UpdateBusy();
   try {
-    vocabulary_->Vocabulary.PrepareVocabulary(settings_, progress_);
+    project_->PrepareVocabulary(progress_);
   } catch (const TIndexError&) {
     error = std::current_exception();
   } catch (...) {

@@ -33,10 +33,15 @@ void TShell::DeactivateVocabulary() {
   }
 }
 
+bool TShell::HasCurrentEntry() {
+  return vocabulary_ && vocabulary_->CurrentEntry >= 0 &&
+         static_cast<std::size_t>(vocabulary_->CurrentEntry) < OpenVocabulary().List().Count();
+}
+
 bool TShell::ShowWordImage() {
   ui_.HideWordPicture();
-  if (!vocabulary_ || !vocabulary_->HasCurrentEntry()) return false;
-  const std::string& text = vocabulary_->Vocabulary.List()[vocabulary_->CurrentEntry].Text;
+  if (!vocabulary_ || !HasCurrentEntry()) return false;
+  const std::string& text = OpenVocabulary().List()[vocabulary_->CurrentEntry].Text;
   const std::string word = EntryWord(text);
   const std::string explanation = EntryExplanation(text);
   if (explanation.size() != 2 || explanation[0] != '#' || !SafePictureName(word)) return false;
@@ -52,9 +57,9 @@ bool TShell::ShowWordImage() {
 void TShell::WordCommand(TWordDialogMode mode) {
   if (!vocabulary_) return;
   if (ShowWordImage()) return;
-  TVocabulary& vocabulary = vocabulary_->Vocabulary;
+  TVocabulary& vocabulary = OpenVocabulary();
   if (mode != TWordDialogMode::wdAdd && vocabulary.List().Empty()) return;
-  if (!vocabulary_->HasCurrentEntry() && !vocabulary.List().Empty()) vocabulary_->CurrentEntry = 0;
+  if (!HasCurrentEntry() && !vocabulary.List().Empty()) vocabulary_->CurrentEntry = 0;
 
   std::string word, explanation;
   if (mode != TWordDialogMode::wdAdd) {
@@ -84,7 +89,7 @@ void TShell::WordCommand(TWordDialogMode mode) {
         if (!ConfirmReset()) return;
         RunIfEnabled(TCommandId::ResetAction);
       }
-      if (!vocabulary_->HasCurrentEntry()) return;
+      if (!HasCurrentEntry()) return;
       vocabulary.List()[vocabulary_->CurrentEntry].Text = text;
       RefreshView();
       if (wordChanged) vocabulary.SetVocChanged(true);
@@ -95,9 +100,9 @@ void TShell::WordCommand(TWordDialogMode mode) {
         if (!ConfirmReset()) return;
         RunIfEnabled(TCommandId::ResetAction);
       }
-      if (!vocabulary_->HasCurrentEntry()) return;
+      if (!HasCurrentEntry()) return;
       vocabulary.List().Delete(static_cast<std::size_t>(vocabulary_->CurrentEntry));
-      if (!vocabulary_->HasCurrentEntry()) vocabulary_->CurrentEntry = -1;
+      if (!HasCurrentEntry()) vocabulary_->CurrentEntry = -1;
       vocabulary.SetVocChanged(true);
       break;
   }
@@ -106,7 +111,7 @@ void TShell::WordCommand(TWordDialogMode mode) {
 
 void TShell::CheckAll() {
   if (!vocabulary_) return;
-  TVocabulary& vocabulary = vocabulary_->Vocabulary;
+  TVocabulary& vocabulary = OpenVocabulary();
   if (!vocabulary.VocChanged()) {
     if (!ConfirmReset()) return;
     RunIfEnabled(TCommandId::ResetAction);
@@ -118,7 +123,7 @@ void TShell::CheckAll() {
 
 void TShell::UnCheckUsed() {
   if (!vocabulary_) return;
-  TVocabulary& vocabulary = vocabulary_->Vocabulary;
+  TVocabulary& vocabulary = OpenVocabulary();
   if (!vocabulary.VocChanged() && !ConfirmReset()) return;
   vocabulary.SetVocChanged(true);
   bool unchecked = false;
@@ -148,8 +153,8 @@ std::vector<int> UnCheckSomePlaces(int n, int exportDif) {
 
 void TShell::UnCheckSome() {
   if (!vocabulary_ || !scheme_) return;
-  const TPlaceList& places = scheme_->Engine.PlaceList();
-  auto& list = vocabulary_->Vocabulary.List();
+  const TPlaceList& places = OpenEngine().PlaceList();
+  auto& list = OpenVocabulary().List();
   for (int k : UnCheckSomePlaces(static_cast<int>(places.Places.size()), settings_.ExportDif())) {
     const int word = places.Place(k).Entry;
     if (word >= 0 && static_cast<std::size_t>(word) < list.Count()) list[word].Checked = false;

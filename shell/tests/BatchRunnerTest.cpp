@@ -304,7 +304,7 @@ TEST(BatchRunner, WithoutReuseNoWordStandsInTwoResults) {
   std::vector<std::set<std::string>> results;
   f.shell.Events().Exported.Connect([&](const std::string&) {
     std::set<std::string> words;
-    for (const TWordEntry& e : f.shell.Vocabulary()->Vocabulary.List().Entries())
+    for (const TWordEntry& e : f.shell.Project()->Vocabulary()->List().Entries())
       if (e.Used && e.Checked) words.insert(EntryWord(e.Text));
     if (results.empty() || results.back() != words) results.push_back(words);
   });

@@ -169,7 +169,7 @@ TEST(ShellLifecycle, OpenOfAMissingFileStartsANewProjectUnderThatName) {
   f.shell.Execute(C::FileOpen1);
   EXPECT_TRUE(f.shell.ProjectOpen());
   EXPECT_EQ(f.shell.FileName(), name);
-  EXPECT_EQ(f.shell.Scheme()->Engine.Model().XMax, 5);  // the current settings
+  EXPECT_EQ(f.shell.Project()->Engine()->Model().XMax, 5);  // the current settings
   // Save asks for a name, since the file does not exist.
   f.ui.SaveNames.push_back(StoredPath(f.dir / "saved.wlp"));
   f.shell.Execute(C::FileSave1);
@@ -182,11 +182,11 @@ TEST(ShellLifecycle, SaveAndOpenRoundTripTheProject) {
   TShellFixture f;
   f.settings.SetCellMark(0, 0, kExcludedMark);
   f.NewProject();
-  f.shell.Vocabulary()->Vocabulary.List()[3].Checked = false;
+  f.shell.Project()->Vocabulary()->List()[3].Checked = false;
   const std::string name = StoredPath(f.dir / "round.wlp");
   f.ui.SaveNames.push_back(name);
   f.shell.Execute(C::FileSaveAs1);
-  const std::string text3 = f.shell.Vocabulary()->Vocabulary.List()[3].Text;
+  const std::string text3 = f.shell.Project()->Vocabulary()->List()[3].Text;
 
   f.settings.SetCellMark(0, 0, 0);
   f.settings.SetGridRows(7);
@@ -196,9 +196,9 @@ TEST(ShellLifecycle, SaveAndOpenRoundTripTheProject) {
   EXPECT_EQ(f.settings.GridRows(), 5);
   EXPECT_TRUE(f.settings.IsExcluded(0, 0));
   EXPECT_EQ(f.settings.VocabularyKind(), 0);
-  EXPECT_EQ(f.shell.Vocabulary()->Vocabulary.List()[3].Text, text3);
-  EXPECT_FALSE(f.shell.Vocabulary()->Vocabulary.List()[3].Checked);
-  EXPECT_EQ(f.shell.Scheme()->Engine.Model().Cell(1, 1).Kind, ckBlocked);
+  EXPECT_EQ(f.shell.Project()->Vocabulary()->List()[3].Text, text3);
+  EXPECT_FALSE(f.shell.Project()->Vocabulary()->List()[3].Checked);
+  EXPECT_EQ(f.shell.Project()->Engine()->Model().Cell(1, 1).Kind, ckBlocked);
 }
 
 TEST(ShellLifecycle, OpenInABatchRunTakesTheBytesItCarriesInsteadOfTheFile) {
@@ -244,16 +244,16 @@ TEST(ShellLifecycle, AProjectThatStopsReadingWithAnErrorCanStillBeClosed) {
 TEST(ShellLifecycle, BuildRightAfterNewPreparesTheVocabularyFirst) {
   TShellFixture f;
   f.NewProject();
-  EXPECT_TRUE(f.shell.Vocabulary()->Vocabulary.VocChanged());
-  EXPECT_EQ(f.shell.Vocabulary()->Vocabulary.Index(), nullptr);
+  EXPECT_TRUE(f.shell.Project()->Vocabulary()->VocChanged());
+  EXPECT_EQ(f.shell.Project()->Vocabulary()->Index(), nullptr);
   EXPECT_TRUE(f.Build());
-  EXPECT_FALSE(f.shell.Vocabulary()->Vocabulary.VocChanged());
-  EXPECT_NE(f.shell.Vocabulary()->Vocabulary.Index(), nullptr);
-  const TGridModel& model = f.shell.Scheme()->Engine.Model();
+  EXPECT_FALSE(f.shell.Project()->Vocabulary()->VocChanged());
+  EXPECT_NE(f.shell.Project()->Vocabulary()->Index(), nullptr);
+  const TGridModel& model = f.shell.Project()->Engine()->Model();
   EXPECT_EQ(model.PlaceCount, model.FillPos);
   // The words of the grid are marked used in the list.
   int used = 0;
-  for (const auto& e : f.shell.Vocabulary()->Vocabulary.List().Entries()) used += e.Used;
+  for (const auto& e : f.shell.Project()->Vocabulary()->List().Entries()) used += e.Used;
   EXPECT_EQ(used, model.PlaceCount);
 }
 
@@ -286,7 +286,7 @@ TEST(ShellLifecycle, MemoryRunningOutDuringABuildEndsItWithAMessage) {
 TEST(ShellLifecycle, BuildWithAVocabularyTooLargeToIndexReportsItAndBuildsNothing) {
   TShellFixture f;
   f.NewProject();
-  TVocabulary& vocabulary = f.shell.Vocabulary()->Vocabulary;
+  TVocabulary& vocabulary = *f.shell.Project()->Vocabulary();
   vocabulary.SetPhysicalMemorySource([] { return std::uint64_t{8}; });
   f.ui.Errors.clear();
   EXPECT_FALSE(f.shell.Execute(C::RunAction));
@@ -298,7 +298,7 @@ TEST(ShellLifecycle, BuildWithAVocabularyTooLargeToIndexReportsItAndBuildsNothin
   EXPECT_FALSE(f.shell.Building());
   EXPECT_TRUE(f.Enabled(C::RunAction));
   ASSERT_NE(f.shell.Scheme(), nullptr);
-  EXPECT_EQ(f.shell.Scheme()->Engine.Model().Index, nullptr);
+  EXPECT_EQ(f.shell.Project()->Engine()->Model().Index, nullptr);
 
   vocabulary.SetPhysicalMemorySource([] { return std::uint64_t{1} << 33; });
   EXPECT_TRUE(f.Build());
@@ -315,7 +315,7 @@ TEST(ShellLifecycle, StopResetsTheProjectAndSaysTheBuildWasStopped) {
   EXPECT_TRUE(f.ui.Asked("inform: The build was stopped."));
   EXPECT_FALSE(f.ui.Asked("inform: I can not build the project."));
   EXPECT_TRUE(f.Enabled(C::UnCheckSome));
-  EXPECT_EQ(f.shell.Scheme()->Engine.Model().PlaceCount, 0);  // prepared anew
+  EXPECT_EQ(f.shell.Project()->Engine()->Model().PlaceCount, 0);  // prepared anew
   EXPECT_FALSE(f.Enabled(C::StopAction));
   EXPECT_TRUE(f.Enabled(C::RunAction));
 }
@@ -330,7 +330,7 @@ TEST(ShellLifecycle, BuildChosenAfterStopRunsOnceTheStoppedRunHasReturned) {
     f.shell.Execute(C::RunAction);  // enabled again, but the engine is still inside its run
   };
   f.Build();
-  const TGridModel& model = f.shell.Scheme()->Engine.Model();
+  const TGridModel& model = f.shell.Project()->Engine()->Model();
   EXPECT_EQ(model.PlaceCount, model.FillPos);  // the second build completed
 }
 
@@ -341,7 +341,7 @@ TEST(ShellLifecycle, ProjectOptionsWithoutAChangeStillResets) {
   f.ui.OkCancelAnswers.push_back(true);
   f.shell.Execute(C::ProjectOptionsAction);
   EXPECT_TRUE(f.ui.Asked("options"));
-  EXPECT_EQ(f.shell.Scheme()->Engine.Model().PlaceCount, 0);
+  EXPECT_EQ(f.shell.Project()->Engine()->Model().PlaceCount, 0);
   EXPECT_EQ(f.shell.CellSize(), kNominalCellSize);
 
   // Cancel in the warning shows no wizard and resets nothing.
@@ -350,7 +350,7 @@ TEST(ShellLifecycle, ProjectOptionsWithoutAChangeStillResets) {
   f.ui.OkCancelAnswers.push_back(false);
   f.shell.Execute(C::ProjectOptionsAction);
   EXPECT_FALSE(f.ui.Asked("options"));
-  EXPECT_GT(f.shell.Scheme()->Engine.Model().PlaceCount, 0);
+  EXPECT_GT(f.shell.Project()->Engine()->Model().PlaceCount, 0);
 }
 
 TEST(ShellLifecycle, OptionsWithoutAProjectEditTheSettingsOnly) {
@@ -361,7 +361,7 @@ TEST(ShellLifecycle, OptionsWithoutAProjectEditTheSettingsOnly) {
   EXPECT_FALSE(f.shell.ProjectOpen());
   f.ui.OnWizard = nullptr;
   f.NewProject();
-  EXPECT_EQ(f.shell.Scheme()->Engine.Model().XMax, 12);
+  EXPECT_EQ(f.shell.Project()->Engine()->Model().XMax, 12);
 }
 
 TEST(ShellLifecycle, SourceShowsWhatSavingWouldWrite) {
@@ -416,7 +416,7 @@ TEST(ShellLifecycle, OpenReportsOnlyOnWhatTheProjectItselfHolds) {
     const std::string project = StoredPath(f.dir / "own.wlp");
     f.ui.SaveNames.push_back(project);
     ASSERT_TRUE(f.shell.Execute(C::FileSaveAs1));
-    const std::size_t words = f.shell.Vocabulary()->Vocabulary.List().Count();
+    const std::size_t words = f.shell.Project()->Vocabulary()->List().Count();
 
     const auto vocabulary = f.dir / "voc.txt";
     if (!row.Vocabulary.empty()) WriteTextLines(vocabulary, {row.Vocabulary});
@@ -433,7 +433,7 @@ TEST(ShellLifecycle, OpenReportsOnlyOnWhatTheProjectItselfHolds) {
     f.ui.OpenNames.push_back(project);
     ASSERT_TRUE(f.shell.Execute(C::FileOpen1));
     EXPECT_EQ(f.ui.Log, (std::vector<std::string>{"ask: Do you want to save current project?", "open dialog"}));
-    EXPECT_EQ(f.shell.Vocabulary()->Vocabulary.List().Count(), words);
+    EXPECT_EQ(f.shell.Project()->Vocabulary()->List().Count(), words);
     EXPECT_EQ(f.settings.VocabularyKind(), vsBuiltin);
   }
 }
@@ -601,7 +601,7 @@ TEST(ShellLifecycle, NewWithAVocabularyFileShowsTheWizardOnIt) {
   EXPECT_TRUE(f.ui.Asked("wizard"));
   EXPECT_EQ(f.settings.VocabularyKind(), vsFile);
   ASSERT_TRUE(f.shell.ProjectOpen());
-  EXPECT_EQ(f.shell.Vocabulary()->Vocabulary.List().Count(), 2u);
+  EXPECT_EQ(f.shell.Project()->Vocabulary()->List().Count(), 2u);
 }
 
 }  // namespace

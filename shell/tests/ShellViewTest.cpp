@@ -235,7 +235,7 @@ TEST(ShellView, BatchExportWritesEveryEnabledKindUnderItsAutoName) {
 
 // Every used entry's explanation made one word too long for any cell.
 void MakeEveryUsedClueTooLong(TPreviewFixture& f) {
-  TWordList& list = f.shell.Vocabulary()->Vocabulary.List();
+  TWordList& list = f.shell.Project()->Vocabulary()->List();
   for (std::size_t i = 0; i < list.Count(); ++i)
     if (list[i].Used) list[i].Text = EntryWord(list[i].Text) + " Unbreakablewordmuchtoolongforanycell" + std::to_string(i);
 }
@@ -278,7 +278,7 @@ TEST(ShellView, ExportNamesTheTypesetCluesThatDoNotFit) {
       EXPECT_TRUE(warnings.empty());
       ASSERT_FALSE(batchWarnings.empty());
       // One per clue, whatever the number of kinds written.
-      EXPECT_EQ(batchWarnings.size(), f.shell.Scheme()->Engine.Model().FillPos);
+      EXPECT_EQ(batchWarnings.size(), f.shell.Project()->Engine()->Model().FillPos);
       for (const std::string& w : batchWarnings) EXPECT_TRUE(w.starts_with(named)) << w;
     } else {
       ASSERT_EQ(warnings.size(), 1u);

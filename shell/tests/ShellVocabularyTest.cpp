@@ -22,8 +22,8 @@ struct TVocabularyFixture : TShellFixture {
     NewProject();
     shell.SetActiveDocument(TDocumentKind::dkVocabulary);
   }
-  TWordList& List() { return shell.Vocabulary()->Vocabulary.List(); }
-  bool VocChanged() { return shell.Vocabulary()->Vocabulary.VocChanged(); }
+  TWordList& List() { return shell.Project()->Vocabulary()->List(); }
+  bool VocChanged() { return shell.Project()->Vocabulary()->VocChanged(); }
   int IndexOf(const std::string& utf8Text) {
     const std::string text = Utf8ToCp1251(utf8Text);
     for (size_t i = 0; i < List().Count(); ++i)
@@ -61,7 +61,7 @@ TEST(ShellVocabulary, AddAfterABuildAsksResetsAndAddsAtItsSortedPlace) {
   f.ui.WordAnswers.push_back({true, Utf8ToCp1251(" ОРЁЛ "), Utf8ToCp1251("птица")});
   f.shell.Execute(C::AddWord);
   EXPECT_TRUE(f.ui.Asked(kResetWarning));
-  EXPECT_EQ(f.shell.Scheme()->Engine.Model().PlaceCount, 0);  // reset before the change
+  EXPECT_EQ(f.shell.Project()->Engine()->Model().PlaceCount, 0);  // reset before the change
   const int i = f.IndexOf("ОРЁЛ птица");
   ASSERT_GE(i, 0);
   EXPECT_TRUE(f.List()[i].Checked);
@@ -92,7 +92,7 @@ TEST(ShellVocabulary, CancelInTheWarningChangesNothing) {
   f.shell.Execute(C::AddWord);
   EXPECT_EQ(f.List().Count(), count);
   EXPECT_FALSE(f.VocChanged());
-  EXPECT_GT(f.shell.Scheme()->Engine.Model().PlaceCount, 0);
+  EXPECT_GT(f.shell.Project()->Engine()->Model().PlaceCount, 0);
 }
 
 TEST(ShellVocabulary, EditingOnlyTheExplanationAsksNothing) {
@@ -158,7 +158,7 @@ TEST(ShellVocabulary, UnCheckUsedUnchecksTheWordsOfTheGridAndResets) {
     EXPECT_FALSE(f.List()[i].Checked);
     EXPECT_FALSE(f.List()[i].Used);
   }
-  EXPECT_EQ(f.shell.Scheme()->Engine.Model().PlaceCount, 0);
+  EXPECT_EQ(f.shell.Project()->Engine()->Model().PlaceCount, 0);
   // Nothing used now: only VocChanged changes, and nothing asks.
   f.ui.Log.clear();
   f.shell.Execute(C::UnCheckUsed);
@@ -213,7 +213,7 @@ TEST(ShellVocabulary, UnCheckSomeUnchecksPlacedWordsOnly) {
     }
     unchecked += !e.Checked;
   }
-  const TGridModel& model = f.shell.Scheme()->Engine.Model();
+  const TGridModel& model = f.shell.Project()->Engine()->Model();
   EXPECT_GE(unchecked, model.PlaceCount);
   EXPECT_FALSE(f.VocChanged());  // asks nothing, changes no flag, resets nothing
   EXPECT_GT(model.PlaceCount, 0);
@@ -270,7 +270,7 @@ TEST(ShellVocabulary, ANewProjectOnAUtf8FileNamesTheLeftOutLineOnceAndBuilds) {
   f.settings.SetVocabularyKind(1);
   f.settings.SetVocabularyFile(StoredPath(file));
   f.NewProject();
-  EXPECT_EQ(f.shell.Vocabulary()->Vocabulary.List().Count(), builtinLines);
+  EXPECT_EQ(f.shell.Project()->Vocabulary()->List().Count(), builtinLines);
   int warnings = 0;
   for (const auto& line : f.ui.Log) warnings += line.rfind("warn: ", 0) == 0;
   EXPECT_EQ(warnings, 1);

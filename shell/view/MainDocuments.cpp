@@ -78,7 +78,7 @@ void TfmMain::CreateDocumentWindow(TDocumentKind kind) {
   switch (kind) {
     case TDocumentKind::dkVocabulary: {
       fmVoc_ = new TfmVoc;
-      fmVoc_->SetVocabulary(&shell_->Vocabulary()->Vocabulary);
+      fmVoc_->SetVocabulary(shell_->Project()->Vocabulary());
       fmVoc_->OnToggleCheck = [this](int entry) { shell_->ToggleCheck(entry); };
       fmVoc_->OnCurrentEntry = [this](int entry) { shell_->SetCurrentEntry(entry); };
       fmVoc_->OnCommand = [this](TWordDialogMode command) {
@@ -94,7 +94,7 @@ void TfmMain::CreateDocumentWindow(TDocumentKind kind) {
     }
     case TDocumentKind::dkScheme:
       fmScheme_ = new TfmScheme;
-      fmScheme_->SetModel(&shell_->Scheme()->Engine.Model());
+      fmScheme_->SetModel(&shell_->Project()->Engine()->Model());
       content = fmScheme_;
       size = {812, 409};
       break;
@@ -201,7 +201,7 @@ void TfmMain::RefreshVocabulary() {
 void TfmMain::RefreshScheme() {
   const TSchemeDocument* document = shell_->Scheme();
   if (!fmScheme_ || !document) return;
-  fmScheme_->Refresh(document->Engine.Caption(), document->StatusText);
+  fmScheme_->Refresh(shell_->Project()->Engine()->Caption(), document->StatusText);
 }
 
 void TfmMain::RefreshPreview() {

@@ -152,7 +152,7 @@ protected:
     script.Then(Accept<TfmWizard>());
     ASSERT_TRUE(main.Shell().Execute(C::FileNew1));
     ASSERT_TRUE(main.Shell().Execute(C::RunAction));
-    const TGridModel& model = main.Shell().Scheme()->Engine.Model();
+    const TGridModel& model = main.Shell().Project()->Engine()->Model();
     ASSERT_EQ(model.PlaceCount, model.FillPos);
   }
 
@@ -344,7 +344,7 @@ TEST_F(DialogScenarioTest, SaveAndOpenRoundTripTheProject) {
   ASSERT_TRUE(main.Shell().Execute(C::FileNew1));
   main.Shell().Settings().SetProjectName(Utf8ToCp1251("Ёлка"));
   main.Shell().ToggleCheck(0);  // the first entry unchecked
-  const std::size_t entries = main.Shell().Vocabulary()->Vocabulary.List().Count();
+  const std::size_t entries = main.Shell().Project()->Vocabulary()->List().Count();
 
   // Save of a project never saved asks for a name; the type gives ".wlp".
   script.Then(FileDialog(QStringLiteral("Save as"), 0, dir / "puzzle"));
@@ -363,7 +363,7 @@ TEST_F(DialogScenarioTest, SaveAndOpenRoundTripTheProject) {
   EXPECT_EQ(main.Shell().FileName(), StoredPath(dir / "puzzle.wlp"));
   EXPECT_EQ(main.Shell().Settings().GridRows(), 7);
   EXPECT_EQ(main.Shell().Settings().ProjectName(), Utf8ToCp1251("Ёлка"));
-  const TWordList& list = main.Shell().Vocabulary()->Vocabulary.List();
+  const TWordList& list = main.Shell().Project()->Vocabulary()->List();
   EXPECT_EQ(list.Count(), entries);
   EXPECT_FALSE(list[0].Checked);
   EXPECT_TRUE(list[1].Checked);
@@ -412,7 +412,7 @@ TEST_F(DialogScenarioTest, AddWordTakesTheTypedWordIntoTheListAtItsPlace) {
     dialog.findChild<QLineEdit*>(QStringLiteral("edExp"))->setText(QStringLiteral("проба пера"));
   }));
   main.Action(C::AddWord)->trigger();
-  const TWordList& list = main.Shell().Vocabulary()->Vocabulary.List();
+  const TWordList& list = main.Shell().Project()->Vocabulary()->List();
   EXPECT_EQ(list[list.Count() - 1].Text, Utf8ToCp1251("ЯЯЯ проба пера"));
   EXPECT_EQ(main.VocabularyWindow()->Model()->rowCount(), static_cast<int>(list.Count()));
 }
@@ -432,7 +432,7 @@ TEST_F(DialogScenarioTest, AnImageWordShowsItsPictureBesideTheVocabularyInsteadO
   }));
   main.Action(C::AddWord)->trigger();
 
-  const TWordList& list = main.Shell().Vocabulary()->Vocabulary.List();
+  const TWordList& list = main.Shell().Project()->Vocabulary()->List();
   int entry = -1;
   for (std::size_t i = 0; i < list.Count(); ++i)
     if (list[i].Text == Utf8ToCp1251("КОТ #3")) entry = static_cast<int>(i);

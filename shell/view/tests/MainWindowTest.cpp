@@ -58,7 +58,7 @@ protected:
   }
   void Build() { ASSERT_TRUE(shell().Execute(C::RunAction)); }
   bool Complete() {
-    const TGridModel& model = shell().Scheme()->Engine.Model();
+    const TGridModel& model = shell().Project()->Engine()->Model();
     return model.PlaceCount > 0 && model.PlaceCount == model.FillPos;
   }
   bool ButtonShown(C id) {
@@ -148,13 +148,13 @@ TEST_F(MainWindowTest, AfterABuildTheListShowsTheWordsOfTheGridGreyedAndChecked)
   NewProject();
   Build();
   ASSERT_TRUE(Complete());
-  const TEngine& engine = shell().Scheme()->Engine;
+  const TEngine& engine = *shell().Project()->Engine();
   std::set<int> placed;
   for (const TPlace& place : engine.PlaceList().Places) placed.insert(place.Entry);
   ASSERT_FALSE(placed.empty());
 
   TVocabularyModel* model = main.VocabularyWindow()->Model();
-  ASSERT_EQ(model->rowCount(), static_cast<int>(shell().Vocabulary()->Vocabulary.List().Count()));
+  ASSERT_EQ(model->rowCount(), static_cast<int>(shell().Project()->Vocabulary()->List().Count()));
   int used = 0;
   for (int row = 0; row < model->rowCount(); ++row) {
     const QModelIndex index = model->index(row, 0);
@@ -180,7 +180,7 @@ TEST_F(MainWindowTest, AHandToggleGoesThroughTheShell) {
   option.features |= QStyleOptionViewItem::HasCheckIndicator;
   const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
-  EXPECT_FALSE(shell().Vocabulary()->Vocabulary.List()[0].Checked);
+  EXPECT_FALSE(shell().Project()->Vocabulary()->List()[0].Checked);
   EXPECT_EQ(first.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
 }
 
@@ -556,7 +556,7 @@ TEST(MainWindowDrop, DroppedFilesOpenAsWhatTheyAre) {
   EXPECT_EQ(main.Settings().VocabularyKind(), vsFile);
   ASSERT_TRUE(main.Shell().ProjectOpen());
   EXPECT_EQ(main.Shell().FileName(), "");
-  EXPECT_EQ(main.Shell().Vocabulary()->Vocabulary.List().Count(), 1u);
+  EXPECT_EQ(main.Shell().Project()->Vocabulary()->List().Count(), 1u);
 
   EXPECT_FALSE(drop(StoredPath(folder.Path / "picture.png")));
   main.Shell().Execute(C::FileClose1);
