@@ -30,10 +30,12 @@ void DrawAnswerCells(TPuzzleBackEnd& backEnd, const TRenderInput& input) {
 constexpr int kHalfCellFloorSize = 4;
 
 // The riddle in box, set as the appearance says, starting at points (at
-// the nominal cell size) in the riddle font.
+// the nominal cell size) in the riddle font; raised towards aim (the
+// rendering's points) up to ceiling (nominal) when points comes out
+// smaller, so that a riddle that fits at a readable size gets it.
 TRiddleLayout LayOutRiddle(TSurface& measuring, const TAppearance& look, const TCellGeometry& g, const TRect& outline,
                            const TRect& box, int points, std::string explanation, TRenderReport& report,
-                           int floor = kTypesetFloorSize) {
+                           int floor = kTypesetFloorSize, int aim = 0, int ceiling = 0) {
   TRiddleLayout riddle{std::move(explanation), points, std::nullopt, outline, box};
   int& smallest = floor == kHalfCellFloorSize ? report.SmallestHalfSize : report.SmallestFullSize;
   auto keepSmallest = [&] {
@@ -44,11 +46,13 @@ TRiddleLayout LayOutRiddle(TSurface& measuring, const TAppearance& look, const T
     keepSmallest();
     return riddle;
   }
-  // The sizes from points down to the floor (or just points when it is
-  // smaller), at this cell size.
+  int top = points;
+  while (top < ceiling && ScaledFontSize(top, g.A) < aim) ++top;
+  // The sizes from top down to the floor (or just top when it is
+  // smaller), at this cell size: the first that fits wins.
   TFont font = RiddleFontOf(look);
   std::vector<int> nominal, sizes;
-  for (int n = points; n >= std::min(floor, points); --n) {
+  for (int n = top; n >= std::min(floor, top); --n) {
     nominal.push_back(n);
     sizes.push_back(ScaledFontSize(n, g.A));
   }
@@ -83,7 +87,7 @@ void DrawDoubleClue(TPuzzleBackEnd& backEnd, TSurface& measuring, const TRenderI
   for (int i = 0; i < 2; ++i) {
     const TRect box{halves[i].Left + 1, halves[i].Top + 1, halves[i].Right - 1, halves[i].Bottom - 1};
     set[i] = LayOutRiddle(measuring, look, g, halves[i], box, points, ExplanationOf(input, *places[i]), report,
-                          kHalfCellFloorSize);
+                          kHalfCellFloorSize, input.Aims.Half, look.RiddleSize);
   }
   backEnd.DoubleClueCell(x, y, set[0], set[1]);
 }
@@ -108,7 +112,8 @@ void DrawPlaces(TPuzzleBackEnd& backEnd, TSurface& measuring, const TRenderInput
     const int x = place.Clue.X, y = place.Clue.Y;
     backEnd.ClueCell(x, y,
                      LayOutRiddle(measuring, input.Look, g, g.CellOutline(x, y), g.CellTextBox(x, y),
-                                  input.Look.RiddleSize, ExplanationOf(input, place), report));
+                                  input.Look.RiddleSize, ExplanationOf(input, place), report, kTypesetFloorSize,
+                                  input.Aims.Full, input.Look.RiddleSize));
   }
 }
 

@@ -29,6 +29,13 @@ using TEntryTextOf = std::function<std::string(const TPlace& place)>;
 // Entry texts from the word list, by the places' entry indexes.
 TEntryTextOf WordListEntryText(const TWordList& words);
 
+// The smallest riddle sizes the page a rendering prints on still reads,
+// in the rendering's points at its cell size; 0: no page to aim at.
+struct TRiddleAims {
+  int Full = 0;  // riddles of whole cells
+  int Half = 0;  // of the halves of double clue cells
+};
+
 // What a rendering reads.
 struct TRenderInput {
   const TPlaceList& Places;
@@ -37,6 +44,10 @@ struct TRenderInput {
   // The key shows the letters (the seed's picture); the puzzle leaves the
   // letter cells empty for the solver.
   bool ShowLetters = true;
+  // Riddles set larger than their start size where a page asks for it:
+  // a half cell's riddle up to the whole cells' size (the appearance's
+  // riddle size stays the largest any riddle is set in).
+  TRiddleAims Aims = {};
 };
 
 // The riddle of an entry: the text after its first blank, trimmed, or the

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <exception>
 #include <iterator>
 #include <optional>
@@ -131,35 +132,55 @@ double ScaleOn(const QPageLayout& layout, QSizeF content) {
   return std::min(area.width() / content.width(), area.height() / content.height());
 }
 
-// The paper of a setup for a content, and how its clues print there:
-// the first of the setup's papers on which they keep their floors, or its
-// largest.
+TRenderReport MeasureClues(const TRenderInput& input, const TTextMeasure& measure, int a) {
+  TRasterSurface measuring(measure, 1, 1);
+  return MeasurePuzzle(measuring, input, a);
+}
+
+// The rendering's sizes that print at least floor points at a
+// magnification (printed points per rendering point).
+int AimFor(double floor, double magnification) {
+  constexpr double kSlack = 1e-6;  // the magnification is a quotient
+  return static_cast<int>(std::ceil(floor / magnification - kSlack));
+}
+
+// The paper of a setup for a content, the riddle sizes aimed at there,
+// and how its clues print: the first of the setup's papers on which they
+// keep their floors, or its largest.
 struct TPaperChoice {
   std::optional<TPaper> Paper;
+  TRiddleAims Aims;
   TPrintedClues Clues;
 };
 
-TPaperChoice ChoosePaper(const TPageSetup& setup, QSizeF content, const TRenderReport& report) {
+TPaperChoice ChoosePaper(const TPageSetup& setup, QSizeF content, const TRenderInput& input,
+                         const TTextMeasure& measure, int a) {
   // A font of s points at the picture's 96 pixels per inch prints at s
   // times the page's magnification.
-  auto cluesAt = [&](const std::optional<TPaper>& paper) {
+  auto choiceOn = [&](const std::optional<TPaper>& paper) {
     const double magnification = ScaleOn(LayoutOf(paper, setup.MarginMm, content), content) * 96.0 / kPdfResolution;
-    return TPrintedClues{paper ? paper->Name : "picture", report.SmallestFullSize * magnification,
-                         report.SmallestHalfSize * magnification};
+    TRenderInput aimed = input;
+    aimed.Aims = {AimFor(kFullCellPrintFloor, magnification), AimFor(kHalfCellPrintFloor, magnification)};
+    const TRenderReport report = MeasureClues(aimed, measure, a);
+    return TPaperChoice{paper, aimed.Aims,
+                        {paper ? paper->Name : "picture", report.SmallestFullSize * magnification,
+                         report.SmallestHalfSize * magnification}};
   };
   const std::vector<TPaper> papers = PapersOf(setup.Page);
-  if (papers.empty()) return {std::nullopt, cluesAt(std::nullopt)};
+  if (papers.empty()) return choiceOn(std::nullopt);
   TPaperChoice choice;
   for (const TPaper& paper : papers) {
-    choice = {paper, cluesAt(paper)};
+    choice = choiceOn(paper);
     if (choice.Clues.Readable()) break;
   }
   return choice;
 }
 
-TRenderReport MeasureClues(const TRenderInput& input, const TTextMeasure& measure, int a) {
-  TRasterSurface measuring(measure, 1, 1);
-  return MeasurePuzzle(measuring, input, a);
+// The pictures with the riddle sizes a paper asks for.
+std::vector<TRenderInput> Aimed(std::span<const TRenderInput> pictures, const TRiddleAims& aims) {
+  std::vector<TRenderInput> aimed(pictures.begin(), pictures.end());
+  for (TRenderInput& input : aimed) input.Aims = aims;
+  return aimed;
 }
 
 }  // namespace
@@ -177,9 +198,11 @@ TPrintDocument PdfDocument(std::span<const TRenderInput> pictures, const TTextMe
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  const std::vector<TPageContent> pages = PagesOf(pictures, a, setup.KeyLayout);
   // The puzzle's clues, at full size on the first page, choose the paper.
-  const TPaperChoice choice = ChoosePaper(setup, pages.front().Size, MeasureClues(pictures.front(), measure, a));
+  const TPaperChoice choice =
+      ChoosePaper(setup, PagesOf(pictures, a, setup.KeyLayout).front().Size, pictures.front(), measure, a);
+  const std::vector<TRenderInput> aimed = Aimed(pictures, choice.Aims);
+  const std::vector<TPageContent> pages = PagesOf(aimed, a, setup.KeyLayout);
   {
     QPdfWriter writer(&buffer);
     writer.setResolution(kPdfResolution);
@@ -226,15 +249,16 @@ TPrintDocument SvgDocument(const TRenderInput& picture, const TTextMeasure& meas
   // No title through the generator, which writes it as it is ("Tom & Jerry"
   // is no XML): ours goes in below, escaped.
   generator.setDescription(QStringLiteral("Wordloom scanword"));
+  const TPaperChoice choice = ChoosePaper(setup, PictureSize(picture, a), picture, measure, a);
   QPainter painter(&generator);
-  DrawPicture(painter, picture, measure, a);
+  DrawPicture(painter, Aimed({&picture, 1}, choice.Aims).front(), measure, a);
   painter.end();
   std::string svg = XmlCharactersOnly(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   const std::size_t root = svg.find("<svg");
   const std::size_t afterRoot = root == std::string::npos ? root : svg.find('>', root);
   assert(afterRoot != std::string::npos && "the generator writes an svg element");
   svg.insert(afterRoot + 1, "\n<title>" + XmlEscaped(info.Title) + "</title>");
-  return {svg, ChoosePaper(setup, PictureSize(picture, a), MeasureClues(picture, measure, a)).Clues};
+  return {svg, choice.Clues};
 }
 
 }  // namespace wl

@@ -104,6 +104,38 @@ TEST(TypesetRendering, EachHalfOfADoubleClueCellIsSetOnItsOwn) {
   }
 }
 
+// A page that prints the picture small asks for larger riddles: a half
+// cell's riddle rises towards the aim, up to the whole cells' size, where
+// it fits; a whole cell's never grows past the appearance's size.
+TEST(TypesetRendering, APagesAimRaisesHalfCellRiddlesUpToTheWholeCellSize) {
+  struct TRow {
+    const char* Name;
+    TRiddleAims Aims;
+    int Full, Half;  // the smallest sizes set
+  };
+  const TRow rows[] = {
+      {"no page", {}, 9, 6},
+      {"below the start sizes", {5, 5}, 9, 6},
+      {"a half cell's aim", {0, 7}, 9, 7},
+      // The longest halves hold 7 points at most; the whole cell keeps 9.
+      {"past the riddle size", {20, 20}, 9, 7},
+  };
+  const fixture::TPuzzle whole = OneClue("домашний зверь"), halves = fixture::DoubleCluePuzzle();
+  TAppearance look;
+  look.TextLayout = tlTypeset;
+  TSizedMeasure measure;
+  TRecordingSurface surface(measure);
+  for (const TRow& row : rows) {
+    TRenderInput wholeInput{whole.Places, look, whole.EntryText()}, halvesInput{halves.Places, look, halves.EntryText()};
+    wholeInput.Aims = halvesInput.Aims = row.Aims;
+    const TRenderReport wholeReport = DrawPreview(surface, wholeInput, 69);
+    const TRenderReport halvesReport = DrawPreview(surface, halvesInput, 69);
+    EXPECT_EQ(wholeReport.SmallestFullSize, row.Full) << row.Name;
+    EXPECT_EQ(halvesReport.SmallestHalfSize, row.Half) << row.Name;
+    EXPECT_TRUE(halvesReport.UnfittedRiddles.empty()) << row.Name;
+  }
+}
+
 TEST(TypesetRendering, TheClassicWrapReportsNothing) {
   const TDrawn drawn = Draw(OneClue("Wordloomisaverylongwordindeed, longer than any cell holds"), tlClassic);
   EXPECT_TRUE(drawn.Report.UnfittedRiddles.empty());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "CellGeometry.h"
@@ -40,16 +41,20 @@ TPrinted PrintPdf(const TRenderInput& input, TPdfPage page) {
   return printed;
 }
 
-// The smallest clue sizes the typesetting chose, in points at the
-// picture's 96 pixels per inch, times the page's scale.
+// The smallest clue sizes the typesetting chose, aiming at the floors on
+// the page, in points at the picture's 96 pixels per inch, times the
+// page's scale.
 TPrintedClues Expected(const TRenderInput& input, const TPrinted& printed) {
-  TQtTextMeasure measure;
-  TRasterSurface measuring(measure, 1, 1);
-  const TRenderReport report = MeasurePuzzle(measuring, input, kNominalCellSize);
   const TPictureSize picture = PictureSizeOf(input.Places, kNominalCellSize);
   const double margin = kMarginMm * 72 / 25.4, pointsPerPixel = 72.0 / 96;
   const double scale = std::min((printed.PageWidth - 2 * margin) / (picture.Width * pointsPerPixel),
                                 (printed.PageHeight - 2 * margin) / (picture.Height * pointsPerPixel));
+  TRenderInput aimed = input;
+  aimed.Aims = {static_cast<int>(std::ceil(kFullCellPrintFloor / scale - 1e-6)),
+                static_cast<int>(std::ceil(kHalfCellPrintFloor / scale - 1e-6))};
+  TQtTextMeasure measure;
+  TRasterSurface measuring(measure, 1, 1);
+  const TRenderReport report = MeasurePuzzle(measuring, aimed, kNominalCellSize);
   return {"", report.SmallestFullSize * scale, report.SmallestHalfSize * scale};
 }
 
