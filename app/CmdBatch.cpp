@@ -131,7 +131,7 @@ void RunBatch(const TBatchOptions& options) {
   // The word histories are read once, before any project is built, and
   // written once, after the last: every project sees the same history
   // however many processes build the batch.
-  const std::vector<TProjectSettings> starts = StartSettings(TProjectSettings(ProgramDirectory()), list);
+  const TBatchStarts starts = ReadBatchStarts(TProjectSettings(ProgramDirectory()), list);
   const std::string historyFile =
       options.History.File.empty() ? std::string() : NativeName(std::filesystem::absolute(NativePath(options.History.File)));
   const std::map<std::filesystem::path, TWordHistory> histories = ReadBatchHistories(

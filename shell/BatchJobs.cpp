@@ -26,17 +26,6 @@ struct THeadlessShell {
   TShell Shell;
 };
 
-// Open would make a new project under a name that cannot be read; the
-// command line reports it instead, with the system's reason.
-std::string WhyUnreadable(const std::string& file) {
-  try {
-    ReadFileBytes(NativePath(file));
-    return {};
-  } catch (const TFileError& e) {
-    return e.what();
-  }
-}
-
 }  // namespace
 
 TBatchList MakeBatchList(const std::vector<std::string>& arguments) {
@@ -52,25 +41,32 @@ TBatchList MakeBatchList(const std::vector<std::string>& arguments) {
     }
     for (std::string& reason : runner.LoadBatchFile(NativePath(name))) list.Refused.push_back(std::move(reason));
   }
-  for (const TBatchEntry& entry : runner.Entries()) {
-    list.Files.push_back(entry.FileName);
-    list.Unreadable.push_back(WhyUnreadable(entry.FileName));
-  }
+  for (const TBatchEntry& entry : runner.Entries()) list.Files.push_back(entry.FileName);
   return list;
 }
 
-std::vector<TProjectSettings> StartSettings(const TProjectSettings& startValues, const TBatchList& list) {
+TBatchStarts ReadBatchStarts(const TProjectSettings& startValues, TBatchList& list, const TFileReader& read) {
   TProjectSettings settings = startValues;
   TWordList scratch;
   std::vector<std::string> warnings;  // a batch run shows none
-  std::vector<TProjectSettings> starts;
+  TBatchStarts starts;
+  list.Unreadable.assign(list.Files.size(), std::string());
   for (std::size_t i = 0; i < list.Files.size(); ++i) {
-    starts.push_back(settings);
-    if (!list.Unreadable[i].empty()) continue;
+    starts.Settings.push_back(settings);
+    starts.Read.emplace_back();
+    const std::filesystem::path path = NativePath(list.Files[i]);
+    std::string bytes;
+    try {
+      bytes = read(path);
+    } catch (const TFileError& e) {
+      list.Unreadable[i] = e.what();
+      continue;
+    }
     // What Open does before it reads a project file.
     settings.SetVocabularyKind(vsBuiltin);
     try {
-      ReadProject(NativePath(list.Files[i]), settings, &scratch, warnings);
+      ReadProject(path, bytes, settings, &scratch, warnings);
+      starts.Read.back() = settings;
     } catch (const std::exception&) {
       // The project fails; what it read before the error stays.
     }
@@ -79,7 +75,7 @@ std::vector<TProjectSettings> StartSettings(const TProjectSettings& startValues,
 }
 
 std::map<std::filesystem::path, TWordHistory> ReadBatchHistories(const TBatchList& list,
-                                                                 const std::vector<TProjectSettings>& starts,
+                                                                 const TBatchStarts& starts,
                                                                  const std::string& historyFile,
                                                                  const std::function<void(const std::string&)>& warn) {
   std::map<std::filesystem::path, TWordHistory> histories;
@@ -87,16 +83,10 @@ std::map<std::filesystem::path, TWordHistory> ReadBatchHistories(const TBatchLis
   batch.HistoryFile = historyFile;
   for (std::size_t i = 0; i < list.Files.size(); ++i) {
     if (!list.Unreadable[i].empty()) continue;
-    // The project's own history section, read as Open reads the file.
-    TProjectSettings settings = starts.at(i);
-    std::vector<std::string> warnings;
-    if (historyFile.empty()) {
-      try {
-        ReadProject(NativePath(list.Files[i]), settings, nullptr, warnings);
-      } catch (const std::exception&) {
-        continue;  // the project fails when it is opened
-      }
-    }
+    // The project's own history section, as Open reads the file; a file
+    // that stops with an error fails when it is opened.
+    if (historyFile.empty() && !starts.Read.at(i)) continue;
+    const TProjectSettings& settings = historyFile.empty() ? *starts.Read[i] : starts.Settings.at(i);
     const std::filesystem::path path = HistoryPathOf(settings, list.Files[i], &batch);
     if (path.empty() || histories.count(path)) continue;
     try {

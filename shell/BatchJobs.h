@@ -9,12 +9,15 @@
 // StartSettings reproduces that, so that a project built on its own (in a
 // worker process) comes out exactly as in the run of the whole list.
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Appearance.h"
 #include "BatchContext.h"
+#include "Files.h"
 #include "ProjectSettings.h"
 
 namespace wl {
@@ -25,9 +28,26 @@ class TShellUi;
 // exported files.
 struct TBatchList {
   std::vector<std::string> Files;        // as listed, native names (Files.h)
-  std::vector<std::string> Unreadable;   // per entry: why the file cannot be read, or ""
+  // Per entry: why the file cannot be read, or ""; filled by ReadBatchStarts.
+  std::vector<std::string> Unreadable;
   std::vector<std::string> Refused;      // lines of batch files left out, and why
 };
+
+// What one reading of each listed project file, in list order, tells
+// before the run.
+struct TBatchStarts {
+  // Per entry: the settings it starts from, startValues and then the files
+  // before it read one after another into the same settings, as Open reads
+  // them (a file that stops with an error keeps what it set before the
+  // error; an unreadable one changes nothing).
+  std::vector<TProjectSettings> Settings;
+  // Per entry: the settings once its own file is read, when it reads
+  // without an error (its own sections, such as its word history).
+  std::vector<std::optional<TProjectSettings>> Read;
+};
+
+// Reads a file's bytes (Files.h ReadFileBytes); throws TFileError.
+using TFileReader = std::function<std::string(const std::filesystem::path&)>;
 
 // What became of one project.
 struct TProjectOutcome {
@@ -63,14 +83,16 @@ struct TBatchChoices {
 // The batch runner's list made from the arguments (native names): a ".wlb"
 // argument adds the names its batch file lists (ReadBatchFile), any other
 // argument adds that project file; a file already listed (SameFile) is not
-// added again. Throws TFileError for a batch file that cannot be read.
+// added again. Throws TFileError for a batch file that cannot be read. The
+// project files are not read yet.
 TBatchList MakeBatchList(const std::vector<std::string>& arguments);
 
-// The settings each entry of the list starts from: startValues, then the
-// project files before it read one after another into the same settings,
-// as Open reads them (a file that stops with an error keeps what it set
-// before the error; an unreadable one changes nothing).
-std::vector<TProjectSettings> StartSettings(const TProjectSettings& startValues, const TBatchList& list);
+// Reads each project file of the list once, one after another (one file's
+// bytes held at a time): why it cannot be read goes to list.Unreadable
+// (Open would make a new project under a name that cannot be read), what
+// it sets to the starts. read is the reader (tests count its calls).
+TBatchStarts ReadBatchStarts(const TProjectSettings& startValues, TBatchList& list,
+                             const TFileReader& read = ReadFileBytes);
 
 // Builds and exports the entries `todo` (ascending list indices) one after
 // another through one shell and its batch runner, starting from settings,
@@ -86,7 +108,7 @@ std::vector<TProjectSettings> StartSettings(const TProjectSettings& startValues,
 // for all), each read once; a history that cannot be read is reported
 // through warn and stands empty (appending to it fails in the end too).
 std::map<std::filesystem::path, TWordHistory> ReadBatchHistories(const TBatchList& list,
-                                                                 const std::vector<TProjectSettings>& starts,
+                                                                 const TBatchStarts& starts,
                                                                  const std::string& historyFile,
                                                                  const std::function<void(const std::string&)>& warn);
 // Appends the outcomes' history records, in list order, to their files;

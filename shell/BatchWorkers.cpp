@@ -262,13 +262,13 @@ void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
   if (stoppedBy != 0) throw TBatchStopped(stoppedBy);
 }
 
-TWorkerJob BatchProjectJob(const TBatchList& list, const std::vector<TProjectSettings>& starts,
+TWorkerJob BatchProjectJob(const TBatchList& list, const TBatchStarts& starts,
                            const std::string& exportDir, const TAppearance& look, TShellUi& ui,
                            const TBatchChoices& batchChoices) {
-  assert(starts.size() == list.Files.size() && "a start for every entry");
+  assert(starts.Settings.size() == list.Files.size() && "a start for every entry");
   return [&list, &starts, exportDir, look, &ui, batchChoices](int entry, const TFileWritten& fileWritten) {
     TProjectOutcome result;
-    TProjectSettings settings = starts.at(entry);
+    TProjectSettings settings = starts.Settings.at(entry);
     TBatchChoices choices = batchChoices;
     choices.FileWritten = fileWritten;
     RunProjects(

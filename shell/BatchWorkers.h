@@ -45,9 +45,9 @@ void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
 
 // The batch's job: entry built on its own with RunProjects, from the
 // settings it starts with in a one-at-a-time run (starts, from
-// StartSettings), its pictures in look, with the batch's choices (the
+// ReadBatchStarts), its pictures in look, with the batch's choices (the
 // history read before the workers were made).
-TWorkerJob BatchProjectJob(const TBatchList& list, const std::vector<TProjectSettings>& starts,
+TWorkerJob BatchProjectJob(const TBatchList& list, const TBatchStarts& starts,
                            const std::string& exportDir, const TAppearance& look, TShellUi& ui,
                            const TBatchChoices& choices = {});
 
