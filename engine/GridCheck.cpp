@@ -1,5 +1,6 @@
 #include "GridCheck.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -9,8 +10,10 @@ namespace {
 
 std::string At(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
-bool IsImageEntry(const std::string& text) {
-  return text.size() >= 2 && text[text.size() - 2] == '#' && text.back() >= '1' && text.back() <= '9';
+// The image number of an entry "WORD #n", 0 for a plain word.
+int ImageNumberOf(const std::string& text) {
+  const bool image = text.size() >= 2 && text[text.size() - 2] == '#' && text.back() >= '1' && text.back() <= '9';
+  return image ? text.back() - '0' : 0;
 }
 
 class TChecker {
@@ -28,6 +31,7 @@ public:
     if (static_cast<int>(places_.Places.size()) != m_.PlaceCount)
       Fail(std::to_string(places_.Places.size()) + " places listed, " + std::to_string(m_.PlaceCount) + " laid out");
     for (const TPlace& place : places_.Places) CheckPlace(place);
+    CheckPictures();
     CheckQuotas();
     return problems_;
   }
@@ -46,6 +50,7 @@ private:
         if (c.Kind == ckEmpty && complete_) Fail("free cell " + At(x, y) + " in a complete grid");
         if (c.Kind == ckLetter && c.HPlace == 0 && c.VPlace == 0) Fail("letter cell " + At(x, y) + " in no place");
         if (c.Kind == ckClue) CheckClue(x, y, c);
+        if (c.Kind == ckPicture) CheckPictureCell(x, y, c);
         if (inner && places_.Exists()) CheckListedCell(x, y, c);
       }
     }
@@ -54,6 +59,7 @@ private:
   void CheckListedCell(int x, int y, const TCell& c) {
     const TPlacedCell& l = places_.Cell(x, y);
     if (l.Kind != c.Kind || l.HPlace != c.HPlace || l.VPlace != c.VPlace || l.Place2 != c.Place2 ||
+        l.Picture != c.Picture ||
         l.Letter != (c.Kind == ckLetter ? c.Letter : '\0'))
       Fail("cell " + At(x, y) + " is listed otherwise than it stands");
   }
@@ -73,6 +79,55 @@ private:
     if (c.Place2 == 0) return;
     if (places_.Place(c.Place2).Clue != TCellPos{x, y})
       Fail("clue cell " + At(x, y) + " does not belong to place " + std::to_string(c.Place2));
+  }
+
+  // A picture cell belongs to the block it names; only the block's cell
+  // beside its answer's first letter heads a place, the block's answer.
+  void CheckPictureCell(int x, int y, const TCell& c) {
+    if (c.Picture < 1 || c.Picture > static_cast<int>(m_.Pictures.size()) ||
+        !m_.Pictures[static_cast<std::size_t>(c.Picture - 1)].Contains(x, y)) {
+      Fail("picture cell " + At(x, y) + " is not in its block " + std::to_string(c.Picture));
+      return;
+    }
+    if (c.HPlace == 0 && c.VPlace == 0 && c.Place2 == 0) return;
+    const TPictureBlock& block = m_.Pictures[static_cast<std::size_t>(c.Picture - 1)];
+    const int n = c.HPlace > 0 ? c.HPlace : c.VPlace;
+    if ((c.HPlace > 0) == (c.VPlace > 0) || c.Place2 != 0 || n != block.Place || n > Count() ||
+        places_.Place(n).Clue != TCellPos{x, y} || places_.Place(n).Across != (c.HPlace > 0))
+      Fail("picture cell " + At(x, y) + " heads " + std::to_string(c.HPlace) + "/" + std::to_string(c.VPlace) + "/" +
+           std::to_string(c.Place2) + ", not its block's answer");
+  }
+
+  // Each block: a shape of the table, inside the grid, its cells its own,
+  // its answer headed from it; no more blocks than the project allows, and
+  // as far apart as it asks.
+  void CheckPictures() {
+    const auto& blocks = m_.Pictures;
+    if (static_cast<int>(blocks.size()) > std::max(0, s_.ImagesCount()))
+      Fail(std::to_string(blocks.size()) + " picture blocks, at most " + std::to_string(s_.ImagesCount()) + " allowed");
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      const TPictureBlock& b = blocks[i];
+      const std::string name = "picture block " + std::to_string(i + 1);
+      if (b.Shape() == TPictureShape{} || b.Left < 1 || b.Top < 1 || b.Right() > m_.XMax || b.Bottom() > m_.YMax) {
+        Fail(name + " (image " + std::to_string(b.ImageNumber) + " at " + At(b.Left, b.Top) + ") is not in the grid");
+        continue;
+      }
+      for (int x = b.Left; x <= b.Right(); ++x)
+        for (int y = b.Top; y <= b.Bottom(); ++y)
+          if (const TCell& c = m_.Cell(x, y); c.Kind != ckPicture || c.Picture != static_cast<int>(i + 1))
+            Fail(name + ": cell " + At(x, y) + " is not its picture cell");
+      if (b.Place < 1 || b.Place > Count() || !b.Contains(places_.Place(b.Place).Clue.X, places_.Place(b.Place).Clue.Y))
+        Fail(name + " heads no place of its own (" + std::to_string(b.Place) + ")");
+      for (std::size_t j = 0; j < i; ++j) {
+        const TPictureBlock& o = blocks[j];
+        // The free cells between two rectangles, across or down.
+        const int gapX = std::max(o.Left - b.Right(), b.Left - o.Right()) - 1;
+        const int gapY = std::max(o.Top - b.Bottom(), b.Top - o.Bottom()) - 1;
+        if (std::max(gapX, gapY) < std::max(1, s_.ImagesInterval()))
+          Fail(name + " stands " + std::to_string(std::max(gapX, gapY)) + " cells from picture block " +
+               std::to_string(j + 1) + ", less than " + std::to_string(s_.ImagesInterval()));
+      }
+    }
   }
 
   // The position (1..7) of the clue cell around the first letter, 0 for
@@ -115,7 +170,8 @@ private:
     if (crossings > m_.MaxCross) Fail(name + ": " + std::to_string(crossings) + " crossings");
     const TCell& clue = m_.Cell(p.Clue.X, p.Clue.Y);
     const THeadedPlaces headed = HeadedPlaces(clue);
-    if (clue.Kind != ckClue || (headed.Place[0] != n && headed.Place[1] != n))
+    const bool clueKind = clue.Kind == ckClue || clue.Kind == ckPicture;
+    if (!clueKind || (headed.Place[0] != n && headed.Place[1] != n))
       Fail(name + ": its clue cell " + At(p.Clue.X, p.Clue.Y) + " does not head it");
     const int position = CluePosition(p);
     if (position == 0) Fail(name + ": its clue cell " + At(p.Clue.X, p.Clue.Y) + " is not beside its first letter");
@@ -169,7 +225,15 @@ private:
     if (v_.List != nullptr && static_cast<std::size_t>(w) < v_.List->Count()) {
       const TWordEntry& entry = (*v_.List)[static_cast<std::size_t>(w)];
       if (!entry.Checked) Fail(name + ": word " + text + " is unchecked");
-      if (IsImageEntry(entry.Text)) Fail(name + ": word " + text + " is an image word");
+      // An image word stands only as a picture block's answer, of its shape.
+      const TCell& clue = m_.Cell(p.Clue.X, p.Clue.Y);
+      const int image = ImageNumberOf(entry.Text);
+      const int pictured = clue.Kind == ckPicture && clue.Picture >= 1 && clue.Picture <= static_cast<int>(m_.Pictures.size())
+                               ? m_.Pictures[static_cast<std::size_t>(clue.Picture - 1)].ImageNumber
+                               : 0;
+      if (image != pictured)
+        Fail(name + ": word " + text + " has image number " + std::to_string(image) + ", its clue " +
+             std::to_string(pictured));
     }
     if (v_.Scores != nullptr && static_cast<std::size_t>(w) < v_.Scores->size() &&
         (*v_.Scores)[static_cast<std::size_t>(w)] < s_.MinScore())

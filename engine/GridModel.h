@@ -12,6 +12,10 @@
 //              one of the place's letter cells, which holds the place's data.
 //   clue cell  the cell holding a place's explanation, at one of seven
 //              positions around the place's first letter.
+//   picture block
+//              a rectangle of cells showing an image word's bitmap; its
+//              cell beside its answer heads it as a clue cell would
+//              (PictureBlock.h).
 //   double clue cell
 //              a clue cell heading two places, drawn split in two halves.
 //              Its HPlace or VPlace names the first place as for any clue
@@ -26,6 +30,7 @@
 #include <vector>
 
 #include "LightTree.h"
+#include "PictureBlock.h"
 #include "ProjectSettings.h"
 #include "WordIndex.h"
 
@@ -36,6 +41,7 @@ enum TCellKind : std::int32_t {
   ckLetter = 1,   // letter cell of one or two places (also "visited" while preparing)
   ckClue = 3,     // clue cell heading one place, or two (a double clue cell)
   ckBlocked = 4,  // frame cell or a cell the grid design leaves out
+  ckPicture = 5,  // cell of a picture block; the one beside its answer heads it
 };
 
 // A run of letters may pass a free cell or a letter; a clue cell or a
@@ -129,6 +135,7 @@ struct TCell {
   std::int32_t OrderIdx = 0;   // the cell's position in CellOrder
   std::int32_t ImgShape = 0;   // anchor: image number a word must carry (always 0)
   std::int32_t Place2 = 0;     // double clue cell: its second place (either direction), else 0
+  std::int32_t Picture = 0;    // picture cell: its block (1.. in Pictures), else 0
 };
 
 // The places a clue cell heads: one, or two for a double clue cell.
@@ -154,6 +161,7 @@ struct TGridModel {
   std::vector<TWordFlag> WordFlags;    // one per vocabulary entry
   std::vector<TWordText> WordTexts;    // one per vocabulary entry
   std::int32_t WordsLeft[26] = {};     // places each length may still get (2..25)
+  std::vector<TPictureBlock> Pictures; // the picture blocks, numbered from 1 in the cells
 
   std::int32_t OrderPos = 1;
   std::int32_t CurX = 0;

@@ -16,6 +16,11 @@ std::size_t DisplayWidth(const std::string& utf8) {
 
 std::string CellField(const TPlaceList& places, const TPlacedCell& cell) {
   switch (cell.Kind) {
+    case ckPicture:
+      // The cell that heads the picture's answer shows its arrow.
+      if (cell.HPlace > 0) return std::to_string(cell.HPlace) + "\u2192";
+      if (cell.VPlace > 0) return std::to_string(cell.VPlace) + "\u2193";
+      return "\u25a3";
     case ckClue: {
       std::string field =
           cell.HPlace > 0 ? std::to_string(cell.HPlace) + "\u2192" : std::to_string(cell.VPlace) + "\u2193";

@@ -10,6 +10,12 @@ const TPlacedCell& TPlaceList::Cell(int x, int y) const {
   return Cells[static_cast<std::size_t>((y - 1) * XMax + (x - 1))];
 }
 
+const TPictureBlock* TPlaceList::PictureAt(int x, int y) const {
+  const TPlacedCell& cell = Cell(x, y);
+  if (cell.Kind != ckPicture || cell.Picture < 1 || cell.Picture > static_cast<int>(Pictures.size())) return nullptr;
+  return &Pictures[static_cast<std::size_t>(cell.Picture - 1)];
+}
+
 const TPlace* TPlaceList::CluePartner(const TPlace& place) const {
   const THeadedPlaces headed = HeadedPlaces(Cell(place.Clue.X, place.Clue.Y));
   if (headed.Count < 2) return nullptr;
@@ -41,12 +47,13 @@ void ListCells(const TGridModel& model, TPlaceList& list) {
   list.Cells.clear();
   list.Places.clear();
   list.DrawingOrder.clear();
+  list.Pictures = model.Pictures;
   if (!model.Exists()) return;
   for (int y = 1; y <= model.YMax; ++y)
     for (int x = 1; x <= model.XMax; ++x) {
       const TCell& c = model.Cell(x, y);
       const auto kind = static_cast<TCellKind>(c.Kind);
-      list.Cells.push_back({kind, kind == ckLetter ? c.Letter : '\0', c.HPlace, c.VPlace, c.Place2});
+      list.Cells.push_back({kind, kind == ckLetter ? c.Letter : '\0', c.HPlace, c.VPlace, c.Place2, c.Picture});
     }
 }
 

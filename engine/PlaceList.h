@@ -26,6 +26,7 @@ struct TPlacedCell {
   std::int32_t HPlace = 0;  // across place through this letter / headed by this clue
   std::int32_t VPlace = 0;  // the same for down places
   std::int32_t Place2 = 0;  // double clue cell: its second place, else 0
+  std::int32_t Picture = 0; // picture cell: its block (1.. in Pictures), else 0
 };
 
 // One place (a word slot) of the grid.
@@ -54,12 +55,16 @@ struct TPlaceList {
   // into Places: the seed's order, column by column of the cell that
   // holds each place's data (its anchor); magazine mode: number order.
   std::vector<std::int32_t> DrawingOrder;
+  // The picture blocks (PictureBlock.h); picture cells name theirs from 1.
+  std::vector<TPictureBlock> Pictures;
 
   bool Exists() const { return XMax > 0 && YMax > 0; }
   // Cell (x, y), 1-based; the frame around the grid reads as blocked.
   const TPlacedCell& Cell(int x, int y) const;
   // Place n (1..Places.size()).
   const TPlace& Place(int n) const { return Places[static_cast<std::size_t>(n - 1)]; }
+  // The picture block of a picture cell, or null.
+  const TPictureBlock* PictureAt(int x, int y) const;
   // The filled place other than place that shares its clue cell (a double
   // clue cell), or null.
   const TPlace* CluePartner(const TPlace& place) const;

@@ -28,6 +28,8 @@ enum : std::uint32_t {
   EMR_LINETO = 54,
   EMR_EXTTEXTOUTW = 84,
   EMR_EXTCREATEFONTINDIRECTW = 82,
+  EMR_SETSTRETCHBLTMODE = 21,
+  EMR_STRETCHDIBITS = 81,
 };
 
 constexpr std::uint32_t kNullBrush = 0x80000005;  // stock objects
@@ -35,6 +37,7 @@ constexpr std::uint32_t kNullPen = 0x80000008;
 constexpr std::uint32_t kTransparent = 1, kOpaque = 2;
 constexpr std::uint32_t kEtoOpaque = 0x2, kEtoClipped = 0x4;
 constexpr std::uint32_t kGmCompatible = 1;
+constexpr std::uint32_t kDibRgbColors = 0, kSrcCopy = 0x00CC0020, kHalftone = 4;
 
 // Object slots: each kind alternates between two, so the new object is
 // selected before the old one is deleted.
@@ -315,6 +318,38 @@ void TEmfSurface::TextRect(const TRect& clip, int x, int y, std::string_view tex
     out_.I32(upTo - before);
     before = upTo;
   }
+  EndRecord(start);
+}
+
+void TEmfSurface::StretchBitmap(const TRect& r, const TBitmapFile& bitmap) {
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  if (!halftone_) {
+    // Scaled down as a photograph is, not by dropping rows and columns.
+    Simple(EMR_SETSTRETCHBLTMODE, kHalftone);
+    halftone_ = true;
+  }
+  constexpr std::uint32_t kFixedPart = 80;
+  const std::string_view info = bitmap.Info(), bits = bitmap.Bits();
+  const std::size_t start = BeginRecord(EMR_STRETCHDIBITS);
+  WriteRect({r.Left, r.Top, r.Right - 1, r.Bottom - 1});  // bounds, inclusive
+  out_.I32(r.Left);
+  out_.I32(r.Top);
+  out_.I32(0);  // the whole source
+  out_.I32(0);
+  out_.I32(bitmap.Width);
+  out_.I32(bitmap.Height);
+  out_.U32(kFixedPart);
+  out_.U32(static_cast<std::uint32_t>(info.size()));
+  out_.U32(kFixedPart + static_cast<std::uint32_t>((info.size() + 3) / 4 * 4));
+  out_.U32(static_cast<std::uint32_t>(bits.size()));
+  out_.U32(kDibRgbColors);
+  out_.U32(kSrcCopy);
+  out_.I32(r.Width());
+  out_.I32(r.Height());
+  assert(out_.Size() - start == kFixedPart);
+  out_.Bytes(info);
+  out_.PadTo(4);
+  out_.Bytes(bits);
   EndRecord(start);
 }
 

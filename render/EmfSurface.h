@@ -24,6 +24,7 @@ public:
   void LineTo(TPoint p) override;
   void Polygon(const TTriangle& points) override;
   void TextRect(const TRect& clip, int x, int y, std::string_view text) override;
+  void StretchBitmap(const TRect& r, const TBitmapFile& bitmap) override;
 
   // Ends the metafile and returns the file's bytes; nothing may be drawn
   // after it.
@@ -59,6 +60,7 @@ private:
   std::optional<TColor> textColor_, backgroundColor_;
   std::uint32_t backgroundMode_ = 0;
   std::uint32_t penHandle_ = 0, brushHandle_ = 0, fontHandle_ = 0;  // 0: a stock object
+  bool halftone_ = false;  // the stretch mode for bitmaps is set
   bool finished_ = false;
 };
 

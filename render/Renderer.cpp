@@ -1,5 +1,8 @@
 #include "Renderer.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "CellGeometry.h"
 #include "Text1251.h"
 #include "TextBox.h"
@@ -110,10 +113,20 @@ void DrawPlaces(TPuzzleBackEnd& backEnd, TSurface& measuring, const TRenderInput
     }
     backEnd.Arrow(place, chWhole);
     const int x = place.Clue.X, y = place.Clue.Y;
+    // A picture block heads its answer: drawn over the arrow's start later.
+    if (grid.Cell(x, y).Kind == ckPicture) continue;
     backEnd.ClueCell(x, y,
                      LayOutRiddle(measuring, input.Look, g, g.CellOutline(x, y), g.CellTextBox(x, y),
                                   input.Look.RiddleSize, ExplanationOf(input, place), report, kTypesetFloorSize,
                                   input.Aims.Full, input.Look.RiddleSize));
+  }
+}
+
+// Pass 3: the picture blocks, each file read as it is drawn.
+void DrawPictures(TPuzzleBackEnd& backEnd, const TPlaceList& grid, int a) {
+  for (const TPictureBlock& block : grid.Pictures) {
+    const std::optional<TBitmapFile> bitmap = ReadBitmapFile(std::filesystem::path(block.Path));
+    backEnd.PictureBlock(block, PictureOutline(block, a), bitmap ? &*bitmap : nullptr);
   }
 }
 
@@ -125,6 +138,7 @@ public:
   void Arrow(const TPlace&, TClueHalf) override {}
   void ClueCell(int, int, const TRiddleLayout&) override {}
   void DoubleClueCell(int, int, const TRiddleLayout&, const TRiddleLayout&) override {}
+  void PictureBlock(const TPictureBlock&, const TRect&, const TBitmapFile*) override {}
   void End() override {}
 };
 
@@ -133,6 +147,28 @@ public:
 TRenderReport MeasurePuzzle(TSurface& measuring, const TRenderInput& input, int a) {
   TNoDrawing nothing;
   return DrawPuzzle(nothing, measuring, input, a);
+}
+
+TRect PictureOutline(const TPictureBlock& block, int a) {
+  const TCellGeometry g = CellGeometryOf(a);
+  const TRect first = g.CellOutline(block.Left, block.Top);
+  const TRect last = g.CellOutline(block.Right(), block.Bottom());
+  return {first.Left, first.Top, last.Right, last.Bottom};
+}
+
+TRect FittedPicture(const TRect& outline, int width, int height) {
+  const int boxWidth = outline.Width() - 4, boxHeight = outline.Height() - 4;
+  if (width <= 0 || height <= 0 || boxWidth <= 0 || boxHeight <= 0) return {};
+  // The larger scale that keeps both sides inside, in whole pixels.
+  int w = boxWidth, h = static_cast<int>(static_cast<long long>(height) * boxWidth / width);
+  if (h > boxHeight) {
+    h = boxHeight;
+    w = static_cast<int>(static_cast<long long>(width) * boxHeight / height);
+  }
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  const int left = outline.Left + (outline.Width() - w) / 2, top = outline.Top + (outline.Height() - h) / 2;
+  return {left, top, left + w, top + h};
 }
 
 bool TakesUpperHalf(const TPlace& one, const TPlace& other) {
@@ -170,6 +206,7 @@ TRenderReport DrawPuzzle(TPuzzleBackEnd& backEnd, TSurface& measuring, const TRe
   backEnd.Begin({0, 0, grid.XMax * a, grid.YMax * a});
   DrawAnswerCells(backEnd, input);
   DrawPlaces(backEnd, measuring, input, CellGeometryOf(a), report);
+  DrawPictures(backEnd, grid, a);
   backEnd.End();
   return report;
 }

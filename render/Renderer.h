@@ -106,8 +106,19 @@ public:
   virtual void ClueCell(int x, int y, const TRiddleLayout& riddle) = 0;
   // A clue cell heading two places, as its upper and lower halves.
   virtual void DoubleClueCell(int x, int y, const TRiddleLayout& upper, const TRiddleLayout& lower) = 0;
+  // A picture block over outline (the outlines of its cells joined), after
+  // every arrow: bitmap fitted inside, or the frame alone when its file
+  // cannot be read (null).
+  virtual void PictureBlock(const TPictureBlock& block, const TRect& outline, const TBitmapFile* bitmap) = 0;
   virtual void End() = 0;
 };
+
+// The outline of a picture block at cell size a.
+TRect PictureOutline(const TPictureBlock& block, int a);
+
+// Where a bitmap of width by height pixels stands inside outline: as large
+// as fits within a pixel's margin, its proportions kept, centred.
+TRect FittedPicture(const TRect& outline, int width, int height);
 
 // Draws the picture, XMax*a by YMax*a, through backEnd. Riddles are set in
 // measuring's fonts (any surface: every one measures through the same

@@ -190,6 +190,19 @@ void ScriptDoubleClueCell(TScriptWriter& script, const TAppearance& look, int cl
   }
 }
 
+void ScriptPictureBlock(TScriptWriter& script, const TAppearance& look, const TPictureBlock& block) {
+  const int u = kScriptCell, gap = kScriptGap, m = kScriptInset;
+  const int top = (block.Top - 1) * u, left = (block.Left - 1) * u;
+  const int bottom = block.Bottom() * u - gap, right = block.Right() * u - gap;
+  script.ScriptRectangle(top, left, bottom, right, 0);
+  script.ScriptOutlineColor(look.RiddlePen);
+  script.ScriptFillColor(look.BackgroundBrush);
+  // The file to import into the frame, named for the editor.
+  script.ScriptText(top + m, left + m, bottom - m, right - m, block.FileName);
+  script.ScriptFont(look.RiddleFont, ScriptRiddleSize(look.RiddleSize));
+  script.ScriptFillColor(look.RiddleColor);
+}
+
 namespace {
 
 // Riddles are set on it; nothing is drawn.
@@ -202,6 +215,7 @@ public:
   void LineTo(TPoint p) override { MoveTo(p); }
   void Polygon(const TTriangle&) override {}
   void TextRect(const TRect&, int, int, std::string_view) override {}
+  void StretchBitmap(const TRect&, const TBitmapFile&) override {}
 };
 
 // Each object as the CorelScript objects that draw it.
@@ -219,6 +233,9 @@ public:
   }
   void DoubleClueCell(int x, int y, const TRiddleLayout& upper, const TRiddleLayout& lower) override {
     ScriptDoubleClueCell(script_, look_, x, y, TextOf(upper), TextOf(lower), upper.Points, lower.Points);
+  }
+  void PictureBlock(const TPictureBlock& block, const TRect&, const TBitmapFile*) override {
+    ScriptPictureBlock(script_, look_, block);
   }
   void End() override { script_.EndScript(); }
 

@@ -80,4 +80,8 @@ void ScriptClueCell(TScriptWriter& script, const TAppearance& look, int clueX, i
 void ScriptDoubleClueCell(TScriptWriter& script, const TAppearance& look, int clueX, int clueY,
                           std::string_view upper, std::string_view lower, int upperSize, int lowerSize);
 
+// A picture block: its frame, and in it the name of the bitmap file the
+// editor imports there.
+void ScriptPictureBlock(TScriptWriter& script, const TAppearance& look, const TPictureBlock& block);
+
 }  // namespace wl

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "Appearance.h"
+#include "BitmapFile.h"
 
 namespace wl {
 
@@ -83,6 +84,8 @@ public:
   // text (Windows-1251) with its top left corner at (x, y), clipped to clip;
   // transparent where the brush is clear, else on the brush colour.
   virtual void TextRect(const TRect& clip, int x, int y, std::string_view text) = 0;
+  // bitmap scaled to cover pixels L..R-1, T..B-1 exactly.
+  virtual void StretchBitmap(const TRect& r, const TBitmapFile& bitmap) = 0;
 
   virtual int TextWidth(std::string_view text) = 0;
   virtual int TextHeight(std::string_view text) = 0;

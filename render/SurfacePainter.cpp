@@ -75,6 +75,19 @@ public:
     DrawRiddleCell(lower);
   }
 
+  // A frame in the clue cells' pen on the background, the bitmap in it.
+  void PictureBlock(const TPictureBlock&, const TRect& outline, const TBitmapFile* bitmap) override {
+    surface_.SetPenStyle(psSolid);
+    surface_.SetPenColor(look_.RiddlePen);
+    surface_.SetBrushStyle(bsSolid);
+    surface_.SetBrushColor(look_.BackgroundBrush);
+    surface_.Rectangle(outline);
+    if (bitmap != nullptr) {
+      const TRect fitted = FittedPicture(outline, bitmap->Width, bitmap->Height);
+      if (fitted.Width() > 0) surface_.StretchBitmap(fitted, *bitmap);
+    }
+  }
+
   void End() override {}
 
 private:

@@ -27,12 +27,16 @@ enum : std::uint16_t {
   META_RECTANGLE = 0x041B,
   META_POLYGON = 0x0324,
   META_EXTTEXTOUT = 0x0A32,
+  META_SETSTRETCHBLTMODE = 0x0107,
+  META_STRETCHDIB = 0x0F43,
 };
 
 constexpr int kPsSolid = 0, kPsNull = 5;
 constexpr int kBsSolid = 0, kBsNull = 1;
 constexpr int kTransparent = 1, kOpaque = 2;
 constexpr int kEtoOpaque = 0x2, kEtoClipped = 0x4;
+constexpr std::uint32_t kSrcCopy = 0x00CC0020;
+constexpr int kDibRgbColors = 0, kHalftone = 4;
 
 constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr int kUnitsPerInch = 96;
@@ -261,6 +265,29 @@ void TWmfSurface::TextRect(const TRect& clip, int x, int y, std::string_view tex
     out_.I16(upTo - before);
     before = upTo;
   }
+  EndRecord(start);
+}
+
+void TWmfSurface::StretchBitmap(const TRect& r, const TBitmapFile& bitmap) {
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  if (!halftone_) {
+    // Scaled down as a photograph is, not by dropping rows and columns.
+    Record(META_SETSTRETCHBLTMODE, {kHalftone, 0});
+    halftone_ = true;
+  }
+  const std::size_t start = BeginRecord(META_STRETCHDIB);
+  out_.U32(kSrcCopy);
+  out_.U16(kDibRgbColors);
+  out_.I16(bitmap.Height);  // the whole source
+  out_.I16(bitmap.Width);
+  out_.I16(0);
+  out_.I16(0);
+  out_.I16(r.Height());
+  out_.I16(r.Width());
+  out_.I16(r.Top);
+  out_.I16(r.Left);
+  out_.Bytes(bitmap.Info());
+  out_.Bytes(bitmap.Bits());
   EndRecord(start);
 }
 

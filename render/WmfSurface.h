@@ -25,6 +25,7 @@ public:
   void LineTo(TPoint p) override;
   void Polygon(const TTriangle& points) override;
   void TextRect(const TRect& clip, int x, int y, std::string_view text) override;
+  void StretchBitmap(const TRect& r, const TBitmapFile& bitmap) override;
 
   // Ends the metafile and returns the file's bytes; nothing may be drawn
   // after it.
@@ -55,6 +56,7 @@ private:
   std::size_t maxRecordWords_ = 0;
   std::vector<bool> objects_;  // true: index in use
   bool finished_ = false;
+  bool halftone_ = false;  // the stretch mode for bitmaps is set
 
   std::optional<TTool> pen_, brush_;
   std::optional<TFont> font_;

@@ -94,6 +94,22 @@ void TRasterSurface::TextRect(const TRect& clip, int x, int y, std::string_view 
   painter_->restore();
 }
 
+void TRasterSurface::StretchBitmap(const TRect& r, const TBitmapFile& bitmap) {
+  assert(painter_ && "drawing on a finished picture");
+  DrawBitmap(*painter_, QRectF(r.Left, r.Top, r.Width(), r.Height()), bitmap);
+}
+
+void DrawBitmap(QPainter& painter, const QRectF& target, const TBitmapFile& bitmap) {
+  QImage image;
+  if (!image.loadFromData(reinterpret_cast<const uchar*>(bitmap.Bytes.data()), static_cast<int>(bitmap.Bytes.size()),
+                          "BMP"))
+    return;
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  painter.drawImage(target, image);
+  painter.restore();
+}
+
 QImage TRasterSurface::Finish() {
   assert(painter_);
   painter_->end();

@@ -26,6 +26,7 @@ public:
   void LineTo(TPoint p) override;
   void Polygon(const TTriangle& points) override;
   void TextRect(const TRect& clip, int x, int y, std::string_view text) override;
+  void StretchBitmap(const TRect& r, const TBitmapFile& bitmap) override;
 
   // Ends painting and returns the picture; nothing may be drawn after it.
   QImage Finish();
@@ -43,5 +44,9 @@ private:
 bool WriteBmp(const QImage& image, const TByteSink& sink);
 
 QColor QtColor(TColor color);
+
+// bitmap decoded and scaled smoothly into target; nothing when Qt cannot
+// decode it.
+void DrawBitmap(QPainter& painter, const QRectF& target, const TBitmapFile& bitmap);
 
 }  // namespace wl

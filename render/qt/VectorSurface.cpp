@@ -87,4 +87,8 @@ void TVectorSurface::TextRect(const TRect& clip, int x, int y, std::string_view 
   painter_.restore();
 }
 
+void TVectorSurface::StretchBitmap(const TRect& r, const TBitmapFile& bitmap) {
+  DrawBitmap(painter_, QRectF(r.Left, r.Top, r.Width(), r.Height()), bitmap);
+}
+
 }  // namespace wl

@@ -21,6 +21,7 @@ public:
   void LineTo(TPoint p) override;
   void Polygon(const TTriangle& points) override;
   void TextRect(const TRect& clip, int x, int y, std::string_view text) override;
+  void StretchBitmap(const TRect& r, const TBitmapFile& bitmap) override;
 
 private:
   void UsePenAndBrush();

@@ -151,6 +151,64 @@ TPuzzle GeneratedPuzzle(int cols, int rows) {
   return MakePuzzle(cols, rows, places);
 }
 
+std::string BitmapBytes(int width, int height, std::uint32_t top, std::uint32_t bottom) {
+  std::string b;
+  auto u16 = [&](unsigned v) { b += static_cast<char>(v & 0xFF), b += static_cast<char>(v >> 8 & 0xFF); };
+  auto u32 = [&](std::uint32_t v) { u16(v & 0xFFFF), u16(v >> 16); };
+  const std::uint32_t rowBytes = (static_cast<std::uint32_t>(width) * 3 + 3) / 4 * 4;
+  const std::uint32_t pixels = rowBytes * static_cast<std::uint32_t>(height);
+  b += "BM";
+  u32(54 + pixels);
+  u32(0);
+  u32(54);
+  u32(40);
+  u32(static_cast<std::uint32_t>(width));
+  u32(static_cast<std::uint32_t>(height));
+  u16(1);
+  u16(24);
+  u32(0);
+  u32(pixels);
+  u32(3780);
+  u32(3780);
+  u32(0);
+  u32(0);
+  for (int y = 0; y < height; ++y) {  // the last row first
+    const std::uint32_t colour = y < height / 2 ? bottom : top;
+    for (int x = 0; x < width; ++x) {
+      b += static_cast<char>(colour >> 16 & 0xFF);  // blue, green, red
+      b += static_cast<char>(colour >> 8 & 0xFF);
+      b += static_cast<char>(colour & 0xFF);
+    }
+    b.append(rowBytes - static_cast<std::uint32_t>(width) * 3, '\0');
+  }
+  return b;
+}
+
+TPuzzle PicturePuzzle(const std::string& bitmapPath) {
+  TPuzzle p = MakePuzzle(5, 3, {
+      {3, 1, 2, 1, true, Utf8ToCp1251("КОТ"), Utf8ToCp1251("КОТ #1")},
+      {3, 3, 2, 3, true, Utf8ToCp1251("ОСА"), Utf8ToCp1251("ОСА жалящее насекомое")},
+  });
+  TGridModel& g = p.Grid;
+  TPictureBlock block;
+  block.Left = 1;
+  block.Top = 1;
+  block.ImageNumber = 1;
+  block.Place = 1;
+  block.Path = bitmapPath;
+  block.FileName = Utf8ToCp1251("КОТ.bmp");
+  g.Pictures = {block};
+  g.WordFlags[0].Shape = 1;
+  for (int x = 1; x <= 2; ++x)
+    for (int y = 1; y <= 2; ++y) {
+      g.Cell(x, y).Kind = ckPicture;
+      g.Cell(x, y).Picture = 1;
+    }
+  for (const TCellPos at : {TCellPos{1, 3}, TCellPos{3, 2}, TCellPos{4, 2}, TCellPos{5, 2}}) g.Cell(at.X, at.Y).Kind = ckBlocked;
+  p.Relist();
+  return p;
+}
+
 TPuzzle DoubleCluePuzzle() {
   return MakePuzzle(4, 3, {
       {2, 1, 1, 1, true, Utf8ToCp1251("КОТ"), Utf8ToCp1251("кот домашний зверь")},

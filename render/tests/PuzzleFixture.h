@@ -4,6 +4,7 @@
 // them, and their place list, which is what the renderer reads. Each
 // place's entry index stands in its anchor's CandIdx.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,16 @@ TPuzzle GeneratedPuzzle(int cols, int rows);
 // across and a down place, (2, 2) two across places, one to its right and
 // one starting below it.
 TPuzzle DoubleCluePuzzle();
+
+// A Windows bitmap file of width x height pixels, 24 bits, rows from the
+// bottom up: its upper half in top, its lower half in bottom (0x00BBGGRR).
+std::string BitmapBytes(int width, int height, std::uint32_t top, std::uint32_t bottom);
+
+// Five columns, three rows: a 2 x 2 picture block (image 1) at the top
+// left, whose cell (2, 1) heads КОТ across (3, 1), the image word's
+// answer; a plain clue (2, 3) heading ОСА across (3, 3); the other cells
+// blocked. The block shows the bitmap at bitmapPath.
+TPuzzle PicturePuzzle(const std::string& bitmapPath);
 
 // The cells of SmallPuzzle that must show the background: empty and
 // blocked cells, the unfilled place's cells and clue cell.

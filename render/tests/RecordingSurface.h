@@ -29,13 +29,14 @@ struct TSizedMeasure : TTextMeasure {
 };
 
 struct TRecordedOp {
-  std::string Name;  // "FillRect", "Rectangle", "RoundRect", "LineTo", "Polygon", "TextRect"
+  std::string Name;  // "FillRect", "Rectangle", "RoundRect", "LineTo", "Polygon", "TextRect", "StretchBitmap"
   TRect Rect;        // the rectangle, or the clip of a text
   int W = 0, H = 0;  // a round rectangle's corner
   TPoint From, To;   // a line
   TTriangle Points{};
   TPoint TextAt;
   std::string Text;
+  TPoint BitmapSize;  // a bitmap's width and height
   // The drawing state at the time of the operation.
   TPenStyle PenStyle = psSolid;
   TColor PenColor = 0;
@@ -68,6 +69,11 @@ public:
     op.Rect = clip;
     op.TextAt = {x, y};
     op.Text = std::string(text);
+  }
+  void StretchBitmap(const TRect& r, const TBitmapFile& bitmap) override {
+    TRecordedOp& op = Add("StretchBitmap");
+    op.Rect = r;
+    op.BitmapSize = {bitmap.Width, bitmap.Height};
   }
 
   std::vector<TRecordedOp> Ops;
