@@ -4,7 +4,10 @@
 // batch's names; with -j N up to N projects are built at once in worker
 // processes, each exactly as the one-at-a-time run would build it. The
 // files written are printed in list order, then a summary; a project that
-// fails is reported and the others go on.
+// fails is reported and the others go on. A stop signal ends the batch
+// once the file being written is finished: what was written is listed,
+// that of the projects under way too, and the program ends with 128 +
+// signal, whether the projects are built in workers or in this process.
 
 #include <CLI/CLI.hpp>
 
@@ -13,6 +16,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -20,7 +24,9 @@
 #include "BatchWorkers.h"
 #include "Commands.h"
 #include "ConsoleUserInterface.h"
+#include "Files.h"
 #include "Messages.h"
+#include "StopSignals.h"
 #include "Text1251.h"
 #include "VocabOptions.h"
 
@@ -47,7 +53,22 @@ public:
 
   void Add(int entry, const TProjectOutcome& outcome) {
     outcomes_[entry] = outcome;
+    underWay_.clear();
     for (; next_ < todo_.size() && outcomes_[todo_[next_]]; ++next_) Print(todo_[next_], *outcomes_[todo_[next_]]);
+  }
+
+  // Built in this process, the projects come in list order: a file written
+  // belongs to the first one without an outcome.
+  void Written(const std::string& file) { underWay_.push_back(file); }
+
+  // After a stop in this process: the project under way is stopped, with
+  // the files it wrote (as a stopped worker's project is).
+  void StopUnderWay() {
+    if (next_ == todo_.size()) return;
+    TProjectOutcome stopped;
+    stopped.Failed = stopped.Stopped = true;
+    stopped.Files = underWay_;
+    Add(todo_[next_], stopped);
   }
 
   // After a stop: what arrived is printed, in list order, past the
@@ -88,6 +109,7 @@ private:
   const TBatchList& list_;
   const std::vector<int>& todo_;
   std::vector<std::optional<TProjectOutcome>> outcomes_;
+  std::vector<std::string> underWay_;
   std::size_t next_ = 0;
   int results_ = 0;
   int files_ = 0;
@@ -103,6 +125,26 @@ std::string CheckedOutDir(const std::string& dir) {
   // The files are listed by their full names: the output says where they are.
   const std::filesystem::path absolute = std::filesystem::absolute(NativePath(dir), ec);
   return ec ? dir : NativeName(absolute);
+}
+
+// The end of a batch, stopped or not: what arrived is printed, the word
+// histories take the results' words, and the figures follow. The number of
+// histories that refused them.
+int FinishBatch(const TBatchList& list, TOrderedReport& report, int refused,
+                std::chrono::steady_clock::time_point start, int stopSignal) {
+  report.Flush();
+  int historyFailures = 0;
+  for (const std::string& refusal : AppendBatchHistories(report.InListOrder())) {
+    std::cerr << "error: " << TerminalText(refusal) << '\n';
+    ++historyFailures;
+  }
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f s", elapsed.count());
+  std::cout << list.Files.size() << " projects, " << report.Results() << " results, " << report.Files()
+            << " files, " << report.Failures() + refused << " failed, " << seconds << std::endl;
+  if (stopSignal != 0) std::cerr << "error: the batch was stopped by signal " << stopSignal << std::endl;
+  return historyFailures;
 }
 
 void RunBatch(const TBatchOptions& options) {
@@ -140,18 +182,43 @@ void RunBatch(const TBatchOptions& options) {
   choices.HistoryFile = historyFile;
   choices.HistorySpan = options.History.Span();
   choices.Histories = &histories;
+
+  // Built in this process, the projects end on a stop signal as those in
+  // workers do. The stop thread waits until no file is being replaced (a
+  // file is told of before that lock is let go), and so has every file
+  // written; the report is shared with it.
+  std::mutex reporting;
+  const auto runHere = [&] {
+    choices.FileWritten = [&](const std::string& file) {
+      const std::lock_guard<std::mutex> lock(reporting);
+      report.Written(file);
+    };
+    const TStopSignalHandler listThenEnd([&](int signal) {
+      FileReplacementLock().lock();  // kept by EndOnStopSignal
+      const std::lock_guard<std::mutex> lock(reporting);
+      report.StopUnderWay();
+      FinishBatch(list, report, refused, start, signal);
+      EndOnStopSignal(signal);
+    });
+    TProjectSettings settings(ProgramDirectory());
+    RunProjects(settings, list, todo, outDir, look, ui,
+                [&](int entry, const TProjectOutcome& outcome) {
+                  const std::lock_guard<std::mutex> lock(reporting);
+                  report.Add(entry, outcome);
+                },
+                choices);
+  };
+
   try {
-    // Without reuse each project depends on the words of all before it:
-    // they are built one after another, in this process.
     if (options.NoReuse) {
-      TProjectSettings settings(ProgramDirectory());
+      // Without reuse each project depends on the words of all before it:
+      // they are built one after another, in this process.
       choices.NoReuse = true;
-      RunProjects(settings, list, todo, outDir, look, ui, onDone, choices);
+      runHere();
     } else if (options.Jobs > 1 && todo.size() > 1) {
       RunInWorkers(todo, options.Jobs, BatchProjectJob(list, starts, outDir, look, ui, choices), onDone);
     } else {
-      TProjectSettings settings(ProgramDirectory());
-      RunProjects(settings, list, todo, outDir, look, ui, onDone, choices);
+      runHere();
     }
   } catch (const TBatchStopped& e) {
     stopSignal = e.Signal();
@@ -159,22 +226,8 @@ void RunBatch(const TBatchOptions& options) {
     std::cerr << "error: " << TerminalText(e.what()) << '\n';  // no workers to be had
     throw CLI::RuntimeError(1);
   }
-  report.Flush();
-  int historyFailures = 0;
-  for (const std::string& refusal : AppendBatchHistories(report.InListOrder())) {
-    std::cerr << "error: " << TerminalText(refusal) << '\n';
-    ++historyFailures;
-  }
-
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  char seconds[32];
-  std::snprintf(seconds, sizeof seconds, "%.2f s", elapsed.count());
-  std::cout << list.Files.size() << " projects, " << report.Results() << " results, " << report.Files()
-            << " files, " << report.Failures() + refused << " failed, " << seconds << std::endl;
-  if (stopSignal != 0) {
-    std::cerr << "error: the batch was stopped by signal " << stopSignal << std::endl;
-    throw CLI::RuntimeError(128 + stopSignal);
-  }
+  const int historyFailures = FinishBatch(list, report, refused, start, stopSignal);
+  if (stopSignal != 0) throw CLI::RuntimeError(128 + stopSignal);
   if (report.Failures() + refused + historyFailures > 0) throw CLI::RuntimeError(1);
 }
 

@@ -217,54 +217,74 @@ TEST_F(HostileInput, WithoutReuseWorkersWriteTheFilesOfTheOneAtATimeRun) {
 }
 
 TEST_F(HostileInput, AStoppedBatchListsWhatItWroteAndLeavesNoWorkerBehind) {
-  fs::create_directories(dir_ / "out");
-  std::vector<std::string> arguments = {"batch", "-j", "2"};
+  // In workers, and in this process (one job, or each project depending on
+  // the ones before it): a stop ends each the same way. SIGKILL shows that
+  // no worker outlives the batch.
+  struct TCase {
+    const char* Name;
+    std::vector<std::string> Choices;
+    std::vector<int> Signals;
+  };
+  const TCase cases[] = {
+      {"two workers", {"-j", "2"}, {SIGTERM, SIGINT, SIGKILL}},
+      {"one job", {"-j", "1"}, {SIGTERM, SIGINT}},
+      {"no reuse", {"--no-reuse"}, {SIGTERM, SIGINT}},
+  };
+  std::vector<std::string> projects;
   for (int i = 0; i < 4; ++i) {
     const fs::path file = dir_ / ("p" + std::to_string(i) + ".wlp");
     SaveSmallProject(file, SmallProjectSettings(6, 6, 1000, "bmp", dir_ / "out"));
-    arguments.push_back(file.string());
+    projects.push_back(file.string());
   }
   const auto count = [&] {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_ / "out"), fs::directory_iterator()));
   };
-  for (int signal : {SIGTERM, SIGKILL}) {
-    SCOPED_TRACE(signal);
-    fs::remove_all(dir_ / "out");
-    fs::create_directories(dir_ / "out");
-    const fs::path out = dir_ / "stdout.txt";
-    const pid_t child = fork();
-    if (child == 0) {
-      const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(o, 1);
-      std::vector<char*> argv{const_cast<char*>(WORDLOOM_PROGRAM)};
-      for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      execv(WORDLOOM_PROGRAM, argv.data());
-      _exit(127);
-    }
-    for (int wait = 0; wait < 3000 && count() < 4; ++wait) usleep(10000);
-    ASSERT_GE(count(), 4u) << "the batch wrote nothing";
-    kill(child, signal);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (signal == SIGTERM) {
-      ASSERT_TRUE(WIFEXITED(status));
-      EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
-    }
-    // No worker goes on writing: once a write under way at the kill is
-    // done, what is there stays.
-    usleep(300000);
-    std::size_t files = count(), later = files;
-    for (int wait = 0; wait < 50; ++wait) {
-      usleep(20000);
-      later = count();
-    }
-    EXPECT_EQ(later, files);
-    for (const auto& entry : fs::directory_iterator(dir_ / "out"))
-      EXPECT_EQ(entry.path().filename().string().find('~'), std::string::npos) << "a temporary file was left";
-    if (signal == SIGTERM) {
-      // Every file written is listed, those of the stopped workers too (a
-      // write under way when the stop came is finished, and then told of).
+  for (const TCase& c : cases) {
+    std::vector<std::string> arguments = {"batch"};
+    arguments.insert(arguments.end(), c.Choices.begin(), c.Choices.end());
+    arguments.insert(arguments.end(), projects.begin(), projects.end());
+    for (int signal : c.Signals) {
+      SCOPED_TRACE(::testing::Message() << c.Name << ", signal " << signal);
+      fs::remove_all(dir_ / "out");
+      fs::create_directories(dir_ / "out");
+      const fs::path out = dir_ / "stdout.txt";
+      const fs::path err = dir_ / "stderr.txt";
+      const pid_t child = fork();
+      if (child == 0) {
+        dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+        dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+        std::vector<char*> argv{const_cast<char*>(WORDLOOM_PROGRAM)};
+        for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(WORDLOOM_PROGRAM, argv.data());
+        _exit(127);
+      }
+      for (int wait = 0; wait < 3000 && count() < 4; ++wait) usleep(10000);
+      ASSERT_GE(count(), 4u) << "the batch wrote nothing";
+      kill(child, signal);
+      int status = 0;
+      waitpid(child, &status, 0);
+      if (signal != SIGKILL) {
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+        EXPECT_NE(ReadAll(err).find("the batch was stopped by signal " + std::to_string(signal)), std::string::npos)
+            << ReadAll(err);
+      }
+      // No worker goes on writing: once a write under way at the kill is
+      // done, what is there stays.
+      usleep(300000);
+      std::size_t files = count(), later = files;
+      for (int wait = 0; wait < 50; ++wait) {
+        usleep(20000);
+        later = count();
+      }
+      EXPECT_EQ(later, files);
+      for (const auto& entry : fs::directory_iterator(dir_ / "out"))
+        EXPECT_EQ(entry.path().filename().string().find('~'), std::string::npos) << "a temporary file was left";
+      if (signal == SIGKILL) continue;
+      // Every file written is listed, those of the project under way too (a
+      // write under way when the stop came is finished, and then told of),
+      // and then the summary.
       const std::string listed = ReadAll(out);
       for (const auto& entry : fs::directory_iterator(dir_ / "out"))
         EXPECT_NE(listed.find(entry.path().string() + "\n"), std::string::npos) << entry.path() << "\n" << listed;
@@ -274,6 +294,7 @@ TEST_F(HostileInput, AStoppedBatchListsWhatItWroteAndLeavesNoWorkerBehind) {
           EXPECT_TRUE(fs::exists(line)) << line;
         }
       }
+      EXPECT_NE(listed.find(" results, " + std::to_string(files) + " files, "), std::string::npos) << listed;
     }
   }
 }
