@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -119,22 +120,107 @@ TEST_F(Stop, CtrlCDuringABuildSaysItWasStopped) {
   EXPECT_EQ(run.Err.find("I can not build"), std::string::npos) << run.Err;
 }
 
+// Where in the exports a stop comes: while a file of the kind is being
+// written (its temporary file is there), or just after one was written
+// (the next picture being drawn).
+enum class TStopMoment { smInAWrite, smAfterAWrite };
+
+struct TStoppedExport {
+  TRun Run;
+  std::string Written;  // the file whose write the stop came in or after; empty: no such moment was seen
+};
+
+// Runs an export of many results and stops it at moment, with a file of
+// kind. The program is frozen (SIGSTOP) when a temporary file of the kind
+// is made, or when one is renamed to its name; the stop signal is sent
+// while it is frozen, in a write only if the temporary file is still there
+// then, and the program goes on (SIGCONT). So the stop comes at that
+// moment on every run, however busy the machine.
+TStoppedExport StopAnExport(const fs::path& dir, const std::string& kind, TStopMoment moment, int signal) {
+  const fs::path out = dir / "out";
+  const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  EXPECT_GE(watch, 0);
+  EXPECT_GE(inotify_add_watch(watch, out.c_str(), moment == TStopMoment::smInAWrite ? IN_CREATE : IN_MOVED_TO), 0);
+  const TStartedProgram program =
+      StartProgram({"build", "--rows", "12", "--cols", "12", "--results", "200", "--export", out.string(),
+                    "--formats", "pdf,svg,bmp,emf,ipuz"},
+                   dir);
+  // Whether the program ended (left to FinishProgram to collect) or, when
+  // frozen, is frozen now.
+  const auto ended = [&] {
+    siginfo_t state{};
+    return waitid(P_PID, program.Pid, &state, WEXITED | WNOHANG | WNOWAIT) == 0 && state.si_pid != 0;
+  };
+  const auto freeze = [&] {
+    kill(program.Pid, SIGSTOP);
+    siginfo_t state{};
+    waitid(P_PID, program.Pid, &state, WSTOPPED | WEXITED | WNOWAIT);
+    if (state.si_code != CLD_STOPPED) return false;
+    waitid(P_PID, program.Pid, &state, WSTOPPED);
+    return true;
+  };
+  // The file a name the watch reports stands for, empty when not of kind:
+  // a temporary name is "." + the file's name + "." + 16 hex digits + "~".
+  const auto fileOf = [&](const std::string& name) -> std::string {
+    if (moment == TStopMoment::smAfterAWrite) return name.ends_with("." + kind) ? name : "";
+    if (name.size() <= 19 || !name.ends_with("~")) return "";
+    const std::string file = name.substr(1, name.size() - 19);
+    return file.ends_with("." + kind) ? file : "";
+  };
+
+  TStoppedExport stopped;
+  const auto deadline = std::chrono::steady_clock::now() + 50s;  // before StartProgram's alarm
+  alignas(inotify_event) char events[4096];
+  while (stopped.Written.empty() && !ended() && std::chrono::steady_clock::now() < deadline) {
+    pollfd ready{watch, POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) continue;
+    const ssize_t n = read(watch, events, sizeof events);
+    for (const char* at = events; n > 0 && at < events + n && stopped.Written.empty();) {
+      const auto* event = reinterpret_cast<const inotify_event*>(at);
+      at += sizeof(inotify_event) + event->len;
+      const std::string name = event->len ? event->name : "";
+      const std::string file = fileOf(name);
+      if (file.empty()) continue;
+      if (!freeze()) break;
+      if (moment == TStopMoment::smAfterAWrite || fs::exists(out / name)) {
+        stopped.Written = file;
+        kill(program.Pid, signal);  // taken once it goes on
+      }
+      kill(program.Pid, SIGCONT);
+    }
+  }
+  close(watch);
+  if (stopped.Written.empty()) kill(program.Pid, SIGKILL);
+  stopped.Run = FinishProgram(program);
+  return stopped;
+}
+
 TEST_F(Stop, AStopDuringExportsLeavesNoTemporaryFile) {
-  // The stop comes at random moments of many exports, in the kinds that
-  // start Qt's threads too; each run ends once its file is written.
-  std::mt19937 random(23);
+  // In each kind's write, and while the kinds that start Qt's threads are
+  // drawn; each run ends once the file under way is written.
+  struct TCase {
+    const char* Kind;
+    TStopMoment Moment;
+  };
+  const TCase cases[] = {
+      {"pdf", TStopMoment::smInAWrite},    {"svg", TStopMoment::smInAWrite},
+      {"bmp", TStopMoment::smInAWrite},    {"emf", TStopMoment::smInAWrite},
+      {"ipuz", TStopMoment::smInAWrite},   {"pdf", TStopMoment::smAfterAWrite},
+      {"svg", TStopMoment::smAfterAWrite},
+  };
   for (int signal : {SIGTERM, SIGINT}) {
-    for (int round = 0; round < 8; ++round) {
-      SCOPED_TRACE(::testing::Message() << "signal " << signal << ", round " << round);
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(::testing::Message() << "signal " << signal << ", " << c.Kind
+                                        << (c.Moment == TStopMoment::smInAWrite ? ", in a write" : ", after a write"));
       fs::remove_all(dir_ / "out");
       fs::create_directories(dir_ / "out");
-      // Once the exports have begun.
-      const auto delay = std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 300)(random));
-      const TRun run = RunAndSignal({"build", "--rows", "12", "--cols", "12", "--results", "200", "--export",
-                                     (dir_ / "out").string(), "--formats", "pdf,svg,bmp,emf,ipuz"},
-                                    delay, signal, nullptr, [&] { return !fs::is_empty(dir_ / "out"); });
-      EXPECT_EQ(run.Status, 128 + signal) << run.Err;
+      const TStoppedExport stopped = StopAnExport(dir_, c.Kind, c.Moment, signal);
+      ASSERT_NE(stopped.Written, "") << "no such moment came: " << stopped.Run.Err;
+      EXPECT_EQ(stopped.Run.Status, 128 + signal) << stopped.Run.Err;
       EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
+      // The write the stop came in was finished, and so is every file there.
+      EXPECT_TRUE(fs::exists(dir_ / "out" / stopped.Written)) << stopped.Written;
+      EXPECT_EQ(ReaderComplaintsIn(dir_ / "out"), "");
     }
   }
 }
