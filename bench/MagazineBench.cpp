@@ -1,15 +1,21 @@
 // Magazine mode against grid size and vocabulary: for each list and size,
 // 20 successive results of one project (each a fresh pattern and fill with
-// its own random numbers), with the median time, the completion rate and
-// the look of the puzzles (two-letter answers, average answer, clue cells
-// among the usable cells, double clue cells). The 15 x 11 rows compare the
-// seed's fast and quality modes on the same vocabulary.
+// its own random numbers), with the figures the magazine bar is measured
+// by: the time of each build (median, slowest, their ratio) beside the
+// vocabulary's preparation, and over the complete results the answers
+// (average length, shares of 6+ and 8+ letters, the most frequent length
+// and its share, two-letter answers, the shortest puzzle's longest
+// answer), the clue cells (share of the usable cells, 2x2 blocks of them,
+// three on a diagonal per 100 clue cells, double ones), the letters in
+// only one answer, and the puzzles the grid checker refuses.
+// --seed-modes adds the seed's fast and quality modes at 15 x 11.
 //
 // The 30,000- and 4,000-word lists are made at start-up from Debian's
 // hunspell-ru dictionary (nominative nouns, placeholder clues) into a
 // temporary folder; without the dictionary only the built-in list runs.
 //
 //   magazine_bench [--max-length N] [--max-cross N] [--seeds N] [--list builtin|ru4000|ru30000]
+//                  [--sizes 20x20,30x30,...] [--seed-modes]
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +29,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "GridCheck.h"
 #include "HeadlessHost.h"
 #include "Text1251.h"
 #include "Vocabulary.h"
@@ -76,26 +83,42 @@ struct TList {
   std::filesystem::path File;  // empty: the built-in list
 };
 
+// The figures of the bar, over the complete results of one list and size.
 struct TFigures {
-  int builds = 0, complete = 0;
+  int builds = 0, complete = 0, failedChecks = 0;
   std::vector<double> seconds;
-  long long answers = 0, letters = 0, twoLetters = 0, clueCells = 0, usable = 0, doubles = 0;
+  long long answers = 0, letters = 0, byLength[64] = {};
+  int shortestLongest = 0;  // the smallest of each puzzle's longest answer
+  long long usable = 0, clueCells = 0, doubles = 0, blocks2x2 = 0, diagonals = 0, letterCells = 0, unchecked = 0;
 };
 
-void Measure(const TEngine& engine, TFigures& f) {
-  const TGridModel& m = engine.Model();
-  for (const TPlace& place : engine.PlaceList().Places) {
+void Measure(const TPlaceList& list, TFigures& f) {
+  int longest = 0;
+  for (const TPlace& place : list.Places) {
     f.answers++;
     f.letters += place.Len;
-    f.twoLetters += place.Len == 2;
+    f.byLength[std::min(place.Len, 63)]++;
+    longest = std::max(longest, place.Len);
   }
-  for (int x = 1; x <= m.XMax; ++x)
-    for (int y = 1; y <= m.YMax; ++y) {
-      const TCell& c = m.Cell(x, y);
+  f.shortestLongest = f.complete == 1 ? longest : std::min(f.shortestLongest, longest);
+  auto clue = [&](int x, int y) {
+    return x >= 1 && y >= 1 && x <= list.XMax && y <= list.YMax && list.Cell(x, y).Kind == ckClue;
+  };
+  for (int y = 1; y <= list.YMax; ++y)
+    for (int x = 1; x <= list.XMax; ++x) {
+      const TPlacedCell& c = list.Cell(x, y);
       if (c.Kind == ckBlocked) continue;
       f.usable++;
-      f.clueCells += c.Kind == ckClue;
-      f.doubles += c.Kind == ckClue && c.Place2 > 0;
+      if (c.Kind == ckLetter) {
+        f.letterCells++;
+        f.unchecked += c.HPlace == 0 || c.VPlace == 0;
+        continue;
+      }
+      f.clueCells++;
+      f.doubles += c.Place2 > 0;
+      f.blocks2x2 += clue(x + 1, y) && clue(x, y + 1) && clue(x + 1, y + 1);
+      // Three clue cells on one diagonal: the start of a visible stripe.
+      f.diagonals += (clue(x + 1, y + 1) && clue(x + 2, y + 2)) + (clue(x - 1, y + 1) && clue(x - 2, y + 2));
     }
 }
 
@@ -105,22 +128,32 @@ double Median(std::vector<double> v) {
   return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-void Run(const TList& list, int cols, int rows, int fillMode, int maxLength, int maxCross, int seeds) {
+double Percent(long long part, long long whole) { return whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0; }
+
+struct TLimits {
+  int MaxLength = 0, MaxCross = 0;  // 0: the mode's defaults
+};
+
+void Run(const TList& list, int cols, int rows, TFillMode fillMode, const TLimits& limits, int seeds) {
   TProjectSettings settings;
   settings.SetGridCols(cols);
   settings.SetGridRows(rows);
-  settings.SetMaxWordLength(maxLength);
-  settings.SetMaxIntersections(maxCross);
+  if (fillMode == fmMagazine) settings.SetMagazine(true);
+  else settings.SetWordsFill(fillMode);
+  if (limits.MaxLength > 0) settings.SetMaxWordLength(limits.MaxLength);
+  if (limits.MaxCross > 0) settings.SetMaxIntersections(limits.MaxCross);
   if (!list.File.empty()) {
     settings.SetVocabularyKind(vsFile);
     settings.SetVocabularyFile(list.File.string());
   }
+  const auto prepareStart = std::chrono::steady_clock::now();
   TBranchCounter counter;
   TSilentUserInterface ui;
   TVocabulary vocabulary(counter, settings, ui);
   TSilentPreparationProgress progress;
   vocabulary.PrepareVocabulary(settings, progress);
   const TPreparedVocabulary prepared = PreparedVocabularyOf(vocabulary);
+  const double prepareSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - prepareStart).count();
   TFigures f;
   std::string why;
   // Magazine mode: successive results of one engine. The seed's modes: a
@@ -138,26 +171,52 @@ void Run(const TList& list, int cols, int rows, int fillMode, int maxLength, int
       if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > kCapSeconds)
         engine.Stop();
     });
-    const TBuildOutcome outcome = engine.StepIt(static_cast<TFillMode>(fillMode), host);
+    const TBuildOutcome outcome = engine.StepIt(fillMode, host);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     f.builds++;
     f.seconds.push_back(s);
     if (outcome == TBuildOutcome::boComplete) {
       f.complete++;
-      Measure(engine, f);
+      Measure(engine.PlaceList(), f);
+      f.failedChecks += !CheckGrid(engine.Model(), engine.PlaceList(), settings, prepared, TCheckScope::csComplete).empty();
     } else if (why.empty()) {
       why = engine.ProgressText();
     }
     // The seed's modes: one build is enough when it never completes.
     if (fillMode != fmMagazine && outcome != TBuildOutcome::boComplete) break;
   }
-  const char* mode = fillMode == fmMagazine ? "magazine" : fillMode == 1 ? "quality" : "fast";
-  std::printf("%-8s %5dx%-3d %-9s %2d/%-2d %9.3f %9.3f %7.1f%% %6.2f %7.1f%% %7.1f%%\n", list.Name.c_str(), cols, rows,
-              mode, f.complete, f.builds, Median(f.seconds), *std::max_element(f.seconds.begin(), f.seconds.end()),
-              f.answers ? 100.0 * f.twoLetters / f.answers : 0.0, f.answers ? double(f.letters) / f.answers : 0.0,
-              f.usable ? 100.0 * f.clueCells / f.usable : 0.0, f.clueCells ? 100.0 * f.doubles / f.clueCells : 0.0);
+  const char* mode = fillMode == fmMagazine ? "magazine" : fillMode == fmQuality ? "quality" : "fast";
+  int top = 2;
+  for (int len = 2; len < 64; ++len)
+    if (f.byLength[len] > f.byLength[top]) top = len;
+  long long six = 0, eight = 0;
+  for (int len = 6; len < 64; ++len) six += f.byLength[len];
+  for (int len = 8; len < 64; ++len) eight += f.byLength[len];
+  const double median = Median(f.seconds);
+  const double slowest = *std::max_element(f.seconds.begin(), f.seconds.end());
+  std::printf("%-8s %5dx%-3d %-8s %5.2f %2d/%-2d %7.3f %7.3f %5.1f | %5.2f %5.1f%% %5.1f%% %2d:%4.1f%% %4.1f%% %3d | %5.1f%% "
+              "%4lld %5.1f %5.1f%% %5.1f%% | %d\n",
+              list.Name.c_str(), cols, rows, mode, prepareSeconds, f.complete, f.builds, median, slowest,
+              median > 0 ? slowest / median : 0.0, f.answers ? double(f.letters) / f.answers : 0.0,
+              Percent(six, f.answers), Percent(eight, f.answers), top, Percent(f.byLength[top], f.answers),
+              Percent(f.byLength[2], f.answers), f.shortestLongest, Percent(f.clueCells, f.usable), f.blocks2x2,
+              f.clueCells ? 100.0 * static_cast<double>(f.diagonals) / static_cast<double>(f.clueCells) : 0.0,
+              Percent(f.doubles, f.clueCells), Percent(f.unchecked, f.letterCells), f.failedChecks);
   if (!why.empty()) std::printf("    first failure: %s\n", Cp1251ToUtf8(why).c_str());
   std::fflush(stdout);
+}
+
+std::vector<std::pair<int, int>> SizesFrom(const std::string& text) {
+  std::vector<std::pair<int, int>> sizes;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t comma = std::min(text.find(',', at), text.size());
+    const std::string size = text.substr(at, comma - at);
+    const std::size_t x = size.find('x');
+    if (x != std::string::npos) sizes.emplace_back(std::atoi(size.c_str()), std::atoi(size.c_str() + x + 1));
+    at = comma + 1;
+  }
+  return sizes;
 }
 
 }  // namespace
@@ -165,13 +224,18 @@ void Run(const TList& list, int cols, int rows, int fillMode, int maxLength, int
 
 int main(int argc, char** argv) {
   using namespace wl;
-  int maxLength = 9, maxCross = 5, seeds = 20;
-  std::string only;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (!std::strcmp(argv[i], "--max-length")) maxLength = std::atoi(argv[i + 1]);
-    if (!std::strcmp(argv[i], "--max-cross")) maxCross = std::atoi(argv[i + 1]);
-    if (!std::strcmp(argv[i], "--seeds")) seeds = std::atoi(argv[i + 1]);
-    if (!std::strcmp(argv[i], "--list")) only = argv[i + 1];
+  TLimits limits;
+  int seeds = 20;
+  bool seedModes = false;
+  std::string only, sizesText = "20x20,30x30,40x40,60x40";
+  for (int i = 1; i < argc; ++i) {
+    const bool value = i + 1 < argc;
+    if (!std::strcmp(argv[i], "--seed-modes")) seedModes = true;
+    else if (value && !std::strcmp(argv[i], "--max-length")) limits.MaxLength = std::atoi(argv[++i]);
+    else if (value && !std::strcmp(argv[i], "--max-cross")) limits.MaxCross = std::atoi(argv[++i]);
+    else if (value && !std::strcmp(argv[i], "--seeds")) seeds = std::atoi(argv[++i]);
+    else if (value && !std::strcmp(argv[i], "--list")) only = argv[++i];
+    else if (value && !std::strcmp(argv[i], "--sizes")) sizesText = argv[++i];
   }
   std::vector<TList> lists{{"builtin", {}}};
   const std::vector<std::string> nouns = DictionaryNouns();
@@ -181,15 +245,16 @@ int main(int argc, char** argv) {
   } else {
     std::printf("(%s gave %zu nouns: the 4,000- and 30,000-word lists are left out)\n", kDictionary, nouns.size());
   }
-  std::printf("max length %d, max crossings %d, %d seeds, times in seconds (cap %.0f s)\n", maxLength, maxCross, seeds,
-              kCapSeconds);
-  std::printf("%-8s %9s %-9s %5s %9s %9s %8s %6s %8s %8s\n", "list", "grid", "mode", "done", "median", "max", "2-letter",
-              "avg", "clues", "double");
+  std::printf("%d results each, times in seconds (cap %.0f s); limits: %s\n", seeds, kCapSeconds,
+              limits.MaxLength || limits.MaxCross ? "as given" : "the mode's defaults");
+  std::printf("%-8s %9s %-8s %5s %5s %7s %7s %5s | %5s %6s %6s %7s %5s %3s | %6s %4s %5s %6s %6s | %s\n", "list",
+              "grid", "mode", "prep", "done", "median", "max", "ratio", "avg", "6+", "8+", "top", "2-let", "max",
+              "clues", "2x2", "diag", "double", "unchk", "bad");
   for (const TList& list : lists) {
     if (!only.empty() && list.Name != only) continue;
-    for (int fillMode : {0, 1}) Run(list, 15, 11, fillMode, maxLength, maxCross, seeds);
-    for (const auto& [cols, rows] : {std::pair{15, 11}, {20, 20}, {30, 30}, {40, 40}})
-      Run(list, cols, rows, fmMagazine, maxLength, maxCross, seeds);
+    if (seedModes)
+      for (TFillMode fillMode : {fmFast, fmQuality}) Run(list, 15, 11, fillMode, limits, seeds);
+    for (const auto& [cols, rows] : SizesFrom(sizesText)) Run(list, cols, rows, fmMagazine, limits, seeds);
   }
   return 0;
 }

@@ -19,14 +19,21 @@
 //                heading two slots is a double clue cell.
 //   broken rule  a letter in no place, a run longer than MaxWordLen, a
 //                place with more than MaxCross crossings, a place without a
-//                clue cell, a clue cell heading nothing, more places of a
-//                length than its quota. A pattern with none is valid.
+//                clue cell, a clue cell heading nothing, a 2x2 block of
+//                clue cells, more places of a length than its quota. A
+//                pattern with none is valid.
 //   cost         kBroken per broken rule plus soft weights: clue cells,
-//                places, two- and three-letter places, crossings. The
+//                places, two- and three-letter places, crossings, three
+//                clue cells in a line (a lattice's stripes). The
 //                local search flips cells between letter and clue to lower
 //                it (annealing, with a bias to cells of broken rules).
 //   seed         the starting pattern: clue cells on a slanted lattice
-//                whose period keeps runs within MaxWordLen and MaxCross.
+//                whose period keeps runs within MaxWordLen and MaxCross,
+//                inside a printed scanword's frame (every other cell of the
+//                top row and the left column a clue cell). A local search
+//                that leaves a few rules broken is followed by a repair:
+//                the flip or pair of flips near a broken rule that mends
+//                most.
 //   domain       a slot's candidates: a bitset over the word index's ranks
 //                of its length, the free words ANDed with the letter sets
 //                of the letters its filled crossings fix (TFill).

@@ -67,9 +67,9 @@ void TLayout::Reset(int cols, int rows, const std::vector<bool>& blocked) {
     edgeClue_[d].assign(cells, -1);
     edgeTry_[d].assign(cells, 0);
   }
-  keyStamp_.assign(3 * cells, 0);
+  keyStamp_.assign(4 * cells, 0);  // four item keys per cell
   stamp_ = 0;
-  keys_.reserve(3 * cells);
+  keys_.reserve(4 * cells);
   trouble_.reserve(cells);
 }
 
@@ -82,6 +82,21 @@ void TLayout::Seed(const TLayoutLimits& limits, std::mt19937& random) {
   for (int index : usable_) {
     const int x = X(index), y = Y(index);
     SetKind(index, (x + slant * y + shift) % period == 0 ? lkClue : lkLetter);
+  }
+  // The frame of a printed scanword: along the top row and the left column
+  // every other cell a clue cell, from the corner on, each heading the word
+  // below it (right of it) and, bent, the word that starts beside it. The
+  // frame stops two cells before the far end, where the search fits the
+  // ends; the cells inside its clue cells start words.
+  for (int d = 0; d < 2; ++d) {
+    const int length = d == 0 ? cols_ : rows_;
+    for (int i = 1; i <= length - 2; ++i) {
+      const int index = d == 0 ? Index(i, 1) : Index(1, i);
+      if (Kind(index) == lkBlocked) continue;
+      SetKind(index, i % 2 == 1 ? lkClue : lkLetter);
+      const int inside = d == 0 ? Index(i, 2) : Index(2, i);
+      if (i % 2 == 1 && i > 1 && Kind(inside) == lkClue) SetKind(inside, lkLetter);
+    }
   }
 }
 
@@ -131,10 +146,59 @@ bool TLayout::Generate(const TLayoutLimits& limits, const TLayoutWeights& weight
     // Every other attempt goes on from where the last one stopped.
     if (attempt % 2 == 0) Seed(limits, random);
     Improve(limits, weights, random, moves, {}, yield);
+    if (Broken() > 0) Repair(limits, weights);
     if (Broken() == 0) return true;
     if (yield && !yield()) return false;
   }
   return false;
+}
+
+void TLayout::Repair(const TLayoutLimits& limits, const TLayoutWeights& weights) {
+  Rescore(limits, weights);
+  std::vector<int> broken, near;
+  for (int round = 0; round < 4 * static_cast<int>(usable_.size()) && Broken() > 0; ++round) {
+    BrokenCells(broken);
+    if (broken.empty()) break;
+    const int rule = broken[static_cast<std::size_t>(round) % broken.size()];
+    near.clear();
+    for (int dy = -3; dy <= 3; ++dy)
+      for (int dx = -3; dx <= 3; ++dx) {
+        const int x = X(rule) + dx, y = Y(rule) + dy;
+        if (x >= 1 && y >= 1 && x <= cols_ && y <= rows_ && Kind(Index(x, y)) != lkBlocked) near.push_back(Index(x, y));
+      }
+    // The flip, or pair of flips, that leaves fewest rules broken (at the
+    // least cost among those), when that is fewer than now.
+    const int before = Broken();
+    int bestA = -1, bestB = -1, bestBroken = before;
+    double bestCost = Cost();
+    auto consider = [&](int a, int b) {
+      const int now = Broken();
+      const double cost = Cost();
+      if (now < bestBroken || (now == bestBroken && now < before && cost < bestCost)) {
+        bestA = a;
+        bestB = b;
+        bestBroken = now;
+        bestCost = cost;
+      }
+    };
+    for (std::size_t i = 0; i < near.size(); ++i) {
+      Flip(near[i]);
+      consider(near[i], -1);
+      for (std::size_t j = i + 1; j < near.size() && bestBroken >= before; ++j) {
+        Flip(near[j]);
+        consider(near[i], near[j]);
+        Flip(near[j]);
+      }
+      Flip(near[i]);
+    }
+    if (bestA < 0) {
+      if (round >= static_cast<int>(broken.size())) break;  // no broken rule's neighbourhood mends
+      continue;
+    }
+    Flip(bestA);
+    if (bestB >= 0) Flip(bestB);
+  }
+  Evaluate(limits, weights);
 }
 
 double TLayout::Improve(const TLayoutLimits& limits, const TLayoutWeights& weights, std::mt19937& random, int moves,

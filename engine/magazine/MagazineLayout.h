@@ -37,8 +37,11 @@ struct TSlot {
 // Runs are counted by length up to this (a grid's longest line is shorter).
 inline constexpr int kLengthSlots = 64;
 
-// The clue positions a magazine layout uses, cpBefore to this one.
-inline constexpr TCluePosition kLastCluePosition = cpAboveBefore;
+// The clue positions a magazine layout uses, cpBefore to this one: the
+// clue straight before the first letter, or beside that letter, whose
+// arrow bends once; never a diagonal one, whose arrowhead stands on a
+// corner where four cells meet and may be read as another cell's.
+inline constexpr TCluePosition kLastCluePosition = cpAbove;
 
 struct TLayoutLimits {
   int MaxLen = 9;
@@ -59,6 +62,9 @@ struct TLayoutWeights {
   // Places of a length as a share of its words, squared: lengths with few
   // words are used sparingly, so that the fill finds words for them.
   double Scarcity = 10000;
+  // Three clue cells in a line, straight or diagonal: the stripes of a
+  // lattice, which a hand-made layout does not show.
+  double Stripe = 3;
 };
 
 class TLayout {
@@ -98,7 +104,8 @@ public:
   int ClueCells() const { return clueCells_; }
 
   // A starting pattern: clue cells on a slanted lattice whose period keeps
-  // the runs within the limits, shifted at random.
+  // the runs within the limits, shifted at random, inside the frame of a
+  // printed scanword (every other cell of the top row and left column).
   void Seed(const TLayoutLimits& limits, std::mt19937& random);
 
   // A valid pattern: seeds and local searches until one has no broken
@@ -114,6 +121,11 @@ public:
   double Improve(const TLayoutLimits& limits, const TLayoutWeights& weights, std::mt19937& random, int moves,
                  const std::vector<int>& region = {}, const TYield& yield = {});
 
+  // Mends the few rules a local search left broken: around each broken
+  // rule, the flip (or pair of flips) of cells within three that breaks fewest
+  // rules, as long as that lowers their number. The pattern is evaluated.
+  void Repair(const TLayoutLimits& limits, const TLayoutWeights& weights);
+
   // ---- The incremental score (MagazineLayoutScore.cpp) ----------------------
   // Scores the pattern afresh for limits and weights (kept until the next
   // Rescore); Cost() is then kept up to date by Flip.
@@ -124,6 +136,8 @@ public:
   // A cell of a broken rule (or of a two-letter place) to try a flip at,
   // or -1 when there is none.
   int TroubleCell(std::mt19937& random) const;
+  // The cells of broken rules (a run's first cell for a run).
+  void BrokenCells(std::vector<int>& cells) const;
 
 private:
   // One direction of runs: 0 across, 1 down.
@@ -138,6 +152,12 @@ private:
   void AddItem(int key);
   void ScoreRun(int d, int index);
   void ScoreCell(int index);
+  void ScoreShape(int index);
+  // The kind of any cell index, the frame's outside and beyond too.
+  std::uint8_t KindAt(int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < kind_.size() ? kind_[static_cast<std::size_t>(index)]
+                                                                       : std::uint8_t{lkBlocked};
+  }
   void RemeasureLine(int d, int from, int to);
   // The places that start where a left-out cell (or the frame) stands
   // before them take a clue cell beside their first letter; scored over
@@ -163,6 +183,8 @@ private:
   std::vector<int> runLen_[2];             // per run start: the length (0: no place starts here)
   std::vector<int> runCross_[2];           // crossings of that place
   std::vector<int> runBroken_[2];          // rules it breaks
+  std::vector<std::uint8_t> shapeBroken_;   // per clue cell: a 2x2 block of clue cells from it right and down
+  std::vector<std::uint8_t> shapeStripes_;  // lines of three clue cells from it (right, down, both diagonals)
   std::vector<std::uint8_t> cellBroken_;   // a letter in no place, a clue cell heading nothing
   int count_[kLengthSlots] = {};           // places per length
   int places_ = 0;
@@ -182,6 +204,8 @@ private:
   std::vector<std::uint8_t> edgeBroken_;   // per cell: an edge place without clue, an edge clue heading nothing
   std::vector<std::uint8_t> edgeFlag_;     // the same while ScoreEdges works it out
   int edgesBroken_ = 0;
+  int shapesBroken_ = 0;
+  int stripes_ = 0;
   // The keys of the current flip, without repeats.
   std::vector<int> keys_;
   std::vector<unsigned> keyStamp_;

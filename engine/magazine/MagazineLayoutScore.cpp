@@ -1,6 +1,6 @@
 // The layout's incremental score: items stored per cell (the run starting
-// there, across and down; the cell itself), totals over them, and the edge
-// places scored over the whole grid.
+// there, across and down; the cell itself; the clue cells' shape from it),
+// totals over them, and the edge places scored over the whole grid.
 
 #include <algorithm>
 
@@ -11,9 +11,9 @@ namespace {
 
 int Below(unsigned value, int bound) { return static_cast<int>(value % static_cast<unsigned>(bound)); }
 
-// Item keys: three per cell.
-constexpr int kRunAcross = 0, kRunDown = 1, kCell = 2;
-int KeyOf(int kind, int index) { return 3 * index + kind; }
+// Item keys: four per cell.
+constexpr int kRunAcross = 0, kRunDown = 1, kCell = 2, kShape = 3, kKinds = 4;
+int KeyOf(int kind, int index) { return kKinds * index + kind; }
 
 }  // namespace
 
@@ -49,14 +49,31 @@ void TLayout::ScoreCell(int index) {
   cellBroken_[static_cast<std::size_t>(index)] = broken;
 }
 
-void TLayout::RemoveItem(int key) {
-  const int index = key / 3;
+void TLayout::ScoreShape(int index) {
   const auto i = static_cast<std::size_t>(index);
-  if (key % 3 == kCell) {
+  shapeBroken_[i] = shapeStripes_[i] = 0;
+  if (KindAt(index) != lkClue) return;
+  const int down = Stride();
+  auto clue = [&](int at) { return KindAt(at) == lkClue; };
+  shapeBroken_[i] = clue(index + 1) && clue(index + down) && clue(index + down + 1);
+  int stripes = 0;
+  for (int step : {1, down, down + 1, down - 1}) stripes += clue(index + step) && clue(index + 2 * step);
+  shapeStripes_[i] = static_cast<std::uint8_t>(stripes);
+}
+
+void TLayout::RemoveItem(int key) {
+  const int index = key / kKinds;
+  const auto i = static_cast<std::size_t>(index);
+  if (key % kKinds == kCell) {
     cellsBroken_ -= cellBroken_[i];
     return;
   }
-  const int d = key % 3;
+  if (key % kKinds == kShape) {
+    shapesBroken_ -= shapeBroken_[i];
+    stripes_ -= shapeStripes_[i];
+    return;
+  }
+  const int d = key % kKinds;
   const int len = runLen_[d][i];
   if (len == 0) return;
   count_[std::min(len, kLengthSlots - 1)]--;
@@ -66,13 +83,17 @@ void TLayout::RemoveItem(int key) {
 }
 
 void TLayout::AddItem(int key) {
-  const int index = key / 3;
+  const int index = key / kKinds;
   const auto i = static_cast<std::size_t>(index);
-  if (key % 3 == kCell) {
+  if (key % kKinds == kCell) {
     ScoreCell(index);
     cellsBroken_ += cellBroken_[i];
+  } else if (key % kKinds == kShape) {
+    ScoreShape(index);
+    shapesBroken_ += shapeBroken_[i];
+    stripes_ += shapeStripes_[i];
   } else {
-    const int d = key % 3;
+    const int d = key % kKinds;
     ScoreRun(d, index);
     const int len = runLen_[d][i];
     if (len != 0) {
@@ -154,8 +175,8 @@ void TLayout::ScoreEdges() {
 
 void TLayout::SetTrouble(int index) {
   const auto i = static_cast<std::size_t>(index);
-  const bool trouble = cellBroken_[i] || edgeBroken_[i] || runBroken_[0][i] > 0 || runBroken_[1][i] > 0 ||
-                       runLen_[0][i] == 2 || runLen_[1][i] == 2;
+  const bool trouble = cellBroken_[i] || edgeBroken_[i] || shapeBroken_[i] || runBroken_[0][i] > 0 ||
+                       runBroken_[1][i] > 0 || runLen_[0][i] == 2 || runLen_[1][i] == 2;
   int& at = troubleAt_[i];
   if (trouble == (at >= 0)) return;
   if (trouble) {
@@ -182,17 +203,19 @@ void TLayout::Rescore(const TLayoutLimits& limits, const TLayoutWeights& weights
     runBroken_[d].assign(cells, 0);
   }
   cellBroken_.assign(cells, 0);
+  shapeBroken_.assign(cells, 0);
+  shapeStripes_.assign(cells, 0);
   edgeBroken_.assign(cells, 0);
   trouble_.clear();
   troubleAt_.assign(cells, -1);
   std::fill(std::begin(count_), std::end(count_), 0);
-  places_ = crossings_ = runsBroken_ = cellsBroken_ = edgesBroken_ = 0;
+  places_ = crossings_ = runsBroken_ = cellsBroken_ = edgesBroken_ = shapesBroken_ = stripes_ = 0;
   clueCells_ = 0;
   for (int y = 1; y <= rows_; ++y) RemeasureLine(0, Index(1, y), Index(cols_, y));
   for (int x = 1; x <= cols_; ++x) RemeasureLine(1, Index(x, 1), Index(x, rows_));
   for (int index : usable_) {
     clueCells_ += Kind(index) == lkClue;
-    for (int kind : {kRunAcross, kRunDown, kCell}) AddItem(KeyOf(kind, index));
+    for (int kind = 0; kind < kKinds; ++kind) AddItem(KeyOf(kind, index));
   }
   ScoreEdges();
 }
@@ -223,6 +246,11 @@ void TLayout::Flip(int index) {
   // The cells before the two lines head the runs that start after them.
   AddKey(KeyOf(kCell, left - across));
   AddKey(KeyOf(kCell, top - down));
+  // The shapes the cell is part of: the 2x2 blocks and the lines of three
+  // (right, down and both diagonals) that take it in.
+  for (int dy = 0; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx)
+      if (const int at = index - dy * down - dx; at >= 0) AddKey(KeyOf(kShape, at));
 
   for (int key : keys_) RemoveItem(key);
   const bool toClue = Kind(index) == lkLetter;
@@ -235,7 +263,7 @@ void TLayout::Flip(int index) {
 }
 
 int TLayout::TotalBroken() const {
-  int broken = runsBroken_ + cellsBroken_ + edgesBroken_;
+  int broken = runsBroken_ + cellsBroken_ + edgesBroken_ + shapesBroken_;
   for (int len = 2; len < 32; ++len) broken += std::max(0, count_[len] - limits_.Quota[len]);
   return broken;
 }
@@ -249,7 +277,16 @@ double TLayout::Cost() const {
     }
   return TLayoutWeights::kBroken * TotalBroken() + weights_.Scarcity * scarcity + weights_.ClueCell * clueCells_ +
          weights_.Place * places_ + weights_.TwoLetters * count_[2] + weights_.ThreeLetters * count_[3] +
-         weights_.Crossing * crossings_;
+         weights_.Crossing * crossings_ + weights_.Stripe * stripes_;
+}
+
+void TLayout::BrokenCells(std::vector<int>& cells) const {
+  cells.clear();
+  for (int index : trouble_) {
+    const auto i = static_cast<std::size_t>(index);
+    if (cellBroken_[i] || edgeBroken_[i] || shapeBroken_[i] || runBroken_[0][i] > 0 || runBroken_[1][i] > 0)
+      cells.push_back(index);
+  }
 }
 
 int TLayout::TroubleCell(std::mt19937& random) const {

@@ -1,5 +1,5 @@
-// Magazine builds: every complete one passes the checker and has double
-// clue cells; the same project gives the same puzzle, a further result a
+// Magazine builds: every complete one passes the checker, has double clue
+// cells and no diagonal clue position; the same project gives the same puzzle, a further result a
 // different one; a stop and a vocabulary too small end the run cleanly.
 
 #include <gtest/gtest.h>
@@ -55,6 +55,11 @@ TEST_P(MagazineBuild, CompleteCheckedAndDifferentEachResult) {
     ASSERT_EQ(f.Build(0, fmMagazine), TBuildOutcome::boComplete) << f.Engine.ProgressText();
     for (const std::string& problem : f.Check(true)) ADD_FAILURE() << problem;
     EXPECT_GT(DoubleClueCells(f.M()), 0);
+    // Arrows a reader cannot misread: straight, or bent from a side
+    // neighbour of the first letter; never from a corner.
+    for (const TPlace& place : f.Engine.PlaceList().Places)
+      EXPECT_TRUE(place.CluePosition == cpBefore || place.CluePosition == cpBelow || place.CluePosition == cpAbove)
+          << "place " << place.Number << " has clue position " << place.CluePosition;
     EXPECT_NE(Letters(f.M()), previous);
     previous = Letters(f.M());
   }

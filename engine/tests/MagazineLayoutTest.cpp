@@ -17,7 +17,8 @@ class MagazineLayout : public ::testing::TestWithParam<TLayoutCase> {};
 
 // A valid pattern keeps every rule: each letter in a place, places of 2 to
 // MaxLen letters with at most MaxCross crossings, each headed by a clue
-// cell at one of the seven positions, each clue cell heading one or two.
+// cell straight before its first letter or beside it, each clue cell
+// heading one or two, no 2x2 block of clue cells.
 TEST_P(MagazineLayout, TheSearchEndsWithAValidPattern) {
   const TLayoutCase c = GetParam();
   std::mt19937 random(static_cast<unsigned>(c.cols * 100 + c.rows));
@@ -43,7 +44,8 @@ TEST_P(MagazineLayout, TheSearchEndsWithAValidPattern) {
     ASSERT_GE(slot.Clue, 0);
     EXPECT_EQ(layout.Kind(slot.Clue), lkClue);
     const int dx = layout.X(slot.Clue) - layout.X(slot.Start), dy = layout.Y(slot.Clue) - layout.Y(slot.Start);
-    EXPECT_TRUE(std::abs(dx) <= 1 && std::abs(dy) <= 1 && !(dx == 0 && dy == 0));
+    // Straight before the first letter or beside it: never on a corner.
+    EXPECT_EQ(std::abs(dx) + std::abs(dy), 1);
     heads[static_cast<std::size_t>(slot.Clue)]++;
     // The run is maximal: no letter before or after it.
     EXPECT_NE(layout.Kind(slot.Start - slot.Step), lkLetter);
@@ -52,6 +54,9 @@ TEST_P(MagazineLayout, TheSearchEndsWithAValidPattern) {
   EXPECT_LE(twoLetters, limits.Quota[2]);
   for (int index : layout.Usable()) {
     if (layout.Kind(index) == lkClue) {
+      const int right = index + 1, below = index + layout.Stride();
+      EXPECT_FALSE(layout.Kind(right) == lkClue && layout.Kind(below) == lkClue && layout.Kind(below + 1) == lkClue)
+          << "a 2x2 block of clue cells at " << layout.X(index) << "," << layout.Y(index);
       EXPECT_GE(heads[static_cast<std::size_t>(index)], 1);
       EXPECT_LE(heads[static_cast<std::size_t>(index)], 2);
     } else {
