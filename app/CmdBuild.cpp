@@ -226,7 +226,7 @@ void RegisterBuild(CLI::App& app) {
                     "Wrap clues between any characters and drop the lines that do not fit, instead of typesetting "
                     "them (hyphenated, shrunk to fit)")
       ->needs(exportDir);
-  for (const char* name : {"--vocab", "--vocab-format", "--rows", "--cols", "--max-length", "--econom", "--max-cross", "--may2", "--may3",
+  for (const char* name : {"--vocab", "--vocab-format", "--builtin", "--rows", "--cols", "--max-length", "--econom", "--max-cross", "--may2", "--may3",
                            "--quality", "--magazine", "--min-score"})
     file->excludes(command->get_option(name));
   command->callback([options] { RunBuild(*options); });

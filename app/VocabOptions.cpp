@@ -37,6 +37,12 @@ void AddVocabOptions(CLI::App& command, TVocabOptions& options) {
       ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case))
       ->default_str("detect")
       ->needs("--vocab");
+  const std::map<std::string, TBuiltinList> lists{{"standard", blStandard}, {"classic", blClassic}};
+  command
+      .add_option("--builtin", options.Builtin,
+                  "Built-in list without --vocab: standard, or classic (the first versions' 3,695 entries)")
+      ->transform(CLI::CheckedTransformer(lists, CLI::ignore_case))
+      ->default_str("standard");
   command.add_option("--rows", options.Rows, "Grid rows")
       ->check(CLI::Range(kMinGridSize, kMaxGridSize))
       ->capture_default_str();
@@ -79,6 +85,7 @@ TProjectSettings SettingsFromOptions(const TVocabOptions& options) {
   settings.SetGridCols(options.Cols);
   settings.SetMaxWordLength(options.MaxLength);
   settings.SetMemoryMode(options.Econom ? mmEconom : mmFast);
+  settings.SetBuiltinList(options.Builtin);
   if (!options.VocabFile.empty()) {
     settings.SetVocabularyKind(vsFile);
     settings.SetVocabularyFile(options.VocabFile);

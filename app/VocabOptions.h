@@ -30,6 +30,7 @@ struct TVocabOptions {
   bool Econom = false;
   bool LetterTree = false;  // index with the letter tree instead of the word index
   TVocabularyFormat Format = vfDetect;  // of the --vocab file's lines
+  TBuiltinList Builtin = blStandard;
 
   TIndexKind IndexKind() const { return LetterTree ? TIndexKind::ikLetterTree : TIndexKind::ikWordIndex; }
 };

@@ -32,6 +32,11 @@ const char* VocabularyFormatName(TVocabularyFormat format);
 bool VocabularyFormatByName(std::string_view name, TVocabularyFormat& format);
 constexpr TVocabularyFormat kVocabularyFormats[] = {vfDetect, vfWords, vfDash, vfColon, vfTab, vfCsv};
 
+// Which built-in list a project takes: the standard one (vocabulary/data/
+// voc.txt with its scores), or the classic list of the first versions
+// (voc-classic.txt), which every word scores 5 in.
+enum TBuiltinList : std::int32_t { blStandard = 0, blClassic = 1 };
+
 // How far back the word history keeps words out of new puzzles: the words
 // of the last Count results, or of the results of the last Count days.
 enum THistorySpanKind : std::int32_t { hsResults = 0, hsDays = 1 };
@@ -154,6 +159,8 @@ public:
   void SetMagazine(bool value) { magazine_ = value; }
   // The engine's fill mode: WordsFill, or fmMagazine in magazine mode.
   TFillMode FillMode() const { return magazine_ ? fmMagazine : WordsFill(); }
+  TBuiltinList BuiltinList() const { return builtinList_; }
+  void SetBuiltinList(TBuiltinList value) { builtinList_ = value; }
   // How an external vocabulary file's lines are read.
   TVocabularyFormat VocabularyFormat() const { return vocabularyFormat_; }
   void SetVocabularyFormat(TVocabularyFormat value) { vocabularyFormat_ = value; }
@@ -224,6 +231,7 @@ private:
   int vocabularyKind_ = 0;
   std::string vocabularyFile_;
   TVocabularyFormat vocabularyFormat_ = vfDetect;
+  TBuiltinList builtinList_ = blStandard;
   std::string imagesPath_;
   int maxIntersections_ = 5;
   int maxWordLength_ = 9;

@@ -120,6 +120,15 @@ void ReadVocabularyFormat(const std::string* value, TProjectSettings& s) {
   s.SetVocabularyFormat(format);
 }
 
+std::optional<std::string> WriteBuiltinList(const TProjectSettings& s) {
+  if (s.BuiltinList() == StartValues().BuiltinList()) return std::nullopt;
+  return s.BuiltinList() == blClassic ? "classic" : "standard";
+}
+
+void ReadBuiltinList(const std::string* value, TProjectSettings& s) {
+  s.SetBuiltinList(value && SameTextLatin(Trim(*value), "classic") ? blClassic : StartValues().BuiltinList());
+}
+
 std::optional<std::string> WriteHistoryFile(const TProjectSettings& s) {
   if (s.HistoryFile() == StartValues().HistoryFile()) return std::nullopt;
   return s.HistoryFile();
@@ -172,6 +181,7 @@ constexpr TTrailingSection kSections[] = {
     {"[Options.MinScore]", WriteMinScore, ReadMinScore},
     {"[Vocabulary.Format]", WriteVocabularyFormat, ReadVocabularyFormat},
     {"[Vocabulary.History]", WriteHistoryFile, ReadHistoryFile},
+    {"[Vocabulary.Builtin]", WriteBuiltinList, ReadBuiltinList},
     {"[Vocabulary.HistorySpan]", WriteHistorySpan, ReadHistorySpan},
 };
 

@@ -131,8 +131,8 @@ TLoadReport TVocabulary::Load(const TProjectSettings& settings) {
   TLoadReport report;
   vocChanged_ = true;
   pack_ = settings.MemoryMode() == mmEconom;
-  LoadLines(SplitLines(BuiltinVocabularyText()), "built-in vocabulary", report);
-  LoadScores(BuiltinScoresText(), "built-in vocabulary", report);
+  LoadLines(SplitLines(BuiltinVocabularyText(settings.BuiltinList())), "built-in vocabulary", report);
+  LoadScores(BuiltinScoresText(settings.BuiltinList()), "built-in vocabulary", report);
   if (settings.VocabularyKind() == vsFile && LoadFile(settings.VocabularyFile(), settings.VocabularyFormat(), report))
     LoadSideScores(settings.VocabularyFile(), report);
   SpellScores(settings.ReplacePairs());

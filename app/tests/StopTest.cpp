@@ -113,8 +113,8 @@ TEST_F(Stop, CtrlCIsHeardWhileTheVocabularyIsPrepared) {
 }
 
 TEST_F(Stop, CtrlCDuringABuildSaysItWasStopped) {
-  // A 40 x 40 magazine grid from the built-in vocabulary searches for long.
-  const TRun run = RunAndSignal({"build", "--rows", "40", "--cols", "40", "--magazine"}, 1000ms, SIGINT);
+  // A 40 x 40 magazine grid from the classic built-in list searches for long.
+  const TRun run = RunAndSignal({"build", "--builtin", "classic", "--rows", "40", "--cols", "40", "--magazine"}, 1000ms, SIGINT);
   EXPECT_EQ(run.Status, 128 + SIGINT) << run.Err;
   EXPECT_NE(run.Err.find("The build was stopped."), std::string::npos) << run.Err;
   EXPECT_EQ(run.Err.find("I can not build"), std::string::npos) << run.Err;

@@ -45,6 +45,7 @@ TProjectSettings Changed() {
   s.SetVocabularyFormat(vfTab);
   s.SetHistoryFile("issues.history");
   s.SetHistorySpan({hsDays, 30});
+  s.SetBuiltinList(blClassic);
   return s;
 }
 
@@ -71,6 +72,7 @@ TEST(TrailingSections, ChangedSettingsFollowTheSeedSectionsAndReadBack) {
                                       "Letter", "[Export.Margin]", "15", "[Export.KeyLayout]", "below",
                                       "[Options.FillMode]", "magazine", "[Options.MinScore]", "3",
                                       "[Vocabulary.Format]", "tab", "[Vocabulary.History]", "issues.history",
+                                      "[Vocabulary.Builtin]", "classic",
                                       "[Vocabulary.HistorySpan]", "days 30"}));
   // The seed's four format flags stay as they were.
   EXPECT_NE(std::find(lines.begin(), lines.end(), "1111"), lines.end());
@@ -129,7 +131,8 @@ TEST(TrailingSections, ValuesTheReaderDoesNotKnowSetTheStartValues) {
                       {"[Options.FillMode]", "crossword"}, {"[Options.MinScore]", "10"},
                       {"[Options.MinScore]", "0"},        {"[Options.MinScore]", "high"},
                       {"[Vocabulary.Format]", "xml"},     {"[Vocabulary.HistorySpan]", "weeks 3"},
-                      {"[Vocabulary.HistorySpan]", "days 0"}, {"[Vocabulary.HistorySpan]", "days"}};
+                      {"[Vocabulary.HistorySpan]", "days 0"}, {"[Vocabulary.HistorySpan]", "days"},
+                      {"[Vocabulary.Builtin]", "modern"}};
   for (const Row& row : rows) {
     std::vector<std::string> lines = Written(TProjectSettings());
     lines.emplace_back(row.key);

@@ -1,9 +1,12 @@
 // The built-in clues as a puzzle maker reads them: a clue never gives its
-// answer away, a bare category clue does not stand on many words, and no
-// two entries are the same word once letters are replaced.
+// answer away, a bare category clue does not stand on many words, no two
+// entries are the same word once letters are replaced, no two clues answer
+// each other, every clue fits half a cell; the lengths spread as magazine
+// grids need them, and the scores belong to the list.
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,7 @@
 #include "NormalizeWord.h"
 #include "RecordingUserInterface.h"
 #include "Vocabulary.h"
+#include "WordScores.h"
 
 namespace wl {
 namespace {
@@ -125,6 +129,78 @@ TEST(BuiltinVocabularyContent, EveryLineIsAPrintableEntryEndedByCrLf) {
   for (const std::string& line : lines) {
     EXPECT_LE(line.size(), kLongestLine) << Cp1251ToUtf8(line);
     EXPECT_FALSE(EntryExplanation(line).empty()) << Cp1251ToUtf8(line);
+  }
+}
+
+// ---- The list's figures and its scores -------------------------------------
+
+constexpr std::size_t kLongestClue = 40;
+
+// Words spelled alike once folded: the entries of the list, by word.
+std::map<std::string, std::string> ClueByWord() {
+  std::map<std::string, std::string> clues;
+  for (const std::string& line : SplitLines(BuiltinVocabularyText())) clues[Folded(EntryWord(line))] = EntryExplanation(line);
+  return clues;
+}
+
+TEST(BuiltinVocabularyContent, NoClueIsLongerThanAHalfCellTakes) {
+  for (const std::string& line : SplitLines(BuiltinVocabularyText()))
+    EXPECT_LE(EntryExplanation(line).size(), kLongestClue) << Cp1251ToUtf8(line);
+}
+
+// ТАЛОН «отрывной купон» and КУПОН «отрывной талон»: two entries whose
+// clues each name the other's word answer each other, and a solver who
+// knows one gets the other for nothing.
+TEST(BuiltinVocabularyContent, NoTwoCluesNameEachOthersWord) {
+  const std::map<std::string, std::string> clues = ClueByWord();
+  std::map<std::string, std::set<std::string>> named;  // word -> the other words its clue names
+  for (const auto& [word, clue] : clues)
+    for (const std::string& w : FoldedWordsOf(clue))
+      if (w != word && clues.count(w)) named[word].insert(w);
+  for (const auto& [word, others] : named)
+    for (const std::string& other : others)
+      EXPECT_FALSE(named.count(other) && named.at(other).count(word))
+          << Cp1251ToUtf8(word) << " / " << Cp1251ToUtf8(other);
+}
+
+// A magazine grid of 20 x 20 to 40 x 40 takes many words of 4 to 10
+// letters and some of 11 to 15; two- and three-letter words stay few.
+TEST(BuiltinVocabularyContent, TheLengthsSpreadAsMagazineGridsNeedThem) {
+  std::map<std::size_t, std::size_t> byLength;
+  std::size_t all = 0;
+  for (const std::string& line : SplitLines(BuiltinVocabularyText())) {
+    ++byLength[NormalizeWord(EntryWord(line)).size()];
+    ++all;
+  }
+  for (std::size_t length = 4; length <= 10; ++length) EXPECT_GE(byLength[length], all / 40) << length;
+  std::size_t long11to15 = 0;
+  for (std::size_t length = 11; length <= 15; ++length) long11to15 += byLength[length];
+  EXPECT_GE(long11to15, all / 50);
+  EXPECT_LE(byLength[2] + byLength[3], all / 10);
+}
+
+// The scores name words of the list only, each once, with a score of 1 to
+// 9; filler (letter names, notes, interjections, prepositions,
+// abbreviations) scores low.
+TEST(BuiltinVocabularyContent, TheScoresFileBelongsToTheList) {
+  std::vector<std::string> warnings;
+  const TWordScores scores = TWordScores::Parse(BuiltinScoresText(), "voc.scores", warnings);
+  EXPECT_TRUE(warnings.empty()) << (warnings.empty() ? "" : Cp1251ToUtf8(warnings[0]));
+  std::set<std::string> words;
+  for (const std::string& line : SplitLines(BuiltinVocabularyText())) words.insert(NormalizeWord(EntryWord(line)));
+  std::set<std::string> named;
+  for (const std::string& line : SplitLines(BuiltinScoresText())) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::string word = NormalizeWord(line.substr(0, line.find(' ')));
+    EXPECT_TRUE(words.count(word)) << Cp1251ToUtf8(line) << " is not a word of the list";
+    EXPECT_TRUE(named.insert(word).second) << Cp1251ToUtf8(line) << " is named twice";
+  }
+  for (const std::string& line : SplitLines(BuiltinVocabularyText())) {
+    const std::vector<std::string> clue = FoldedWordsOf(EntryExplanation(line));
+    const auto names = [&](const char* utf8) { return std::find(clue.begin(), clue.end(), Folded(Cp(utf8))) != clue.end(); };
+    const bool letterName = Folded(EntryExplanation(line)).find(Folded(Cp("название буквы"))) != std::string::npos;
+    if (letterName || names("нота") || names("междометие") || names("предлог"))
+      EXPECT_LE(scores.Of(NormalizeWord(EntryWord(line))), 3) << Cp1251ToUtf8(line);
   }
 }
 
