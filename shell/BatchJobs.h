@@ -63,7 +63,7 @@ struct TProjectOutcome {
   bool Stopped = false;
   // The words of each result for the word history they go to
   // (TBatchContext::HistoryRecords), in the order of the results.
-  std::vector<std::pair<std::filesystem::path, THistoryRecord>> History;
+  std::vector<std::pair<std::filesystem::path, THistoryRecord>> History{};
 };
 
 // What the command line chooses beyond the list.

@@ -13,9 +13,28 @@
 namespace wl {
 namespace {
 
+bool SameHistory(const TProjectOutcome& a, const TProjectOutcome& b) {
+  if (a.History.size() != b.History.size()) return false;
+  for (std::size_t i = 0; i < a.History.size(); ++i) {
+    const auto& [pathA, recordA] = a.History[i];
+    const auto& [pathB, recordB] = b.History[i];
+    if (pathA != pathB || recordA.Date != recordB.Date || recordA.Label != recordB.Label ||
+        recordA.Words != recordB.Words)
+      return false;
+  }
+  return true;
+}
+
 bool SameOutcome(const TProjectOutcome& a, const TProjectOutcome& b) {
   return a.Files == b.Files && a.Results == b.Results && a.Failed == b.Failed && a.Error == b.Error &&
-         a.Warnings == b.Warnings;
+         a.Warnings == b.Warnings && SameHistory(a, b);
+}
+
+TProjectOutcome WithHistory() {
+  TProjectOutcome outcome{{"a.bmp", "b.bmp"}, 2, false, "", {}};
+  outcome.History = {{"/tmp/issues.history", {"2026-12-19", "weekly", {"\xCA\xCE\xD2", "\xD1\xCE\xCC"}}},
+                     {"/tmp/\xC8\xD1\xD2.history", {"2026-12-19", "weekly 2", {}}}};
+  return outcome;
 }
 
 struct TOutcomeCase {
@@ -31,6 +50,7 @@ const TOutcomeCase kOutcomes[] = {
     {"Windows-1251 bytes", {{"/tmp/\xCF\xD0\xCE\xC5\xCA\xD2.emf"}, 1, true, "\xCE\xF8\xE8\xE1\xEA\xE0", {}}},
     {"failed after writing", {{"a.bmp"}, 1, true, "I can not build the project.", {}}},
     {"warnings", {{"a.bmp"}, 1, false, "", {"The clue \"W1:x\" does not fit", "\xE0\xE1"}}},
+    {"word history records", WithHistory()},
 };
 
 TEST(BatchWire, EveryOutcomeComesBackAsItWasSent) {
