@@ -7,7 +7,9 @@ then the list's figures.
 
     scripts/merge-vocabulary.py [--content DIR] [--classic FILE] [--check]
 
-The classic list (voc-classic.txt, the 3,695 entries of the first versions)
+The writers' entries live in vocabulary/data/drafts (the default of
+--content); an editor's change to a clue goes there, and this script is run
+again. The classic list (voc-classic.txt, the 3,695 entries of the first versions)
 is the base: its entries stay unless the content gives the same word a
 shorter clue or a clue of theirs breaks a rule."""
 
@@ -259,7 +261,7 @@ def ordered(entries):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--content", default="/work/content", help="folder of the writers' .tsv files")
+    parser.add_argument("--content", default=os.path.join(DATA, "drafts"), help="folder of the writers' .tsv files")
     parser.add_argument("--classic", default=os.path.join(DATA, "voc-classic.txt"))
     parser.add_argument("--check", action="store_true", help="only check voc.txt and voc.scores")
     parser.add_argument("--verbose", action="store_true", help="list every entry left out")

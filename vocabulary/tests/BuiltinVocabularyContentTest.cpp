@@ -1,8 +1,9 @@
 // The built-in clues as a puzzle maker reads them: a clue never gives its
 // answer away, a bare category clue does not stand on many words, no two
 // entries are the same word once letters are replaced, no two clues answer
-// each other, every clue fits half a cell; the lengths spread as magazine
-// grids need them, and the scores belong to the list.
+// each other, every clue fits half a cell and half of them have at most 18
+// characters; the lengths spread as magazine grids need them, and the scores
+// belong to the list.
 
 #include <algorithm>
 #include <map>
@@ -135,6 +136,8 @@ TEST(BuiltinVocabularyContent, EveryLineIsAPrintableEntryEndedByCrLf) {
 // ---- The list's figures and its scores -------------------------------------
 
 constexpr std::size_t kLongestClue = 40;
+// Half cells of double clue cells read best with short clues: the median.
+constexpr std::size_t kMedianClue = 18;
 
 // Words spelled alike once folded: the entries of the list, by word.
 std::map<std::string, std::string> ClueByWord() {
@@ -146,6 +149,16 @@ std::map<std::string, std::string> ClueByWord() {
 TEST(BuiltinVocabularyContent, NoClueIsLongerThanAHalfCellTakes) {
   for (const std::string& line : SplitLines(BuiltinVocabularyText()))
     EXPECT_LE(EntryExplanation(line).size(), kLongestClue) << Cp1251ToUtf8(line);
+}
+
+TEST(BuiltinVocabularyContent, AtLeastHalfTheCluesAreShortEnoughForAHalfCell) {
+  std::size_t all = 0, shortOnes = 0;
+  for (const std::string& line : SplitLines(BuiltinVocabularyText())) {
+    ++all;
+    if (EntryExplanation(line).size() <= kMedianClue) ++shortOnes;
+  }
+  EXPECT_GE(2 * shortOnes, all) << shortOnes << " of " << all << " clues have at most " << kMedianClue
+                                << " characters";
 }
 
 // ТАЛОН «отрывной купон» and КУПОН «отрывной талон»: two entries whose
@@ -199,8 +212,9 @@ TEST(BuiltinVocabularyContent, TheScoresFileBelongsToTheList) {
     const std::vector<std::string> clue = FoldedWordsOf(EntryExplanation(line));
     const auto names = [&](const char* utf8) { return std::find(clue.begin(), clue.end(), Folded(Cp(utf8))) != clue.end(); };
     const bool letterName = Folded(EntryExplanation(line)).find(Folded(Cp("название буквы"))) != std::string::npos;
-    if (letterName || names("нота") || names("междометие") || names("предлог"))
+    if (letterName || names("нота") || names("междометие") || names("предлог")) {
       EXPECT_LE(scores.Of(NormalizeWord(EntryWord(line))), 3) << Cp1251ToUtf8(line);
+    }
   }
 }
 
