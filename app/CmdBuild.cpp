@@ -21,7 +21,6 @@
 #include "ConsoleUserInterface.h"
 #include "GridText.h"
 #include "Messages.h"
-#include "PictureExport.h"
 #include "Shell.h"
 #include "Text1251.h"
 #include "VocabOptions.h"

@@ -3,7 +3,10 @@
 // word lists are 30,000 nouns of Debian's Russian hunspell dictionary
 // (three choices of them: the grid is harder to fill with some), each with
 // the word index and with the letter tree. Prints the median wall time, the
-// processor time (user + system) and the peak memory of the runs.
+// processor time (user + system) and the peak memory of the runs. The
+// start-up rows run the commands that draw nothing both in the front
+// (wordloom, no Qt) and in the program that draws (wordloom-draw, which
+// loads Qt's GUI, widgets and SVG at start).
 //
 //   build/bench/command_line_bench [ROUNDS [--letter-tree]]
 
@@ -36,17 +39,17 @@ struct TRun {
 };
 
 // One run of the program with its output thrown away.
-TRun Run(const std::vector<std::string>& args) {
+TRun Run(const std::vector<std::string>& args, const char* program = WORDLOOM_PROGRAM) {
   std::fflush(nullptr);  // nothing buffered is written twice
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(WORDLOOM_PROGRAM));
+    argv.push_back(const_cast<char*>(program));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(127);
-    execv(WORDLOOM_PROGRAM, argv.data());
+    execv(program, argv.data());
     _exit(127);
   }
   int status = 0;
@@ -66,9 +69,10 @@ TRun Run(const std::vector<std::string>& args) {
   return run;
 }
 
-void Report(const char* what, const std::vector<std::string>& args, int rounds) {
+void Report(const char* what, const std::vector<std::string>& args, int rounds,
+            const char* program = WORDLOOM_PROGRAM) {
   std::vector<TRun> runs;
-  for (int i = 0; i < rounds; ++i) runs.push_back(Run(args));
+  for (int i = 0; i < rounds; ++i) runs.push_back(Run(args, program));
   std::sort(runs.begin(), runs.end(), [](const TRun& a, const TRun& b) { return a.Seconds < b.Seconds; });
   const TRun& median = runs[runs.size() / 2];
   std::vector<double> cpu;
@@ -90,6 +94,10 @@ int main(int argc, char** argv) {
   fs::create_directories(work);
 
   Report("build --rows 9 --cols 9", {"build", "--rows", "9", "--cols", "9"}, rounds);
+  Report("build --rows 9 --cols 9 (wordloom-draw)", {"build", "--rows", "9", "--cols", "9"}, rounds,
+         WORDLOOM_DRAWING_PROGRAM);
+  Report("vocab", {"vocab"}, rounds);
+  Report("vocab (wordloom-draw)", {"vocab"}, rounds, WORDLOOM_DRAWING_PROGRAM);
   Report("build --rows 9 --cols 9 --letter-tree", {"build", "--rows", "9", "--cols", "9", "--letter-tree"}, rounds);
 
   // The 15 x 11 projects with the real word lists.

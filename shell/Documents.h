@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "PictureExport.h"
+#include <memory>
+
+#include "Picture.h"
 #include "Translatable.h"
 
 namespace wl {
@@ -34,7 +36,7 @@ struct TPreviewDocument {
   bool PictureStale = true;
   // What the window shows: the bitmap, or a metafile drawn as one; made
   // when a window asks for it (TShell::PreviewScreen).
-  QImage Screen;
+  std::shared_ptr<const QImage> Screen;
   std::string Caption = WL_TR("TfmView", "Preview");
   bool Minimized = false;
 };

@@ -3,11 +3,10 @@
 #include <cassert>
 #include <mutex>
 
+#include "PictureMaker.h"
 #include "Files.h"
-#include "GuiApplication.h"
 #include "MarkBadJoins.h"
 #include "ProjectFile.h"
-#include "QtTextMeasure.h"
 #include "Text1251.h"
 
 namespace wl {
@@ -104,10 +103,7 @@ void TProject::MarkBadJoins() {
 // ---- 4. Rendering -------------------------------------------------------------------
 
 TRenderInput TProject::RenderInput() const {
-  if (!measure_) {
-    EnsureGuiApplication();
-    measure_ = std::make_unique<TQtTextMeasure>();
-  }
+  if (!measure_) measure_ = ProgramPictureMaker().MakeMeasure();
   static const TWordList kNoWords;
   const TWordList& words = vocabulary_ ? vocabulary_->List() : kNoWords;
   return TRenderInput{engine_->PlaceList(), appearance_.Values(), WordListEntryText(words)};
@@ -124,20 +120,20 @@ TPageSetup PageSetupOf(const TProjectSettings& settings) {
 std::optional<TPicture> TProject::Render(TOutputKind kind, int a, int cdrVersion) const {
   if (!engine_ || !engine_->PlaceList().Exists()) return std::nullopt;
   const TRenderInput input = RenderInput();  // makes the measurement first
-  return RenderPicture(input, HeaderOf(cdrVersion, PageSetupOf(settings_)), *measure_, a, kind);
+  return ProgramPictureMaker().Render(input, HeaderOf(cdrVersion, PageSetupOf(settings_)), *measure_, a, kind);
 }
 
 std::vector<TVariantFile> TProject::RenderVariants(TOutputKind kind, int a, int cdrVersion,
                                                    TExportVariants variants, const TPageSetup& page) const {
   if (!engine_ || !engine_->PlaceList().Exists()) return {};
   const TRenderInput input = RenderInput();  // makes the measurement first
-  return wl::RenderVariants(input, HeaderOf(cdrVersion, page), *measure_, a, kind, variants);
+  return ProgramPictureMaker().RenderVariants(input, HeaderOf(cdrVersion, page), *measure_, a, kind, variants);
 }
 
 // ---- 5. Export ------------------------------------------------------------------------
 
 void TProject::Export(const TPicture& picture, const std::filesystem::path& file) const {
-  SavePicture(picture, file);
+  ProgramPictureMaker().Save(picture, file);
 }
 
 void TProject::AutoExport(const TAutoExportTarget& target, int cdrVersion,

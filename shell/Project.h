@@ -25,14 +25,14 @@
 
 #include "Appearance.h"
 #include "Engine.h"
-#include "PictureExport.h"
+#include "Picture.h"
 #include "PreparationProgress.h"
 #include "ProjectSettings.h"
 #include "Vocabulary.h"
 
 namespace wl {
 
-class TQtTextMeasure;
+class TTextMeasure;
 
 // The settings' PDF page.
 TPageSetup PageSetupOf(const TProjectSettings& settings);
@@ -136,7 +136,7 @@ private:
   std::set<std::string> leftOut_;
   std::unique_ptr<TEngine> engine_;
   std::optional<TBuildOutcome> lastBuild_;
-  mutable std::unique_ptr<TQtTextMeasure> measure_;  // made at the first rendering
+  mutable std::unique_ptr<TTextMeasure> measure_;  // made at the first rendering
 };
 
 }  // namespace wl

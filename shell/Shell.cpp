@@ -5,7 +5,6 @@
 #include <new>
 
 #include "Messages.h"
-#include "QtTextMeasure.h"
 
 namespace wl {
 

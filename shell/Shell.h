@@ -132,8 +132,8 @@ public:
   // The preview's picture of the current kind and zoom (empty without a
   // preview or a grid), drawn on first use after each change.
   const TPicture& PreviewPicture();
-  // What the preview window shows of the current picture.
-  const QImage& PreviewScreen();
+  // What the preview window shows of the current picture; null for nothing.
+  std::shared_ptr<const QImage> PreviewScreen();
   int CellSize() const { return cellSize_; }
   // The CorelDraw version dialog's field, mirroring ExportCDRVersion.
   int CDRVersion() const { return cdrVersion_; }

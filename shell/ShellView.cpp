@@ -68,20 +68,19 @@ const TPicture& TShell::PreviewPicture() {
   if (preview.PictureStale && project_ && outputKind_) {
     if (auto picture = project_->Render(*outputKind_, cellSize_, cdrVersion_)) {
       preview.Picture = std::move(*picture);
-      preview.Screen = QImage();
+      preview.Screen.reset();
     }
   }
   preview.PictureStale = false;
   return preview.Picture;
 }
 
-const QImage& TShell::PreviewScreen() {
-  static const QImage kNone;
-  if (!preview_) return kNone;
+std::shared_ptr<const QImage> TShell::PreviewScreen() {
+  if (!preview_) return nullptr;
   TPreviewDocument& preview = *preview_;
   const TPicture& picture = PreviewPicture();  // a new picture drops the old screen
-  if (!preview.Screen.isNull()) return preview.Screen;
-  if (!picture.Raster.isNull()) {
+  if (preview.Screen) return preview.Screen;
+  if (picture.Raster) {
     preview.Screen = picture.Raster;
   } else if (project_) {
     // Any other kind is shown through a bitmap of the same picture.

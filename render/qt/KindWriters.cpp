@@ -35,10 +35,13 @@ TDocumentInfo InfoOf(const TScriptHeader& header) { return {header.ProjectName, 
 void RenderBmp(const TKindJob& job, TPicture& picture) {
   TRasterSurface surface(job.Measure, picture.Size.Width, picture.Size.Height);
   DrawAll(surface, OnePage(job), job.CellSize, picture);
-  picture.Raster = surface.Finish();
+  QImage image = surface.Finish();
+  if (!image.isNull()) picture.Raster = std::make_shared<const QImage>(std::move(image));
 }
 
-bool WriteBitmap(const TPicture& picture, const TByteSink& sink) { return WriteBmp(picture.Raster, sink); }
+bool WriteBitmap(const TPicture& picture, const TByteSink& sink) {
+  return WriteBmp(picture.Raster ? *picture.Raster : QImage(), sink);
+}
 
 void RenderWmf(const TKindJob& job, TPicture& picture) {
   TWmfSurface surface(job.Measure, picture.Size.Width, picture.Size.Height);

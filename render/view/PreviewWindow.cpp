@@ -58,7 +58,7 @@ QMimeData* TfmView::ClipboardData() const {
   if (*type != '\0' && !bytes.empty())
     data->setData(QString::fromLatin1(type), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   // Every kind also goes as an image, for programs that take no metafile.
-  data->setImageData(picture_->Raster.isNull() ? screen_ : picture_->Raster);
+  data->setImageData(picture_->Raster ? *picture_->Raster : screen_);
   return data;
 }
 

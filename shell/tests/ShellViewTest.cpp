@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "ShellFixture.h"
 #include "Text1251.h"
 
@@ -120,7 +122,7 @@ TEST(ShellView, ExportChangingTheKindClosesAndReopensThePreview) {
   EXPECT_EQ(f.shell.OutputKind(), ".bmp");
   EXPECT_EQ(f.shell.CellSize(), 69);
   EXPECT_EQ(f.shell.Preview()->Caption, "Preview.bmp");
-  EXPECT_EQ(f.shell.PreviewPicture().Raster.width(), 5 * 69);
+  EXPECT_EQ(f.shell.PreviewPicture().Raster->width(), 5 * 69);
   EXPECT_TRUE(std::filesystem::exists(f.dir / "picture.bmp"));
   // The dialog keeps the last kind for next time.
   f.ui.SaveNames.push_back("");

@@ -207,7 +207,8 @@ void TfmMain::RefreshScheme() {
 void TfmMain::RefreshPreview() {
   const TPreviewDocument* document = shell_->Preview();
   if (!fmView_ || !document) return;
-  fmView_->ShowPicture(shell_->PreviewPicture(), shell_->PreviewScreen(), document->Caption);
+  const std::shared_ptr<const QImage> screen = shell_->PreviewScreen();
+  fmView_->ShowPicture(shell_->PreviewPicture(), screen ? *screen : QImage(), document->Caption);
   QMdiSubWindow* window = SubWindow(TDocumentKind::dkPreview);
   if (document->Minimized && window && !window->isMinimized()) window->showMinimized();
 }

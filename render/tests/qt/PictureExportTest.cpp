@@ -69,7 +69,7 @@ TEST_F(PictureExport, TheBitmapIsWrittenRowByRowAsQtEncodesIt) {
   tall.setPixel(999, 299, qRgb(250, 128, 7));
   tall.setDotsPerMeterX(5000);
   images.push_back(tall);
-  images.push_back(RenderPicture(Input(), header, measure, 69, okBmp).Raster);
+  images.push_back(*RenderPicture(Input(), header, measure, 69, okBmp).Raster);
   for (const QImage& image : images) {
     SCOPED_TRACE(std::to_string(image.width()) + " x " + std::to_string(image.height()));
     std::string written;

@@ -191,7 +191,7 @@ TEST_F(SolvePage, TypingCheckingKeepingAndRevealing) {
   const TQtTextMeasure measure;
   TRenderInput empty = Input();
   empty.ShowLetters = false;
-  const QImage bmp = RenderPicture(empty, TScriptHeader{}, measure, kNominalCellSize, okBmp).Raster;
+  const QImage bmp = *RenderPicture(empty, TScriptHeader{}, measure, kNominalCellSize, okBmp).Raster;
   for (int y = 1; y <= puzzle.Height; ++y)
     for (int x = 1; x <= puzzle.Width; ++x) {
       const QRect ours((x - 1) * kNominalCellSize, (y - 1) * kNominalCellSize, kNominalCellSize, kNominalCellSize);

@@ -53,7 +53,7 @@ protected:
 
   void Render() {
     const TRenderInput input{puzzle.Places, look, puzzle.EntryText()};
-    reference = RenderPicture(input, {}, measure, kA, okBmp).Raster.convertToFormat(QImage::Format_RGB32);
+    reference = RenderPicture(input, {}, measure, kA, okBmp).Raster->convertToFormat(QImage::Format_RGB32);
     if (Drawing() == TDrawing::drPaper) {
       TRasterSurface surface(measure, reference.width(), reference.height());
       DrawPreview(surface, input, kA, TDrawing::drPaper);

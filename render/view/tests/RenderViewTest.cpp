@@ -141,9 +141,10 @@ TEST(PreviewWindow, CaptionAndPictureAtItsNaturalSize) {
   TfmView window;
   TPicture picture;
   picture.Kind = okBmp;
-  picture.Raster = QImage(300, 200, QImage::Format_RGB32);
-  picture.Raster.fill(Qt::white);
-  window.ShowPicture(picture, picture.Raster, "Preview.bmp");
+  QImage image(300, 200, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  picture.Raster = std::make_shared<const QImage>(image);
+  window.ShowPicture(picture, image, "Preview.bmp");
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Preview.bmp"));
   EXPECT_EQ(window.Image()->size(), QSize(300, 200));
 }
@@ -156,7 +157,7 @@ TEST(PreviewWindow, ClipboardTakesABitmapAsAnImageAndAMetafileInItsOwnFormToo) {
 
   TPicture bitmap;
   bitmap.Kind = okBmp;
-  bitmap.Raster = screen;
+  bitmap.Raster = std::make_shared<const QImage>(screen);
   window.ShowPicture(bitmap, screen, "Preview.bmp");
   std::unique_ptr<QMimeData> data(window.ClipboardData());
   ASSERT_TRUE(data);
