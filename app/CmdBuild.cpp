@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include <array>
+#include <optional>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -42,7 +43,7 @@ struct TBuildOptions {
   std::string ExportDir;  // as typed: a native name
   TExportFormats Formats = StartExportFormats();
   TExportVariants Variants;
-  TPdfPage Page = pgA4;
+  std::optional<TPdfPage> Page;  // none: the project's start value
   int Margin = kDefaultPdfMargin;
   TKeyLayout KeyLayout = klOwnPage;
   int CellSize = kNominalCellSize;
@@ -94,7 +95,8 @@ void RunBuild(const TBuildOptions& options) {
     for (TOutputKind kind : kOutputKinds)
       settings.SetExportFormat(kind, options.Formats[kind - 1]);
     settings.SetExportVariants(options.Variants);
-    settings.SetPdfPage(options.Page);
+    if (options.Page) settings.SetPdfPage(*options.Page);
+    else settings.ResetPdfPage();
     settings.SetPdfMargin(options.Margin);
     settings.SetKeyLayout(options.KeyLayout);
     batch.Export.CellSize = options.CellSize;
@@ -204,7 +206,7 @@ void RegisterBuild(CLI::App& app) {
   const std::map<std::string, TPdfPage> pages{{"A4", pgA4}, {"A5", pgA5}, {"Letter", pgLetter}, {"Picture", pgPicture}, {"auto", pgAuto}};
   command->add_option("--page", options->Page, "PDF page size: A4, A5, Letter, Picture (the picture's own size), or auto (A4, A3 or A2, the smallest that prints the clues at 6 pt, 5 pt in half cells; a magazine puzzle's default)")
       ->transform(CLI::CheckedTransformer(pages, CLI::ignore_case))
-      ->default_str("A4")
+      ->default_str("A4, auto for a magazine puzzle")
       ->needs(exportDir);
   command->add_option("--margin", options->Margin, "PDF page margins in millimetres")
       ->check(CLI::Range(0, kMaxPdfMargin))

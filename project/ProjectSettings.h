@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -96,6 +97,9 @@ struct TExportVariants {
 // pgAuto: A4, A3 or A2, the smallest on which the clues keep their print
 // floors.
 enum TPdfPage { pgA4, pgA5, pgLetter, pgPicture, pgAuto };
+// The page a project starts with: auto for magazine puzzles, A4 for the
+// seed's modes.
+inline TPdfPage StartPdfPage(bool magazine) { return magazine ? pgAuto : pgA4; }
 // Where a PDF of both variants puts the key: on a page of its own, or
 // smaller, under the puzzle.
 enum TKeyLayout { klOwnPage, klBelow };
@@ -156,7 +160,11 @@ public:
   // Magazine mode, the third fill mode: it takes the place of WordsFill,
   // which keeps its value for the seed's modes (and older programs).
   bool Magazine() const { return magazine_; }
-  void SetMagazine(bool value) { magazine_ = value; }
+  // A page at the start value of the new mode follows the mode from then on.
+  void SetMagazine(bool value) {
+    magazine_ = value;
+    if (pdfPage_ == StartPdfPage(value)) pdfPage_.reset();
+  }
   // The engine's fill mode: WordsFill, or fmMagazine in magazine mode.
   TFillMode FillMode() const { return magazine_ ? fmMagazine : WordsFill(); }
   TBuiltinList BuiltinList() const { return builtinList_; }
@@ -206,8 +214,17 @@ public:
   const TExportVariants& ExportVariants() const { return exportVariants_; }
   // At least one variant stays chosen: none at all chooses the key.
   void SetExportVariants(TExportVariants value);
-  TPdfPage PdfPage() const { return pdfPage_; }
-  void SetPdfPage(TPdfPage value) { pdfPage_ = value; }
+  // The chosen page, or the start value of the project's mode.
+  TPdfPage PdfPage() const { return pdfPage_.value_or(StartPdfPage(magazine_)); }
+  // The start value of the current mode is no choice: it follows the mode.
+  void SetPdfPage(TPdfPage value) {
+    if (value == StartPdfPage(magazine_)) pdfPage_.reset();
+    else pdfPage_ = value;
+  }
+  // A page as a file names it, before the file's mode is known (a change
+  // of mode that makes it the start value makes it follow the mode).
+  void ChoosePdfPage(TPdfPage value) { pdfPage_ = value; }
+  void ResetPdfPage() { pdfPage_.reset(); }
   // Millimetres on each side of the page, 0..50.
   int PdfMargin() const { return pdfMargin_; }
   void SetPdfMargin(int value);
@@ -252,7 +269,7 @@ private:
   std::string exportDir_;
   TExportFormats exportFormats_ = StartExportFormats();
   TExportVariants exportVariants_;
-  TPdfPage pdfPage_ = pgA4;
+  std::optional<TPdfPage> pdfPage_;  // none: the start value of the mode
   int pdfMargin_ = kDefaultPdfMargin;
   TKeyLayout keyLayout_ = klOwnPage;
   std::string exportCDRVersion_ = "10";
@@ -260,12 +277,5 @@ private:
 
 // The program's version text, written into every project file.
 const std::string& VersionText();
-
-// The page a PDF is printed on: a magazine puzzle whose page setting was
-// never changed from its start value takes pgAuto; any other the setting.
-inline TPdfPage PrintedPdfPage(const TProjectSettings& settings) {
-  const bool unchanged = settings.PdfPage() == TProjectSettings{}.PdfPage();
-  return settings.Magazine() && unchanged ? pgAuto : settings.PdfPage();
-}
 
 }  // namespace wl

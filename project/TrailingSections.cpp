@@ -67,17 +67,19 @@ struct TNamedPage {
 constexpr TNamedPage kPages[] = {{pgA4, "A4"}, {pgA5, "A5"}, {pgLetter, "Letter"}, {pgPicture, "Picture"}, {pgAuto, "auto"}};
 
 std::optional<std::string> WritePage(const TProjectSettings& s) {
-  if (s.PdfPage() == StartValues().PdfPage()) return std::nullopt;
+  if (s.PdfPage() == StartPdfPage(s.Magazine())) return std::nullopt;
   for (const TNamedPage& page : kPages)
     if (page.Page == s.PdfPage()) return page.Name;
   return std::nullopt;
 }
 
+// The file's mode is read after its page: the page is kept as named and
+// follows the mode only when it turns out to be the mode's start value.
 void ReadPage(const std::string* value, TProjectSettings& s) {
-  s.SetPdfPage(StartValues().PdfPage());
+  s.ResetPdfPage();
   if (!value) return;
   for (const TNamedPage& page : kPages)
-    if (SameTextLatin(Trim(*value), page.Name)) s.SetPdfPage(page.Page);
+    if (SameTextLatin(Trim(*value), page.Name)) s.ChoosePdfPage(page.Page);
 }
 
 std::optional<std::string> WriteMargin(const TProjectSettings& s) {

@@ -2,7 +2,7 @@
 #   PROGRAM   the wordloom executable
 #   WELL_FORMED  the program that puts every file written to its reader (tests/readers)
 #   WORK      a scratch directory, emptied first
-#   MODE      kinds | results | missing | format | wrap | magazine | print | variant
+#   MODE      kinds | results | missing | format | wrap | magazine | print | variant | page
 cmake_minimum_required(VERSION 3.25)
 
 function(run_build)
@@ -108,6 +108,35 @@ elseif(MODE STREQUAL "magazine")
   expect_files(30x30p001v001.bmp 30x30p001v001.wmf 30x30p001v001.emf 30x30p001v001.csc)
   if(NOT out MATCHES "[0-9]+(→|↓)[0-9]+(→|↓)")
     message(FATAL_ERROR "no double clue cell in:\n${out}")
+  endif()
+elseif(MODE STREQUAL "page")
+  # The PDF's page: A4 in the seed's modes; in magazine mode auto (a 20 x 20
+  # puzzle's clues need more than A4), unless a page is named.
+  foreach(run seed magazine magazine-A4)
+    set(flags --rows 9 --cols 10)
+    if(run MATCHES "^magazine")
+      set(flags --rows 20 --cols 20 --magazine)
+    endif()
+    if(run STREQUAL "magazine-A4")
+      list(APPEND flags --page A4)
+    endif()
+    file(MAKE_DIRECTORY ${WORK}/${run})
+    execute_process(COMMAND ${PROGRAM} build ${flags} --export ${WORK}/${run} --formats pdf
+      OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "${run}: exit status ${rc}: ${err}")
+    endif()
+    file(GLOB pdf ${WORK}/${run}/*.pdf)
+    file(STRINGS ${pdf} box REGEX "/MediaBox" LIMIT_COUNT 1)
+    # The long side: a paper may turn to landscape.
+    string(REGEX MATCH "/MediaBox \\[0 0 ([0-9]+)[.0-9]* ([0-9]+)" found "${box}")
+    set(${run} ${CMAKE_MATCH_1})
+    if(CMAKE_MATCH_2 GREATER CMAKE_MATCH_1)
+      set(${run} ${CMAKE_MATCH_2})
+    endif()
+  endforeach()
+  if(NOT seed STREQUAL "842" OR magazine STREQUAL "842" OR NOT magazine-A4 STREQUAL "842")
+    message(FATAL_ERROR "long sides: seed ${seed}, magazine ${magazine}, magazine on A4 ${magazine-A4}")
   endif()
 elseif(MODE STREQUAL "wrap")
   # Typeset clues by default: the script gets the lines as the picture

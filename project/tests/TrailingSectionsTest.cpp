@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "ProjectFile.h"
 
@@ -95,30 +96,58 @@ TEST(TrailingSections, EachIsFoundOnItsOwnInAnyOrder) {
   EXPECT_FALSE(read.ExportFormat(okPdf));
 }
 
-// "auto" is stored in [Export.Page] and read back; a magazine project whose
-// page was never changed prints on auto, any other on its setting.
-TEST(TrailingSections, TheAutoPageAndWhoPrintsOnIt) {
-  TProjectSettings s;
-  s.SetPdfPage(pgAuto);
-  const std::vector<std::string> lines = TrailingLines(Written(s));
-  EXPECT_EQ(lines, (std::vector<std::string>{"[Export.Page]", "auto"}));
-  EXPECT_EQ(Read(Written(s)).PdfPage(), pgAuto);
-
+// The page starts at auto in magazine projects and at A4 in the seed's
+// modes; each is written only when it differs from its mode's start
+// value, so a magazine project keeps plain A4.
+TEST(TrailingSections, ThePageStartsAtAutoForMagazinePuzzles) {
   struct Row {
     const char* name;
     bool magazine;
-    TPdfPage page, printed;
+    std::optional<TPdfPage> chosen;  // none: never chosen
+    TPdfPage page;
+    std::vector<std::string> trailing;
   };
-  const Row rows[] = {{"seed project", false, pgA4, pgA4},
-                      {"seed project on auto", false, pgAuto, pgAuto},
-                      {"magazine at the start value", true, pgA4, pgAuto},
-                      {"magazine on A5", true, pgA5, pgA5}};
+  const Row rows[] = {
+      {"seed project", false, std::nullopt, pgA4, {}},
+      {"seed project on A4", false, pgA4, pgA4, {}},
+      {"seed project on auto", false, pgAuto, pgAuto, {"[Export.Page]", "auto"}},
+      {"magazine project", true, std::nullopt, pgAuto, {"[Options.FillMode]", "magazine"}},
+      {"magazine project on auto", true, pgAuto, pgAuto, {"[Options.FillMode]", "magazine"}},
+      {"magazine project on A4", true, pgA4, pgA4, {"[Export.Page]", "A4", "[Options.FillMode]", "magazine"}},
+      {"magazine project on A5", true, pgA5, pgA5, {"[Export.Page]", "A5", "[Options.FillMode]", "magazine"}},
+  };
   for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
     TProjectSettings project;
     project.SetMagazine(row.magazine);
-    project.SetPdfPage(row.page);
-    EXPECT_EQ(PrintedPdfPage(project), row.printed) << row.name;
+    if (row.chosen) project.SetPdfPage(*row.chosen);
+    EXPECT_EQ(project.PdfPage(), row.page);
+    const std::vector<std::string> lines = Written(project);
+    EXPECT_EQ(TrailingLines(lines), row.trailing);
+    // Read over settings of the other mode and page, and over start values.
+    TProjectSettings other;
+    other.SetMagazine(!row.magazine);
+    other.SetPdfPage(pgLetter);
+    EXPECT_TRUE(Read(lines, other) == project);
+    EXPECT_TRUE(Read(lines) == project);
   }
+}
+
+// A page at a mode's start value follows a change of mode; a page chosen
+// otherwise stays.
+TEST(TrailingSections, APageAtTheStartValueFollowsTheMode) {
+  TProjectSettings project;
+  project.SetMagazine(true);
+  EXPECT_EQ(project.PdfPage(), pgAuto);
+  project.SetMagazine(false);
+  EXPECT_EQ(project.PdfPage(), pgA4);
+  project.SetPdfPage(pgAuto);
+  project.SetMagazine(true);
+  project.SetMagazine(false);
+  EXPECT_EQ(project.PdfPage(), pgA4) << "auto became the magazine start value";
+  project.SetPdfPage(pgA5);
+  project.SetMagazine(true);
+  EXPECT_EQ(project.PdfPage(), pgA5);
 }
 
 TEST(TrailingSections, ValuesTheReaderDoesNotKnowSetTheStartValues) {

@@ -384,6 +384,8 @@ QWidget* TfmWizard::MakeOptionsPage() {
         // Magazine mode leaves WordsFill as it was, for the seed's modes.
         settings_.SetMagazine(id == fmMagazine);
         if (id != fmMagazine) settings_.SetWordsFill(id);
+        // The page at its start value follows the mode.
+        if (!loading_) ReloadPrintControls();
       },
       page);
   auto* memory = MakeChoice(

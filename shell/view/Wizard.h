@@ -80,6 +80,8 @@ private:
   // The print kinds and their choices (WizardPrintGroup.cpp).
   QWidget* MakePrintGroup(QWidget* parent);
   void LoadPrintControls();
+  // The print controls again, without their change reaching the settings.
+  void ReloadPrintControls();
   // A check box item for each kind the section keeps (kKindTable), each
   // setting its kind's export flag.
   void AddKindItems(QListWidget* list, TKindSection section);

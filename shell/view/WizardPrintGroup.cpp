@@ -65,4 +65,10 @@ void TfmWizard::LoadPrintControls() {
   print_->SetChoice({settings_.ExportVariants(), PageSetupOf(settings_)});
 }
 
+void TfmWizard::ReloadPrintControls() {
+  loading_ = true;
+  LoadPrintControls();
+  loading_ = false;
+}
+
 }  // namespace wl

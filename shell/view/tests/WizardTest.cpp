@@ -180,6 +180,25 @@ TEST_F(WizardTest, TheFillModeChoiceOffersMagazineMode) {
   EXPECT_TRUE(buttons[0]->isChecked());
 }
 
+// The PDF's page starts at auto for a magazine puzzle: the page control
+// follows the fill mode while the page is at its start value; plain A4 can
+// be chosen for a magazine puzzle.
+TEST_F(WizardTest, ThePageFollowsTheFillModeUntilChosen) {
+  const auto buttons = Control<QWidget>("rgBadWords")->findChildren<QAbstractButton*>();
+  auto* page = Control<QComboBox>("cbPage");
+  EXPECT_EQ(page->currentIndex(), 0);  // A4
+  QTest::mouseClick(buttons[2], Qt::LeftButton);
+  EXPECT_EQ(settings.PdfPage(), pgAuto);
+  EXPECT_EQ(page->currentIndex(), 4);
+  page->setCurrentIndex(0);
+  EXPECT_EQ(settings.PdfPage(), pgA4);
+  EXPECT_TRUE(settings.Magazine());
+  page->setCurrentIndex(2);
+  QTest::mouseClick(buttons[0], Qt::LeftButton);
+  EXPECT_EQ(settings.PdfPage(), pgLetter);
+  EXPECT_EQ(page->currentIndex(), 2);
+}
+
 TEST_F(WizardTest, ButtonsFollowThePages) {
   auto* back = Control<QPushButton>("btBack");
   auto* next = Control<QPushButton>("btNext");
