@@ -164,6 +164,9 @@ public:
   // and every further run (after a reset too, carried over by the engine
   // that replaces this one) a new one.
   unsigned MagazineRuns() const { return magazineRuns_; }
+  // The image words grid preparation left out because their pictures
+  // cannot be read, one warning each; handed over once.
+  std::vector<std::string> TakePictureWarnings();
   void SetMagazineRuns(unsigned runs) { magazineRuns_ = runs; }
 
   // ---- Build driver --------------------------------------------------------
@@ -207,6 +210,8 @@ private:
 
   // Magazine mode: grid back to the prepared state, before another result.
   void ClearMagazineGrid();
+  // Magazine mode: the image words whose pictures can be read (PictureWords.cpp).
+  void TakePictureWords(const TProjectSettings& settings, const TPreparedVocabulary& vocabulary);
 
   TGridModel model_;
   TPlaceList placeList_;
@@ -217,6 +222,7 @@ private:
   std::vector<TWordFlag> preparedFlags_;
   std::int32_t preparedWordsLeft_[26] = {};
   std::string magazineFailure_;
+  std::vector<std::string> pictureWarnings_;
   // Fast and quality modes: runs refused in this build run only because
   // the two- or three-letter quota was used up (indexes 2 and 3).
   long long quotaRefusals_[4] = {};

@@ -162,6 +162,11 @@ struct TGridModel {
   std::vector<TWordText> WordTexts;    // one per vocabulary entry
   std::int32_t WordsLeft[26] = {};     // places each length may still get (2..25)
   std::vector<TPictureBlock> Pictures; // the picture blocks, numbered from 1 in the cells
+  // Magazine mode: the image words whose pictures can be shown, and the
+  // most picture blocks a puzzle gets and how far apart (PictureBlock.h).
+  std::vector<TPictureWord> PictureWords;
+  std::int32_t ImagesCount = 0;
+  std::int32_t ImagesInterval = 5;
 
   std::int32_t OrderPos = 1;
   std::int32_t CurX = 0;

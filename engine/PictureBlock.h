@@ -37,6 +37,14 @@ constexpr TPictureShape PictureShapeOf(int imageNumber) {
   return imageNumber >= 1 && imageNumber <= kMaxImageNumber ? kShapes[imageNumber] : TPictureShape{};
 }
 
+// An image word that magazine mode may place: its bitmap was read.
+struct TPictureWord {
+  std::int32_t Entry = 0;        // its vocabulary entry
+  std::int32_t ImageNumber = 0;  // 1..9
+  std::string Path;              // the bitmap file, in the platform's bytes
+  std::string FileName;          // "КОТ.bmp", as the vocabulary spells the word (Windows-1251)
+};
+
 struct TPictureBlock {
   std::int32_t Left = 0;         // its top left cell, 1-based
   std::int32_t Top = 0;

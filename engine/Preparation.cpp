@@ -73,6 +73,8 @@ void TEngine::Init(const TProjectSettings& settings, const TPreparedVocabulary& 
     m.WordFlags[i].Shape = ShapeOf(entry.Text, m.WordFlags[i].Shape);
   }
 
+  TakePictureWords(settings, vocabulary);
+
   // Grid size and tables. Places gets one position more than a place
   // number can reach (N div 2), since position 0 holds no place.
   m.XMax = cols_;

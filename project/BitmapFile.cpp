@@ -25,6 +25,10 @@ std::optional<TBitmapFile> Refuse(std::string* why, std::string reason) {
 
 }  // namespace
 
+bool IsSafePictureName(const std::string& word) {
+  return !word.empty() && word.find_first_of("/\\:") == std::string::npos && word.find("..") == std::string::npos;
+}
+
 std::optional<TBitmapFile> ParseBitmap(std::string bytes, std::string* why) {
   constexpr std::size_t kInfoAt = TBitmapFile::kFileHeaderSize;
   if (bytes.size() < kInfoAt + 40 || bytes[0] != 'B' || bytes[1] != 'M')

@@ -32,6 +32,10 @@ struct TBitmapFile {
 inline constexpr std::int32_t kMaxBitmapSide = 8192;
 inline constexpr std::size_t kMaxBitmapBytes = 64u << 20;
 
+// A word that names a picture file of its own in the images folder: no
+// folder separator, drive or parent folder in it.
+bool IsSafePictureName(const std::string& word);
+
 // The bitmap in bytes, or nullopt with why (when given) set to the reason.
 std::optional<TBitmapFile> ParseBitmap(std::string bytes, std::string* why = nullptr);
 

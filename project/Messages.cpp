@@ -96,6 +96,7 @@ const TMessageTable& DefaultMessages() {
       WL_TR("Messages", "The word history \"%s\" is damaged at line %s: it is left as it is and no word is recorded in it."),
       WL_TR("Messages", "Cannot lock the word history through \"%s\": %s"),
       WL_TR("Messages", "%s No word of the history is left out of this puzzle."),
+      WL_TR("Messages", "The image word \"%s\" is left out of the puzzles: %s"),
   };
   return table;
 }

@@ -10,7 +10,7 @@ namespace wl {
 
 // The program's eleven texts keep their indices; texts added later follow
 // them.
-constexpr int kMessageCount = 65;
+constexpr int kMessageCount = 66;
 using TMessageTable = std::array<std::string, kMessageCount>;
 
 enum TMessageIndex {
@@ -79,6 +79,7 @@ enum TMessageIndex {
   msgHistoryDamaged = 62,
   msgHistoryNoLock = 63,
   msgHistoryNotRead = 64,
+  msgPictureLeftOut = 65,       // an image word whose bitmap cannot be shown
 };
 
 const TMessageTable& DefaultMessages();

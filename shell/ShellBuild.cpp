@@ -85,6 +85,10 @@ void TShell::Build() {
     UpdateCommandStates();
     UpdateBusy();
     const auto started = std::chrono::steady_clock::now();
+    // The image words left out because their pictures cannot be read, once
+    // after each preparation.
+    if (TEngine* engine = project_->Engine())
+      for (const std::string& warning : engine->TakePictureWarnings()) Notice(warning);
     try {
       TShellBuildHost host(ui_, *scheme_, events_);
       project_->Build(host);

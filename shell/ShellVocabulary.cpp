@@ -1,20 +1,12 @@
 // The vocabulary window's side of the shell: its activation, the word
 // commands, the bulk check commands and the picture of an image word.
 
+#include "BitmapFile.h"
 #include "Messages.h"
 #include "Shell.h"
 #include "Text1251.h"
 
 namespace wl {
-namespace {
-
-// An image word names its picture file; a word that could lead out of the
-// images directory names none.
-bool SafePictureName(const std::string& word) {
-  return !word.empty() && word.find_first_of("/\\:") == std::string::npos && word.find("..") == std::string::npos;
-}
-
-}  // namespace
 
 void TShell::ActivateVocabulary() {
   if (!scheme_ || building_ || buildCommand_ || !vocabulary_) return;
@@ -44,7 +36,7 @@ bool TShell::ShowWordImage() {
   const std::string& text = OpenVocabulary().List()[vocabulary_->CurrentEntry].Text;
   const std::string word = EntryWord(text);
   const std::string explanation = EntryExplanation(text);
-  if (explanation.size() != 2 || explanation[0] != '#' || !SafePictureName(word)) return false;
+  if (explanation.size() != 2 || explanation[0] != '#' || !IsSafePictureName(word)) return false;
   const std::string path = settings_.ImagesPath() + "\\" + word + ".bmp";
   try {
     return ui_.ShowWordPicture(path, word);

@@ -38,31 +38,22 @@ TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TW
     index_ = &ownIndex_;
   }
 
-  std::vector<bool> allowed(words.size(), false);
-  for (std::size_t w = 0; w < words.size() && w < model.WordFlags.size(); ++w)
-    allowed[w] = !model.WordFlags[w].Used && model.WordFlags[w].Shape == 0;
   const int n = model.N();
-  fill_.Prepare(*index_, words, allowed, 2 * n);
-
-  limits_ = TLayoutLimits{};
-  limits_.MaxLen = std::min(model.MaxWordLen, TWordIndex::kMaxLength);
-  limits_.MaxCross = model.MaxCross;
-  for (int len = 2; len < 32; ++len) {
-    limits_.Available[len] = fill_.Available(len);
-    limits_.Quota[len] = len <= 25 ? std::min(model.WordsLeft[len], limits_.Available[len]) : 0;
-  }
-  weights_ = TLayoutWeights{};
-
   std::vector<bool> blocked(static_cast<std::size_t>(n), false);
   for (int y = 1; y <= model.YMax; ++y)
     for (int x = 1; x <= model.XMax; ++x)
       blocked[static_cast<std::size_t>((y - 1) * model.XMax + (x - 1))] = model.Cell(x, y).Kind == ckBlocked;
-
   std::mt19937 random(SeedOf(model, runNumber));
+  PrepareFill(blocked, random, true);
+  weights_ = TLayoutWeights{};
+
   int worstLength = 0;
   bool layoutFound = false;
   for (int pattern = 0; pattern < kPatterns; ++pattern) {
-    layout_.Reset(model.XMax, model.YMax, blocked);
+    // Each new pattern places the pictures anew (an answer whose letters
+    // no crossing takes fails every fill); the last one does without.
+    if (pattern > 0 && !pictures_.Empty()) PrepareFill(blocked, random, pattern < kPatterns - 1);
+    layout_.Reset(model.XMax, model.YMax, pictures_.Blocked);
     if (!MakePattern(random, yield)) {
       if (!yield()) return TMagazineOutcome::moStopped;
       continue;
@@ -72,6 +63,7 @@ TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TW
       for (int restart = 0; restart < kRestarts; ++restart) {
         attempts_++;
         fill_.Load(layout_);
+        PinAnswers();
         const TFillOutcome outcome =
             fill_.Run(random, kFillBudget + 40LL * static_cast<long long>(layout_.Slots().size()), yield);
         if (outcome == TFillOutcome::foStopped) return TMagazineOutcome::moStopped;
@@ -96,7 +88,8 @@ TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TW
 
 bool TMagazineBuilder::MakePattern(std::mt19937& random, const TYield& yield) {
   for (int attempt = 0; attempt < kPatternTries; ++attempt) {
-    const bool valid = layout_.Generate(limits_, weights_, random, 2, yield);
+    const bool valid = pictures_.Empty() ? layout_.Generate(limits_, weights_, random, 2, yield)
+                                         : GenerateAround(layout_, pictures_, limits_, weights_, random, 2, yield);
     places_ = static_cast<int>(layout_.Slots().size());
     if (valid) return true;
     if (!yield()) return false;
@@ -106,11 +99,43 @@ bool TMagazineBuilder::MakePattern(std::mt19937& random, const TYield& yield) {
   return false;
 }
 
+void TMagazineBuilder::PrepareFill(const std::vector<bool>& blocked, std::mt19937& random, bool withPictures) {
+  const TGridModel& model = *model_;
+  const std::vector<TWordRecord>& words = *words_;
+  // The picture blocks first: the layout grows around them.
+  layout_.Reset(model.XMax, model.YMax, blocked);
+  pictures_ = withPictures ? PlanPictures(model, words, blocked, layout_, random) : TPicturePlan{{}, {}, blocked};
+
+  // Image words only as their pictures' answers, pinned to those.
+  std::vector<bool> allowed(words.size(), false);
+  for (std::size_t w = 0; w < words.size() && w < model.WordFlags.size(); ++w)
+    allowed[w] = !model.WordFlags[w].Used && model.WordFlags[w].Shape == 0;
+  for (const TPlannedPicture& p : pictures_.Pictures) allowed[static_cast<std::size_t>(p.Entry)] = true;
+  fill_.Prepare(*index_, words, allowed, 2 * model.N());
+
+  limits_ = TLayoutLimits{};
+  limits_.MaxLen = std::min(model.MaxWordLen, TWordIndex::kMaxLength);
+  limits_.MaxCross = model.MaxCross;
+  for (int len = 2; len < 32; ++len) {
+    limits_.Available[len] = fill_.Available(len);
+    limits_.Quota[len] = len <= 25 ? std::min(model.WordsLeft[len], limits_.Available[len]) : 0;
+  }
+}
+
+void TMagazineBuilder::PinAnswers() {
+  answerSlots_ = AnswerSlots(layout_, pictures_);
+  for (std::size_t i = 0; i < answerSlots_.size(); ++i) fill_.Pin(answerSlots_[i], pictures_.Pictures[i].Entry);
+}
+
 int TMagazineBuilder::WorstSlot() const {
   const auto& dead = fill_.DeadEnds();
   const auto end = dead.begin() + static_cast<long>(layout_.Slots().size());
   const auto worst = std::max_element(dead.begin(), end);  // the first of the worst
   return worst == end ? -1 : static_cast<int>(worst - dead.begin());
+}
+
+bool TMagazineBuilder::IsFixed(int index) const {
+  return !pictures_.Fixed.empty() && pictures_.Fixed[static_cast<std::size_t>(index)];
 }
 
 bool TMagazineBuilder::Relayout(std::mt19937& random) {
@@ -130,7 +155,7 @@ bool TMagazineBuilder::Relayout(std::mt19937& random) {
         const int x = layout_.X(cell) + dx, y = layout_.Y(cell) + dy;
         if (x < 1 || y < 1 || x > layout_.Cols() || y > layout_.Rows()) continue;
         const int at = layout_.Index(x, y);
-        if (layout_.Kind(at) == lkBlocked || taken[static_cast<std::size_t>(at)]) continue;
+        if (layout_.Kind(at) == lkBlocked || taken[static_cast<std::size_t>(at)] || IsFixed(at)) continue;
         taken[static_cast<std::size_t>(at)] = true;
         region.push_back(at);
       }
@@ -140,10 +165,12 @@ bool TMagazineBuilder::Relayout(std::mt19937& random) {
   for (std::size_t i = 0; i < taken.size(); ++i) saved.push_back(layout_.Kind(static_cast<int>(i)));
 
   // A clue cell inside the slot splits it; the local search mends the rest.
+  // A picture's cells stay as they are.
   const int split = slot.Start + (1 + static_cast<int>(random() % static_cast<unsigned>(std::max(1, slot.Len - 2)))) * slot.Step;
+  if (IsFixed(split)) return false;
   layout_.SetKind(split, lkClue);
   layout_.Improve(limits_, weights_, random, 40 * static_cast<int>(region.size()), region);
-  if (layout_.Broken() == 0) {
+  if (layout_.Broken() == 0 && (pictures_.Empty() || !AnswerSlots(layout_, pictures_).empty())) {
     places_ = static_cast<int>(layout_.Slots().size());
     return true;
   }

@@ -68,6 +68,7 @@
 #include "PlaceList.h"
 #include "MagazineFill.h"
 #include "MagazineLayout.h"
+#include "MagazinePictures.h"
 #include "WordIndex.h"
 #include "WordRecord.h"
 
@@ -105,6 +106,13 @@ private:
   int WorstSlot() const;
   bool Relayout(std::mt19937& random);
   void WriteModel(TGridModel& model);
+  // Plans the picture blocks (none without withPictures) and prepares the
+  // fill and the layout's limits for the words it may place.
+  void PrepareFill(const std::vector<bool>& blocked, std::mt19937& random, bool withPictures);
+  // A cell a picture keeps as it is.
+  bool IsFixed(int index) const;
+  // The pattern's answer places of the pictures, each pinned to its word.
+  void PinAnswers();
 
   TGridModel* model_ = nullptr;
   TWordIndex ownIndex_;
@@ -114,6 +122,8 @@ private:
   TLayoutLimits limits_;
   TLayoutWeights weights_;
   TFill fill_;
+  TPicturePlan pictures_;
+  std::vector<int> answerSlots_;  // per picture: its answer's slot in the pattern
   int places_ = 0;
   int attempts_ = 0;
   TMagazineTrouble trouble_ = TMagazineTrouble::mtNone;

@@ -95,6 +95,7 @@ void TFill::Prepare(const TWordIndex& index, const std::vector<TWordRecord>& wor
   cells_.assign(places * kMaxLen, 0);
   cross_.assign(places * kMaxLen, TCross{});
   assigned_.assign(places, -1);
+  pinned_.assign(places, -1);
   depthOf_.assign(places, -1);
   size_.assign(places, 0);
   crossings_.assign(places, 0);
@@ -118,6 +119,7 @@ int TFill::Available(int q) const {
 void TFill::Load(const TLayout& layout) {
   const auto& slots = layout.Slots();
   slots_ = static_cast<int>(std::min(slots.size(), len_.size()));
+  pins_.clear();
   letters_.assign(static_cast<std::size_t>(layout.Stride()) * static_cast<std::size_t>(layout.Rows() + 2), 0);
   letterCount_.assign(letters_.size(), 0);
   for (int s = 0; s < slots_; ++s) {
@@ -135,6 +137,7 @@ void TFill::Load(const TLayout& layout) {
     }
     crossings_[static_cast<std::size_t>(s)] = crossings;
     assigned_[static_cast<std::size_t>(s)] = -1;
+    pinned_[static_cast<std::size_t>(s)] = -1;
     depthOf_[static_cast<std::size_t>(s)] = -1;
     deadEnds_[static_cast<std::size_t>(s)] = 0;
   }
@@ -147,12 +150,30 @@ void TFill::Load(const TLayout& layout) {
   }
 }
 
+void TFill::Pin(int slot, int word) {
+  const int q = len_[static_cast<std::size_t>(slot)];
+  const auto ranks = index_->WordsOfLength(q);
+  const auto found = std::lower_bound(ranks.begin(), ranks.end(), word);
+  if (found == ranks.end() || *found != word) return;
+  const int rank = static_cast<int>(found - ranks.begin());
+  pinned_[static_cast<std::size_t>(slot)] = rank;
+  pins_.emplace_back(q, rank);
+}
+
 int TFill::Candidates(int slot, TBlock* out) {
   const int q = len_[static_cast<std::size_t>(slot)];
   if (q >= kMaxLen || q > index_->LengthCount()) return 0;
   const int blocks = Blocks(q);
   const TBlock* f = free_.data() + freeAt_[static_cast<std::size_t>(q)];
   std::memcpy(out, f, static_cast<std::size_t>(blocks) * sizeof(TBlock));
+  if (const int pin = pinned_[static_cast<std::size_t>(slot)]; pin >= 0) {
+    const TBlock only = out[pin / 64] & (TBlock{1} << (pin % 64));
+    std::fill(out, out + blocks, TBlock{0});
+    out[pin / 64] = only;
+  } else {
+    for (const auto& [length, rank] : pins_)
+      if (length == q) out[rank / 64] &= ~(TBlock{1} << (rank % 64));
+  }
   for (int k = 0; k < q; ++k) {
     const char letter = letters_[static_cast<std::size_t>(cells_[static_cast<std::size_t>(slot) * kMaxLen + k])];
     if (letter == 0) continue;

@@ -30,6 +30,10 @@ public:
                int maxPlaces);
   // Takes the places of an evaluated layout; every place empty.
   void Load(const TLayout& layout);
+  // Only word (a vocabulary entry of the slot's length, allowed) may
+  // stand in slot, and nowhere else: a picture's answer. After Load, which
+  // lets go of every pin.
+  void Pin(int slot, int word);
   // Searches until the grid is full, nodeBudget words were tried, or yield
   // returns false (stop). yield is called every few hundred steps.
   TFillOutcome Run(std::mt19937& random, long long nodeBudget, const std::function<bool()>& yield);
@@ -86,6 +90,8 @@ private:
   std::vector<int> cells_;        // slots_ x 32: the cells of each place
   std::vector<TCross> cross_;     // slots_ x 32
   std::vector<int> assigned_;     // rank, -1 empty
+  std::vector<int> pinned_;       // the one rank a place may take, -1: any
+  std::vector<std::pair<int, int>> pins_;  // the pinned words (length, rank), kept out of other places
   std::vector<int> depthOf_;      // -1 empty
   std::vector<int> size_;         // candidate count when last counted
   std::vector<int> crossings_;    // crossed cells of each place

@@ -2,7 +2,8 @@
 // place list: cell kinds, letters and place numbers (places numbered in
 // pattern order) in the model, as the scheme window and the bad-join marks
 // read them, the words marked used and the quotas taken; each place with
-// its clue cell, clue position and word straight into the list. No place
+// its clue cell, clue position and word straight into the list; the
+// picture blocks, each heading its answer from its cell beside it. No place
 // has an anchor: nothing after a magazine build reads one.
 
 #include "Magazine.h"
@@ -42,6 +43,19 @@ void TMagazineBuilder::WriteModel(TGridModel& m) {
     }
     m.WordFlags[static_cast<std::size_t>(w)].Used = true;
     if (slot.Len <= 25) m.WordsLeft[slot.Len]--;
+  }
+  // The picture blocks: their cells, the head keeping the answer it heads.
+  m.Pictures.clear();
+  for (std::size_t i = 0; i < pictures_.Pictures.size() && i < answerSlots_.size(); ++i) {
+    TPictureBlock block = pictures_.Pictures[i].Block;
+    block.Place = answerSlots_[i] + 1;
+    for (int x = block.Left; x <= block.Right(); ++x)
+      for (int y = block.Top; y <= block.Bottom(); ++y) {
+        TCell& c = m.Cell(x, y);
+        c.Kind = ckPicture;
+        c.Picture = static_cast<std::int32_t>(i) + 1;
+      }
+    m.Pictures.push_back(std::move(block));
   }
   m.PlaceCount = count;
   m.FillPos = count;

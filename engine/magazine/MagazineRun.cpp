@@ -24,6 +24,7 @@ void TEngine::ClearMagazineGrid() {
       c = fresh;
     }
   std::fill(m.Places.begin(), m.Places.end(), TCellPos{});
+  m.Pictures.clear();
   if (m.WordFlags.size() == preparedFlags_.size()) std::copy(preparedFlags_.begin(), preparedFlags_.end(), m.WordFlags.begin());
   std::copy(std::begin(preparedWordsLeft_), std::end(preparedWordsLeft_), std::begin(m.WordsLeft));
   m.PlaceCount = 0;

@@ -609,6 +609,10 @@
         <source>%s No word of the history is left out of this puzzle.</source>
         <translation>%s Слова из истории в этом кроссворде не исключены.</translation>
     </message>
+    <message>
+        <source>The image word &quot;%s&quot; is left out of the puzzles: %s</source>
+        <translation>Слово с рисунком «%s» не войдёт в сканворды: %s</translation>
+    </message>
 </context>
 <context>
     <name>QtText</name>

@@ -1,0 +1,147 @@
+#include "MagazinePictures.h"
+
+#include <algorithm>
+
+namespace wl::magazine {
+namespace {
+
+constexpr int kPlacesTried = 80;  // random places tried per picture
+
+// The free cells between two blocks' rectangles, across or down.
+int GapBetween(const TPictureBlock& a, const TPictureBlock& b) {
+  const int gapX = std::max(a.Left - b.Right(), b.Left - a.Right()) - 1;
+  const int gapY = std::max(a.Top - b.Bottom(), b.Top - a.Bottom()) - 1;
+  return std::max(gapX, gapY);
+}
+
+}  // namespace
+
+TPicturePlan PlanPictures(const TGridModel& m, const std::vector<TWordRecord>& words, const std::vector<bool>& blocked,
+                          const TLayout& layout, std::mt19937& random) {
+  TPicturePlan plan;
+  plan.Blocked = blocked;
+  const int count = std::min<int>(m.ImagesCount, static_cast<int>(m.PictureWords.size()));
+  if (count <= 0) return plan;
+  plan.Fixed.assign(static_cast<std::size_t>(layout.Stride()) * static_cast<std::size_t>(m.YMax + 2), false);
+  // Cells a picture takes: its block, its answer, the clue cell after it.
+  std::vector<bool> taken(plan.Blocked.size(), false);
+  auto at = [&](int x, int y) { return static_cast<std::size_t>((y - 1) * m.XMax + (x - 1)); };
+  auto usable = [&](int x, int y) {
+    return x >= 1 && y >= 1 && x <= m.XMax && y <= m.YMax && !blocked[at(x, y)] && !taken[at(x, y)];
+  };
+  int quotaUsed[26] = {};
+
+  std::vector<TPictureWord> order = m.PictureWords;
+  std::shuffle(order.begin(), order.end(), random);
+  for (const TPictureWord& word : order) {
+    if (static_cast<int>(plan.Pictures.size()) == count) break;
+    const TPictureShape shape = PictureShapeOf(word.ImageNumber);
+    const int len = words[static_cast<std::size_t>(word.Entry)].Length;
+    if (len > 25 || quotaUsed[len] >= m.WordsLeft[len]) continue;
+    for (int attempt = 0; attempt < kPlacesTried; ++attempt) {
+      const bool across = random() % 2 == 0;
+      // The block's top left cell, so that block and answer fit the grid.
+      const int spanX = shape.Cols + (across ? len : 0), spanY = shape.Rows + (across ? 0 : len);
+      if (spanX > m.XMax || spanY > m.YMax) continue;
+      TPlannedPicture p;
+      p.Block.Left = 1 + static_cast<int>(random() % static_cast<unsigned>(m.XMax - spanX + 1));
+      p.Block.Top = 1 + static_cast<int>(random() % static_cast<unsigned>(m.YMax - spanY + 1));
+      p.Block.ImageNumber = word.ImageNumber;
+      p.Block.Path = word.Path;
+      p.Block.FileName = word.FileName;
+      const TPictureBlock& b = p.Block;
+      // The head: the block's top right cell for an answer across (the
+      // cell under it is the block's, so it heads nothing down), its
+      // bottom left one for an answer down.
+      const TCellPos head = across ? TCellPos{b.Right(), b.Top} : TCellPos{b.Left, b.Bottom()};
+      const TCellPos first = across ? TCellPos{head.X + 1, head.Y} : TCellPos{head.X, head.Y + 1};
+      const int dx = across ? 1 : 0, dy = across ? 0 : 1;
+      bool fits = true;
+      for (int x = b.Left; x <= b.Right() && fits; ++x)
+        for (int y = b.Top; y <= b.Bottom() && fits; ++y) fits = usable(x, y);
+      for (int k = 0; k < len && fits; ++k) fits = usable(first.X + k * dx, first.Y + k * dy);
+      const TCellPos end{first.X + len * dx, first.Y + len * dy};
+      const bool endInside = end.X <= m.XMax && end.Y <= m.YMax && !blocked[at(end.X, end.Y)];
+      if (fits && endInside) fits = usable(end.X, end.Y);
+      for (const TPlannedPicture& other : plan.Pictures)
+        fits = fits && GapBetween(other.Block, b) >= m.ImagesInterval;
+      if (!fits) continue;
+
+      p.Entry = word.Entry;
+      p.Len = len;
+      p.Across = across;
+      p.Head = layout.Index(head.X, head.Y);
+      p.First = layout.Index(first.X, first.Y);
+      p.End = endInside ? layout.Index(end.X, end.Y) : -1;
+      for (int x = b.Left; x <= b.Right(); ++x)
+        for (int y = b.Top; y <= b.Bottom(); ++y) {
+          taken[at(x, y)] = true;
+          if (TCellPos{x, y} != head) plan.Blocked[at(x, y)] = true;
+        }
+      plan.Fixed[static_cast<std::size_t>(p.Head)] = true;
+      for (int k = 0; k < len; ++k) {
+        taken[at(first.X + k * dx, first.Y + k * dy)] = true;
+        plan.Fixed[static_cast<std::size_t>(layout.Index(first.X + k * dx, first.Y + k * dy))] = true;
+      }
+      if (endInside) {
+        taken[at(end.X, end.Y)] = true;
+        plan.Fixed[static_cast<std::size_t>(p.End)] = true;
+      }
+      quotaUsed[len]++;
+      plan.Pictures.push_back(std::move(p));
+      break;
+    }
+  }
+  return plan;
+}
+
+void FixCells(TLayout& layout, const TPicturePlan& plan) {
+  for (const TPlannedPicture& p : plan.Pictures) {
+    layout.SetKind(p.Head, lkClue);
+    const int step = p.Across ? 1 : layout.Stride();
+    for (int k = 0; k < p.Len; ++k) layout.SetKind(p.First + k * step, lkLetter);
+    if (p.End >= 0) layout.SetKind(p.End, lkClue);
+  }
+}
+
+std::vector<int> FreeCells(const TLayout& layout, const TPicturePlan& plan) {
+  std::vector<int> cells;
+  for (int index : layout.Usable())
+    if (plan.Fixed.empty() || !plan.Fixed[static_cast<std::size_t>(index)]) cells.push_back(index);
+  return cells;
+}
+
+bool GenerateAround(TLayout& layout, const TPicturePlan& plan, const TLayoutLimits& limits,
+                    const TLayoutWeights& weights, std::mt19937& random, int tries, const TLayout::TYield& yield) {
+  const std::vector<int> free = FreeCells(layout, plan);
+  const int moves = 30 * static_cast<int>(layout.Usable().size());
+  for (int attempt = 0; attempt < tries; ++attempt) {
+    // Every other attempt goes on from where the last one stopped.
+    if (attempt % 2 == 0) {
+      layout.Seed(limits, random);
+      FixCells(layout, plan);
+    }
+    layout.Improve(limits, weights, random, moves, free, yield);
+    if (layout.Broken() == 0 && !AnswerSlots(layout, plan).empty()) return true;
+    if (yield && !yield()) return false;
+  }
+  return false;
+}
+
+std::vector<int> AnswerSlots(const TLayout& layout, const TPicturePlan& plan) {
+  std::vector<int> answers;
+  const auto& slots = layout.Slots();
+  for (const TPlannedPicture& p : plan.Pictures) {
+    const int s = p.Across ? layout.AcrossSlot(p.First) : layout.DownSlot(p.First);
+    if (s < 0) return {};
+    const TSlot& slot = slots[static_cast<std::size_t>(s)];
+    if (slot.Start != p.First || slot.Len != p.Len || slot.Clue != p.Head) return {};
+    // The head heads the answer alone: a picture is no double clue cell.
+    for (std::size_t t = 0; t < slots.size(); ++t)
+      if (static_cast<int>(t) != s && slots[t].Clue == p.Head) return {};
+    answers.push_back(s);
+  }
+  return answers;
+}
+
+}  // namespace wl::magazine
