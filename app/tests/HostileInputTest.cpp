@@ -247,28 +247,15 @@ TEST_F(HostileInput, AStoppedBatchListsWhatItWroteAndLeavesNoWorkerBehind) {
       SCOPED_TRACE(::testing::Message() << c.Name << ", signal " << signal);
       fs::remove_all(dir_ / "out");
       fs::create_directories(dir_ / "out");
-      const fs::path out = dir_ / "stdout.txt";
-      const fs::path err = dir_ / "stderr.txt";
-      const pid_t child = fork();
-      if (child == 0) {
-        dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
-        dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
-        std::vector<char*> argv{const_cast<char*>(WORDLOOM_PROGRAM)};
-        for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(WORDLOOM_PROGRAM, argv.data());
-        _exit(127);
-      }
+      const TStartedProgram program = StartProgram(arguments, dir_);
       for (int wait = 0; wait < 3000 && count() < 4; ++wait) usleep(10000);
       ASSERT_GE(count(), 4u) << "the batch wrote nothing";
-      kill(child, signal);
-      int status = 0;
-      waitpid(child, &status, 0);
+      kill(program.Pid, signal);
+      const TRun run = FinishProgram(program);
       if (signal != SIGKILL) {
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
-        EXPECT_NE(ReadAll(err).find("the batch was stopped by signal " + std::to_string(signal)), std::string::npos)
-            << ReadAll(err);
+        EXPECT_EQ(run.Status, 128 + signal) << run.Err;
+        EXPECT_NE(run.Err.find("the batch was stopped by signal " + std::to_string(signal)), std::string::npos)
+            << run.Err;
       }
       // No worker goes on writing: once a write under way at the kill is
       // done, what is there stays.
@@ -285,7 +272,7 @@ TEST_F(HostileInput, AStoppedBatchListsWhatItWroteAndLeavesNoWorkerBehind) {
       // Every file written is listed, those of the project under way too (a
       // write under way when the stop came is finished, and then told of),
       // and then the summary.
-      const std::string listed = ReadAll(out);
+      const std::string& listed = run.Out;
       for (const auto& entry : fs::directory_iterator(dir_ / "out"))
         EXPECT_NE(listed.find(entry.path().string() + "\n"), std::string::npos) << entry.path() << "\n" << listed;
       std::istringstream lines(listed);
