@@ -44,6 +44,7 @@ struct TBuildOptions {
   TExportFormats Formats = StartExportFormats();
   TExportVariants Variants;
   std::optional<TPdfPage> Page;  // none: the project's start value
+  std::optional<TClueShading> Shading;  // none: the project's start value
   int Margin = kDefaultPdfMargin;
   TKeyLayout KeyLayout = klOwnPage;
   int CellSize = kNominalCellSize;
@@ -97,6 +98,8 @@ void RunBuild(const TBuildOptions& options) {
     settings.SetExportVariants(options.Variants);
     if (options.Page) settings.SetPdfPage(*options.Page);
     else settings.ResetPdfPage();
+    if (options.Shading) settings.SetClueShading(*options.Shading);
+    else settings.ResetClueShading();
     settings.SetPdfMargin(options.Margin);
     settings.SetKeyLayout(options.KeyLayout);
     batch.Export.CellSize = options.CellSize;
@@ -207,6 +210,11 @@ void RegisterBuild(CLI::App& app) {
   command->add_option("--page", options->Page, "PDF page size: A4, A5, Letter, Picture (the picture's own size), or auto (A4, A3 or A2, the smallest that prints the clues at 6 pt, 5 pt in half cells; a magazine puzzle's default)")
       ->transform(CLI::CheckedTransformer(pages, CLI::ignore_case))
       ->default_str("A4, auto for a magazine puzzle")
+      ->needs(exportDir);
+  const std::map<std::string, TClueShading> shadings{{"none", shNone}, {"print", shPrint}, {"all", shEvery}};
+  command->add_option("--shade", options->Shading, "Tint the clue cells: none, print (in PDF and SVG; a magazine puzzle's default) or all (every drawn kind)")
+      ->transform(CLI::CheckedTransformer(shadings, CLI::ignore_case))
+      ->default_str("none, print for a magazine puzzle")
       ->needs(exportDir);
   command->add_option("--margin", options->Margin, "PDF page margins in millimetres")
       ->check(CLI::Range(0, kMaxPdfMargin))

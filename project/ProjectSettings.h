@@ -100,6 +100,41 @@ enum TPdfPage { pgA4, pgA5, pgLetter, pgPicture, pgAuto };
 // The page a project starts with: auto for magazine puzzles, A4 for the
 // seed's modes.
 inline TPdfPage StartPdfPage(bool magazine) { return magazine ? pgAuto : pgA4; }
+
+// Which kinds tint their clue cells, as printed scanwords do.
+enum TClueShading {
+  shNone,   // none: every kind draws the look's clue cell fill
+  shPrint,  // the print kinds (PDF, SVG)
+  shEvery,  // every drawn kind (the bitmap, the metafiles and the script too)
+};
+// Magazine puzzles start with their print kinds shaded; the seed's modes
+// keep their picture.
+inline TClueShading StartClueShading(bool magazine) { return magazine ? shPrint : shNone; }
+
+// A setting whose start value depends on the fill mode. Unchosen it is the
+// start value of the project's mode; choosing the start value of the
+// current mode unchooses it, so that it follows the mode as a file that
+// leaves it out does.
+template <typename T, T (*Start)(bool magazine)>
+class TModeStarted {
+public:
+  T Of(bool magazine) const { return chosen_.value_or(Start(magazine)); }
+  void Choose(T value, bool magazine) {
+    if (value == Start(magazine)) chosen_.reset();
+    else chosen_ = value;
+  }
+  // As a file names it, before the file's mode is known.
+  void Keep(T value) { chosen_ = value; }
+  void Reset() { chosen_.reset(); }
+  // After a change of mode: the new mode's start value follows the mode.
+  void Follow(bool magazine) {
+    if (chosen_ == Start(magazine)) chosen_.reset();
+  }
+  bool operator==(const TModeStarted&) const = default;
+
+private:
+  std::optional<T> chosen_;
+};
 // Where a PDF of both variants puts the key: on a page of its own, or
 // smaller, under the puzzle.
 enum TKeyLayout { klOwnPage, klBelow };
@@ -160,10 +195,12 @@ public:
   // Magazine mode, the third fill mode: it takes the place of WordsFill,
   // which keeps its value for the seed's modes (and older programs).
   bool Magazine() const { return magazine_; }
-  // A page at the start value of the new mode follows the mode from then on.
+  // The page and the shading at the new mode's start values follow the
+  // mode from then on.
   void SetMagazine(bool value) {
     magazine_ = value;
-    if (pdfPage_ == StartPdfPage(value)) pdfPage_.reset();
+    pdfPage_.Follow(value);
+    clueShading_.Follow(value);
   }
   // The engine's fill mode: WordsFill, or fmMagazine in magazine mode.
   TFillMode FillMode() const { return magazine_ ? fmMagazine : WordsFill(); }
@@ -215,16 +252,14 @@ public:
   // At least one variant stays chosen: none at all chooses the key.
   void SetExportVariants(TExportVariants value);
   // The chosen page, or the start value of the project's mode.
-  TPdfPage PdfPage() const { return pdfPage_.value_or(StartPdfPage(magazine_)); }
-  // The start value of the current mode is no choice: it follows the mode.
-  void SetPdfPage(TPdfPage value) {
-    if (value == StartPdfPage(magazine_)) pdfPage_.reset();
-    else pdfPage_ = value;
-  }
-  // A page as a file names it, before the file's mode is known (a change
-  // of mode that makes it the start value makes it follow the mode).
-  void ChoosePdfPage(TPdfPage value) { pdfPage_ = value; }
-  void ResetPdfPage() { pdfPage_.reset(); }
+  TPdfPage PdfPage() const { return pdfPage_.Of(magazine_); }
+  void SetPdfPage(TPdfPage value) { pdfPage_.Choose(value, magazine_); }
+  // A page as a file names it, before the file's mode is known.
+  void KeepPdfPage(TPdfPage value) { pdfPage_.Keep(value); }
+  void ResetPdfPage() { pdfPage_.Reset(); }
+  TClueShading ClueShading() const { return clueShading_.Of(magazine_); }
+  void SetClueShading(TClueShading value) { clueShading_.Choose(value, magazine_); }
+  void ResetClueShading() { clueShading_.Reset(); }
   // Millimetres on each side of the page, 0..50.
   int PdfMargin() const { return pdfMargin_; }
   void SetPdfMargin(int value);
@@ -269,7 +304,8 @@ private:
   std::string exportDir_;
   TExportFormats exportFormats_ = StartExportFormats();
   TExportVariants exportVariants_;
-  std::optional<TPdfPage> pdfPage_;  // none: the start value of the mode
+  TModeStarted<TPdfPage, StartPdfPage> pdfPage_;
+  TModeStarted<TClueShading, StartClueShading> clueShading_;
   int pdfMargin_ = kDefaultPdfMargin;
   TKeyLayout keyLayout_ = klOwnPage;
   std::string exportCDRVersion_ = "10";

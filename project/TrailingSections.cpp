@@ -79,7 +79,28 @@ void ReadPage(const std::string* value, TProjectSettings& s) {
   s.ResetPdfPage();
   if (!value) return;
   for (const TNamedPage& page : kPages)
-    if (SameTextLatin(Trim(*value), page.Name)) s.ChoosePdfPage(page.Page);
+    if (SameTextLatin(Trim(*value), page.Name)) s.KeepPdfPage(page.Page);
+}
+
+struct TNamedShading {
+  TClueShading Shading;
+  const char* Name;
+};
+constexpr TNamedShading kShadings[] = {{shNone, "none"}, {shPrint, "print"}, {shEvery, "all"}};
+
+std::optional<std::string> WriteShading(const TProjectSettings& s) {
+  if (s.ClueShading() == StartClueShading(s.Magazine())) return std::nullopt;
+  for (const TNamedShading& shading : kShadings)
+    if (shading.Shading == s.ClueShading()) return shading.Name;
+  return std::nullopt;
+}
+
+// Read after the file's mode (sections are read in table order).
+void ReadShading(const std::string* value, TProjectSettings& s) {
+  s.ResetClueShading();
+  if (!value) return;
+  for (const TNamedShading& shading : kShadings)
+    if (SameTextLatin(Trim(*value), shading.Name)) s.SetClueShading(shading.Shading);
 }
 
 std::optional<std::string> WriteMargin(const TProjectSettings& s) {
@@ -185,6 +206,7 @@ constexpr TTrailingSection kSections[] = {
     {"[Vocabulary.History]", WriteHistoryFile, ReadHistoryFile},
     {"[Vocabulary.Builtin]", WriteBuiltinList, ReadBuiltinList},
     {"[Vocabulary.HistorySpan]", WriteHistorySpan, ReadHistorySpan},
+    {"[Export.Shading]", WriteShading, ReadShading},
 };
 
 }  // namespace

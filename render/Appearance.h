@@ -38,6 +38,10 @@ enum TTextLayout {
   tlTypeset,  // between words, inside a word only at a hyphenation point; the font shrinks to fit
 };
 
+// The tint shaded clue cells take instead of the default white fill, a
+// light grey that stays light on any printer.
+inline constexpr TColor kClueTint = 0xE0E0E0;
+
 inline constexpr int kMinRiddleSize = 4, kMaxRiddleSize = 24;
 inline constexpr int kMinAnswerSize = 4, kMaxAnswerSize = 36;
 

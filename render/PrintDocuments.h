@@ -17,6 +17,7 @@ struct TPageSetup {
   TPdfPage Page = pgA4;
   int MarginMm = kDefaultPdfMargin;
   TKeyLayout KeyLayout = klOwnPage;  // for a puzzle with its key
+  TClueShading Shading = shNone;     // which kinds tint their clue cells
 };
 
 // What a document names besides its picture (Windows-1251).

@@ -50,6 +50,11 @@ struct TRenderInput {
   TRiddleAims Aims = {};
 };
 
+// The same rendering in another look.
+inline TRenderInput WithLook(const TRenderInput& input, const TAppearance& look) {
+  return TRenderInput{input.Places, look, input.EntryText, input.ShowLetters, input.Aims};
+}
+
 // The riddle of an entry: the text after its first blank, trimmed, or the
 // whole text trimmed when it has no blank.
 std::string RiddleOf(const std::string& entryText);

@@ -114,7 +114,7 @@ TScriptHeader TProject::HeaderOf(int cdrVersion, const TPageSetup& page) const {
 }
 
 TPageSetup PageSetupOf(const TProjectSettings& settings) {
-  return TPageSetup{settings.PdfPage(), settings.PdfMargin(), settings.KeyLayout()};
+  return TPageSetup{settings.PdfPage(), settings.PdfMargin(), settings.KeyLayout(), settings.ClueShading()};
 }
 
 std::optional<TPicture> TProject::Render(TOutputKind kind, int a, int cdrVersion) const {

@@ -150,6 +150,41 @@ TEST(TrailingSections, APageAtTheStartValueFollowsTheMode) {
   EXPECT_EQ(project.PdfPage(), pgA5);
 }
 
+// The clue cells' shading starts at the print kinds in magazine projects
+// and at none in the seed's modes; "[Export.Shading]" is written only when
+// it differs from its mode's start value.
+TEST(TrailingSections, TheShadingStartsAtThePrintKindsForMagazinePuzzles) {
+  struct Row {
+    const char* name;
+    bool magazine;
+    std::optional<TClueShading> chosen;  // none: never chosen
+    TClueShading shading;
+    std::vector<std::string> trailing;
+  };
+  const Row rows[] = {
+      {"seed project", false, std::nullopt, shNone, {}},
+      {"seed project shading its print kinds", false, shPrint, shPrint, {"[Export.Shading]", "print"}},
+      {"seed project shading every kind", false, shEvery, shEvery, {"[Export.Shading]", "all"}},
+      {"magazine project", true, std::nullopt, shPrint, {"[Options.FillMode]", "magazine"}},
+      {"magazine project unshaded", true, shNone, shNone,
+       {"[Options.FillMode]", "magazine", "[Export.Shading]", "none"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TProjectSettings project;
+    project.SetMagazine(row.magazine);
+    if (row.chosen) project.SetClueShading(*row.chosen);
+    EXPECT_EQ(project.ClueShading(), row.shading);
+    const std::vector<std::string> lines = Written(project);
+    EXPECT_EQ(TrailingLines(lines), row.trailing);
+    TProjectSettings other;
+    other.SetMagazine(!row.magazine);
+    other.SetClueShading(shEvery);
+    EXPECT_TRUE(Read(lines, other) == project);
+    EXPECT_TRUE(Read(lines) == project);
+  }
+}
+
 TEST(TrailingSections, ValuesTheReaderDoesNotKnowSetTheStartValues) {
   struct Row {
     const char* key;

@@ -1,6 +1,7 @@
 #include "PictureExport.h"
 
 #include <cassert>
+#include <vector>
 
 #include "KindWriters.h"
 #include "Messages.h"
@@ -9,12 +10,33 @@
 namespace wl {
 namespace {
 
+// Whether the shading tints the clue cells of a kind: the exchange kinds
+// draw no cells.
+bool Shades(TClueShading shading, TOutputKind kind) {
+  switch (shading) {
+    case shNone: return false;
+    case shPrint: return kind == okPdf || kind == okSvg;
+    case shEvery: return kind != okIpuz && kind != okJpz && kind != okHtml;
+  }
+  return false;
+}
+
 TPicture RenderPages(std::span<const TRenderInput> pages, const TScriptHeader& header, const TTextMeasure& measure,
                      int a, TOutputKind kind) {
   assert(pages.front().Places.Exists() && "rendering a grid that was never prepared");
   TPicture picture;
   picture.Kind = kind;
   picture.Size = PictureSizeOf(pages.front().Places, a);
+  // A clue cell fill the user chose stays; the default white takes the tint.
+  const TAppearance& look = pages.front().Look;
+  if (Shades(header.Page.Shading, kind) && look.RiddleBrush == TAppearance().RiddleBrush) {
+    TAppearance shaded = look;
+    shaded.RiddleBrush = kClueTint;
+    std::vector<TRenderInput> tinted;
+    for (const TRenderInput& page : pages) tinted.push_back(WithLook(page, shaded));
+    KindWriter(kind).Render(TKindJob{tinted, header, measure, a}, picture);
+    return picture;
+  }
   KindWriter(kind).Render(TKindJob{pages, header, measure, a}, picture);
   return picture;
 }

@@ -206,6 +206,25 @@ TEST(ShellView, ExportMakesTheVariantsChosenInTheDialog) {
   EXPECT_EQ(f.settings.ExportVariants(), (TExportVariants{true, false}));  // the choice is not written back
 }
 
+// The dialog's shading reaches the file, also of a kind that is saved as
+// the preview shows it when nothing else was chosen.
+TEST(ShellView, ExportShadesTheClueCellsAsTheDialogChose) {
+  TPreviewFixture f;
+  auto exported = [&](int filterIndex, const char* name, TClueShading shading) {
+    f.ui.SaveNames.push_back(StoredPath(f.dir / name));
+    f.ui.SaveFilterIndexes.push_back(filterIndex);
+    TExportChoice choice{f.settings.ExportVariants(), PageSetupOf(f.settings)};
+    choice.Page.Shading = shading;
+    f.ui.PrintChoices.push_back(choice);
+    EXPECT_TRUE(f.shell.Execute(C::FileExport));
+    return ReadFileBytes(f.dir / name);
+  };
+  EXPECT_NE(exported(1, "plain.bmp", shNone), exported(1, "shaded.bmp", shEvery));
+  EXPECT_EQ(exported(1, "again.bmp", shNone), ReadFileBytes(f.dir / "plain.bmp"));
+  EXPECT_EQ(exported(6, "plain.svg", shNone).find("#e0e0e0"), std::string::npos);
+  EXPECT_NE(exported(6, "shaded.svg", shPrint).find("#e0e0e0"), std::string::npos);
+}
+
 TEST(ShellView, AnExportThatCannotBeWrittenReportsTheFile) {
   TPreviewFixture f;
   f.ui.SaveNames.push_back(StoredPath(f.dir / "missing" / "x.emf"));

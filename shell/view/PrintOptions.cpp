@@ -12,6 +12,12 @@ namespace {
 // The variant choices, in the combo box's order.
 const TExportVariants kVariants[] = {{false, true}, {true, false}, {true, true}};
 const TPdfPage kPages[] = {pgA4, pgA5, pgLetter, pgPicture, pgAuto};
+const TClueShading kShadings[] = {shNone, shPrint, shEvery};
+
+template <typename T, std::size_t N>
+T ChoiceOf(const QComboBox& box, const T (&choices)[N]) {
+  return choices[std::clamp(box.currentIndex(), 0, static_cast<int>(N) - 1)];
+}
 
 }  // namespace
 
@@ -32,8 +38,12 @@ TPrintOptions::TPrintOptions(QWidget* parent) : QWidget(parent) {
   cbKeyLayout_->setObjectName(QStringLiteral("cbKeyLayout"));
   cbKeyLayout_->addItems({tr("Key on a page of its own"), tr("Key smaller, under the puzzle")});
 
-  // Two rows, each control after its label: the variant and where the
-  // key goes, then the PDF's page and margins.
+  cbShading_ = new QComboBox(this);
+  cbShading_->setObjectName(QStringLiteral("cbShading"));
+  cbShading_->addItems({tr("None"), tr("In PDF and SVG"), tr("In every picture")});
+
+  // Three rows, each control after its label: the variant and where the
+  // key goes, then the PDF's page and margins, then the shading.
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   const auto label = [this](const QString& text, QWidget* buddy) {
@@ -49,9 +59,11 @@ TPrintOptions::TPrintOptions(QWidget* parent) : QWidget(parent) {
   layout->addWidget(cbPage_, 1, 1);
   layout->addWidget(label(tr("Margins"), seMargin_), 1, 2);
   layout->addWidget(seMargin_, 1, 3, Qt::AlignLeft);
+  layout->addWidget(label(tr("Shade clue cells"), cbShading_), 2, 0);
+  layout->addWidget(cbShading_, 2, 1);
   layout->setColumnStretch(4, 1);
 
-  for (QComboBox* box : {cbVariant_, cbPage_, cbKeyLayout_})
+  for (QComboBox* box : {cbVariant_, cbPage_, cbKeyLayout_, cbShading_})
     connect(box, &QComboBox::currentIndexChanged, this, &TPrintOptions::Changed);
   connect(seMargin_, &QSpinBox::valueChanged, this, &TPrintOptions::Changed);
   connect(cbVariant_, &QComboBox::currentIndexChanged, this, [this] { EnableKeyLayout(Choice().Variants); });
@@ -63,22 +75,25 @@ void TPrintOptions::EnableKeyLayout(const TExportVariants& variants) {
 }
 
 void TPrintOptions::SetChoice(const TExportChoice& choice) {
-  const QSignalBlocker a(cbVariant_), b(cbPage_), c(seMargin_), d(cbKeyLayout_);
+  const QSignalBlocker a(cbVariant_), b(cbPage_), c(seMargin_), d(cbKeyLayout_), e(cbShading_);
   for (int i = 0; i < static_cast<int>(std::size(kVariants)); ++i)
     if (kVariants[i] == choice.Variants) cbVariant_->setCurrentIndex(i);
   for (int i = 0; i < static_cast<int>(std::size(kPages)); ++i)
     if (kPages[i] == choice.Page.Page) cbPage_->setCurrentIndex(i);
   seMargin_->setValue(choice.Page.MarginMm);
   cbKeyLayout_->setCurrentIndex(choice.Page.KeyLayout == klBelow ? 1 : 0);
+  for (int i = 0; i < static_cast<int>(std::size(kShadings)); ++i)
+    if (kShadings[i] == choice.Page.Shading) cbShading_->setCurrentIndex(i);
   EnableKeyLayout(choice.Variants);
 }
 
 TExportChoice TPrintOptions::Choice() const {
   TExportChoice choice;
-  choice.Variants = kVariants[std::clamp(cbVariant_->currentIndex(), 0, static_cast<int>(std::size(kVariants)) - 1)];
-  choice.Page.Page = kPages[std::clamp(cbPage_->currentIndex(), 0, static_cast<int>(std::size(kPages)) - 1)];
+  choice.Variants = ChoiceOf(*cbVariant_, kVariants);
+  choice.Page.Page = ChoiceOf(*cbPage_, kPages);
   choice.Page.MarginMm = seMargin_->value();
   choice.Page.KeyLayout = cbKeyLayout_->currentIndex() == 1 ? klBelow : klOwnPage;
+  choice.Page.Shading = ChoiceOf(*cbShading_, kShadings);
   return choice;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The print choices of an export, as one row of controls that the export
 // dialog and the wizard's Batch page both show: the variants (the key, the
-// puzzle, or both), and for a PDF its page, margins and where the key of
-// both goes.
+// puzzle, or both), which kinds tint their clue cells, and for a PDF its
+// page, margins and where the key of both goes.
 
 #include <QWidget>
 
@@ -33,6 +33,7 @@ private:
   QComboBox* cbPage_ = nullptr;
   QSpinBox* seMargin_ = nullptr;
   QComboBox* cbKeyLayout_ = nullptr;
+  QComboBox* cbShading_ = nullptr;
 };
 
 }  // namespace wl

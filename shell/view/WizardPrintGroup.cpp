@@ -53,6 +53,7 @@ QWidget* TfmWizard::MakePrintGroup(QWidget* parent) {
     settings_.SetPdfPage(choice.Page.Page);
     settings_.SetPdfMargin(choice.Page.MarginMm);
     settings_.SetKeyLayout(choice.Page.KeyLayout);
+    settings_.SetClueShading(choice.Page.Shading);
   });
   auto* layout = new QVBoxLayout(group);
   layout->addWidget(cbPrintFMT_);

@@ -45,6 +45,44 @@ TEST_F(PictureExport, TheBitmapIsATrueColourBmpOfThePictureSize) {
   EXPECT_EQ(bmp.U32(30), 0u);  // not compressed
 }
 
+// How many pixels of the bitmap have the colour.
+int PixelsOf(const QImage& image, TColor color) {
+  const QRgb rgb = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == rgb;
+  return n;
+}
+
+// The shading tints the clue cells of the kinds it names; a clue cell fill
+// the user chose stays.
+TEST_F(PictureExport, TheShadingTintsTheClueCellsOfTheKindsItNames) {
+  struct Row {
+    const char* Name;
+    TClueShading Shading;
+    TColor RiddleBrush;
+    bool BitmapTinted, SvgTinted;
+  };
+  const Row rows[] = {
+      {"none", shNone, clWhite, false, false},
+      {"the print kinds", shPrint, clWhite, false, true},
+      {"every kind", shEvery, clWhite, true, true},
+      {"a fill of the user's", shEvery, 0x00FFFF, false, false},
+  };
+  const std::string tint = "#e0e0e0";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Name);
+    look.RiddleBrush = row.RiddleBrush;
+    TScriptHeader shaded = header;
+    shaded.Page.Shading = row.Shading;
+    const TPicture bitmap = RenderPicture(Input(), shaded, measure, 69, okBmp);
+    // More than half a cell (the letters' smoothed edges have a few).
+    EXPECT_EQ(PixelsOf(*bitmap.Raster, kClueTint) > 69 * 69 / 2, row.BitmapTinted);
+    const TPicture svg = RenderPicture(Input(), shaded, measure, 69, okSvg);
+    EXPECT_EQ(svg.Bytes.find(tint) != std::string::npos, row.SvgTinted);
+  }
+}
+
 // What Qt's own encoder writes: the bitmap's bytes as they always were.
 std::string QtBmp(const QImage& image) {
   QByteArray bytes;

@@ -1277,6 +1277,22 @@ If you do not use a batch mode, do not pay attention to parameters mentioned bel
         <translation>Поля</translation>
     </message>
     <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>In PDF and SVG</source>
+        <translation>В PDF и SVG</translation>
+    </message>
+    <message>
+        <source>In every picture</source>
+        <translation>Во всех рисунках</translation>
+    </message>
+    <message>
+        <source>Shade clue cells</source>
+        <translation>Тонировать вопросы</translation>
+    </message>
+    <message>
         <source>Key</source>
         <translation>Ответ</translation>
     </message>
