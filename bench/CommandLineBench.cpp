@@ -96,6 +96,10 @@ int main(int argc, char** argv) {
   Report("build --rows 9 --cols 9", {"build", "--rows", "9", "--cols", "9"}, rounds);
   Report("build --rows 9 --cols 9 (wordloom-draw)", {"build", "--rows", "9", "--cols", "9"}, rounds,
          WORDLOOM_DRAWING_PROGRAM);
+  Report("build --rows 9 --cols 9 --builtin classic", {"build", "--rows", "9", "--cols", "9", "--builtin", "classic"},
+         rounds);
+  Report("build --rows 9 --cols 9 --builtin classic (wordloom-draw)",
+         {"build", "--rows", "9", "--cols", "9", "--builtin", "classic"}, rounds, WORDLOOM_DRAWING_PROGRAM);
   Report("vocab", {"vocab"}, rounds);
   Report("vocab (wordloom-draw)", {"vocab"}, rounds, WORDLOOM_DRAWING_PROGRAM);
   Report("build --rows 9 --cols 9 --letter-tree", {"build", "--rows", "9", "--cols", "9", "--letter-tree"}, rounds);

@@ -3,10 +3,9 @@
 // the vocabulary (the word list), the scheme (the grid as it is built) and
 // the preview (the rendered puzzle).
 
+#include <memory>
 #include <string>
 #include <vector>
-
-#include <memory>
 
 #include "Picture.h"
 #include "Translatable.h"
