@@ -16,10 +16,12 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "Commands.h"
 #include "ConsoleProgress.h"
 #include "ConsoleUserInterface.h"
+#include "FillModeDefaults.h"
 #include "GridText.h"
 #include "Messages.h"
 #include "Shell.h"
@@ -37,6 +39,11 @@ struct TBuildOptions {
   int MayUse3 = 0;
   bool Quality = false;
   bool Magazine = false;
+  // The limits typed on the command line: magazine mode keeps them, and
+  // starts the others at its own defaults.
+  struct {
+    bool MaxLength = false, MaxCross = false, MayUse2 = false, MayUse3 = false;
+  } Typed;
   int MinScore = kMinWordScore;
   int Results = 1;
   // Export of every result; none without a folder.
@@ -58,8 +65,14 @@ TProjectSettings SettingsFrom(const TBuildOptions& options) {
   settings.SetMayUse2(options.MayUse2);
   settings.SetMayUse3(options.MayUse3);
   settings.SetWordsFill(options.Quality ? fmQuality : fmFast);
-  settings.SetMagazine(options.Magazine);
   settings.SetMinScore(options.MinScore);
+  if (!options.Magazine) return settings;
+  const TModeLimits magazine = MagazineModeLimits();
+  ChooseMagazine(settings, true);
+  settings.SetMaxWordLength(options.Typed.MaxLength ? options.Vocab.MaxLength : magazine.MaxWordLength);
+  settings.SetMaxIntersections(options.Typed.MaxCross ? options.MaxCross : magazine.MaxIntersections);
+  settings.SetMayUse2(options.Typed.MayUse2 ? options.MayUse2 : magazine.MayUse2);
+  settings.SetMayUse3(options.Typed.MayUse3 ? options.MayUse3 : magazine.MayUse3);
   return settings;
 }
 
@@ -168,7 +181,13 @@ void RegisterBuild(CLI::App& app) {
       ->check(CLI::Range(1, 1000))
       ->capture_default_str();
   command->add_flag("--quality", options->Quality, "Quality fill mode (every place)");
-  command->add_flag("--magazine", options->Magazine, "Magazine fill mode (large grids, long words, double clue cells)");
+  const TModeLimits magazine = MagazineModeLimits();
+  command->add_flag("--magazine", options->Magazine,
+                    "Magazine fill mode (large grids, long words, double clue cells); the limits not given start at a "
+                    "magazine's (longest word " + std::to_string(magazine.MaxWordLength) + ", crossings " +
+                        std::to_string(magazine.MaxIntersections) + ", two-letter words " +
+                        std::to_string(magazine.MayUse2) + ", three-letter words " + std::to_string(magazine.MayUse3) +
+                        ") and the short i is not replaced");
   command->add_option("--min-score", options->MinScore, "Leave out the words that score below this (1..9; 1 keeps all)")
       ->check(CLI::Range(kMinWordScore, kMaxWordScore))
       ->capture_default_str();
@@ -238,7 +257,13 @@ void RegisterBuild(CLI::App& app) {
   for (const char* name : {"--vocab", "--vocab-format", "--builtin", "--rows", "--cols", "--max-length", "--econom", "--max-cross", "--may2", "--may3",
                            "--quality", "--magazine", "--min-score"})
     file->excludes(command->get_option(name));
-  command->callback([options] { RunBuild(*options); });
+  command->callback([options, command] {
+    options->Typed.MaxLength = command->get_option("--max-length")->count() > 0;
+    options->Typed.MaxCross = command->get_option("--max-cross")->count() > 0;
+    options->Typed.MayUse2 = command->get_option("--may2")->count() > 0;
+    options->Typed.MayUse3 = command->get_option("--may3")->count() > 0;
+    RunBuild(*options);
+  });
 }
 
 }  // namespace wl::cli

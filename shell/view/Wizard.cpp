@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "ArrowSpinBox.h"
+#include "FillModeDefaults.h"
 #include "LabelledSlider.h"
 #include "QtText.h"
 #include "Text1251.h"
@@ -381,11 +382,14 @@ QWidget* TfmWizard::MakeOptionsPage() {
       {tr("Fast (as needed)"), tr("Quality (every place)"), tr("Magazine")},
       rgBadWords_,
       [this](int id) {
-        // Magazine mode leaves WordsFill as it was, for the seed's modes.
-        settings_.SetMagazine(id == fmMagazine);
+        // Magazine mode leaves WordsFill as it was, for the seed's modes;
+        // its own limits replace the ones still at the other mode's start.
+        // The controls show them (the page at its start value follows the
+        // mode too).
+        if (loading_) return;
+        ChooseMagazine(settings_, id == fmMagazine);
         if (id != fmMagazine) settings_.SetWordsFill(id);
-        // The page at its start value follows the mode.
-        if (!loading_) ReloadPrintControls();
+        LoadControls();
       },
       page);
   auto* memory = MakeChoice(
@@ -557,6 +561,7 @@ void TfmWizard::UpdateVocabularyPage() {
 }
 
 void TfmWizard::RestoreDefaults() {
+  ChooseMagazine(settings_, false);
   settings_.SetMaxIntersections(5);
   settings_.SetMaxWordLength(9);
   settings_.SetMemoryMode(mmFast);

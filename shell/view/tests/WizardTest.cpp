@@ -1,4 +1,5 @@
 #include "Wizard.h"
+#include "FillModeDefaults.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -197,6 +198,29 @@ TEST_F(WizardTest, ThePageFollowsTheFillModeUntilChosen) {
   QTest::mouseClick(buttons[0], Qt::LeftButton);
   EXPECT_EQ(settings.PdfPage(), pgLetter);
   EXPECT_EQ(page->currentIndex(), 2);
+}
+
+// Choosing magazine mode sets a magazine's limits where the seed's were
+// still in place, and shows them; a limit the user set stays; back in a
+// seed mode the seed's limits return.
+TEST_F(WizardTest, TheMagazineChoiceSetsAMagazinesLimits) {
+  const auto buttons = Control<QWidget>("rgBadWords")->findChildren<QAbstractButton*>();
+  ASSERT_EQ(buttons.size(), 3);
+  Control<QSpinBox>("se3")->setValue(70);
+  QTest::mouseClick(buttons[2], Qt::LeftButton);
+  const TModeLimits magazine = MagazineModeLimits();
+  EXPECT_EQ(settings.MaxWordLength(), magazine.MaxWordLength);
+  EXPECT_EQ(Control<QSlider>("tbMWL")->value(), magazine.MaxWordLength);
+  EXPECT_EQ(settings.MaxIntersections(), magazine.MaxIntersections);
+  EXPECT_EQ(Control<QSlider>("tbMIC")->value(), magazine.MaxIntersections);
+  EXPECT_EQ(settings.MayUse2(), magazine.MayUse2);
+  EXPECT_EQ(settings.MayUse3(), 70);
+  EXPECT_FALSE(settings.ReplacePairs()[1].Enabled);
+  QTest::mouseClick(buttons[1], Qt::LeftButton);
+  EXPECT_EQ(settings.MaxWordLength(), TProjectSettings{}.MaxWordLength());
+  EXPECT_EQ(Control<QSlider>("tbMWL")->value(), TProjectSettings{}.MaxWordLength());
+  EXPECT_TRUE(settings.ReplacePairs()[1].Enabled);
+  EXPECT_EQ(settings.MayUse3(), 70);
 }
 
 TEST_F(WizardTest, ButtonsFollowThePages) {
