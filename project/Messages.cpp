@@ -97,6 +97,12 @@ const TMessageTable& DefaultMessages() {
       WL_TR("Messages", "Cannot lock the word history through \"%s\": %s"),
       WL_TR("Messages", "%s No word of the history is left out of this puzzle."),
       WL_TR("Messages", "The image word \"%s\" is left out of the puzzles: %s"),
+      WL_TR("Messages", "The vocabulary is too small for a %s x %s grid: the grid needs at least %s different words within "
+            "the limits, the vocabulary has %s (fewest of %s letters). Use a larger vocabulary, a smaller grid or a "
+            "longer longest word."),
+      WL_TR("Messages", "The search gave up within its budget: %s fills of %s layouts found no way to fill the grid with "
+            "the vocabulary's words. Build again (each build tries a new puzzle), or lower the crossings, raise the "
+            "quantity of words of sizes 2 and 3 or use a larger vocabulary."),
   };
   return table;
 }

@@ -10,7 +10,7 @@ namespace wl {
 
 // The program's eleven texts keep their indices; texts added later follow
 // them.
-constexpr int kMessageCount = 66;
+constexpr int kMessageCount = 68;
 using TMessageTable = std::array<std::string, kMessageCount>;
 
 enum TMessageIndex {
@@ -80,6 +80,8 @@ enum TMessageIndex {
   msgHistoryNoLock = 63,
   msgHistoryNotRead = 64,
   msgPictureLeftOut = 65,       // an image word whose bitmap cannot be shown
+  msgMagazineVocabularyTooSmall = 66,  // known before the search: too few words within the limits
+  msgMagazineGaveUp = 67,             // the search's budget spent without a fill
 };
 
 const TMessageTable& DefaultMessages();

@@ -22,6 +22,23 @@ unsigned SeedOf(const TGridModel& m, unsigned runNumber) {
 
 }  // namespace
 
+int FewestPlaces(int usableCells, int maxLen) { return (usableCells + maxLen) / (maxLen + 1); }
+
+bool TMagazineBuilder::EnoughWords(int usableCells) {
+  const int needed = FewestPlaces(usableCells, limits_.MaxLen);
+  const int lengths = std::max(1, limits_.MaxLen - 1);
+  usableWords_ = 0;
+  shortLengths_.clear();
+  for (int len = 2; len <= limits_.MaxLen && len < 32; ++len) {
+    usableWords_ += limits_.Quota[len];
+    if (limits_.Quota[len] * lengths < needed) shortLengths_.push_back(len);
+  }
+  if (usableWords_ >= needed) return true;
+  trouble_ = TMagazineTrouble::mtVocabulary;
+  troubleValue_ = needed;
+  return false;
+}
+
 TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TWordRecord>& words,
                                          const TWordIndex* index, unsigned runNumber, const TYield& yield) {
   model_ = &model;
@@ -45,10 +62,13 @@ TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TW
       blocked[static_cast<std::size_t>((y - 1) * model.XMax + (x - 1))] = model.Cell(x, y).Kind == ckBlocked;
   std::mt19937 random(SeedOf(model, runNumber));
   PrepareFill(blocked, random, true);
+  // The cells left for words once the picture blocks stand: fewer cells
+  // need fewer places, so the check never refuses a grid it could fill.
+  const int usable = static_cast<int>(std::count(pictures_.Blocked.begin(), pictures_.Blocked.end(), false));
+  if (!EnoughWords(usable)) return TMagazineOutcome::moFailed;
   weights_ = TLayoutWeights{};
 
-  int worstLength = 0;
-  bool layoutFound = false;
+  int layouts = 0;
   for (int pattern = 0; pattern < kPatterns; ++pattern) {
     // Each new pattern places the pictures anew (an answer whose letters
     // no crossing takes fails every fill); the last one does without.
@@ -58,7 +78,7 @@ TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TW
       if (!yield()) return TMagazineOutcome::moStopped;
       continue;
     }
-    layoutFound = true;
+    layouts++;
     for (int relayout = 0; relayout <= kRelayouts; ++relayout) {
       for (int restart = 0; restart < kRestarts; ++restart) {
         attempts_++;
@@ -72,16 +92,15 @@ TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TW
           return TMagazineOutcome::moComplete;
         }
       }
-      if (const int worst = WorstSlot(); worst >= 0) worstLength = layout_.Slots()[static_cast<std::size_t>(worst)].Len;
       if (!yield()) return TMagazineOutcome::moStopped;
       if (!Relayout(random)) break;
     }
     // Another pattern, with fewer crossings to satisfy.
     weights_.Crossing += 2;
   }
-  if (layoutFound) {
+  if (layouts > 0) {
     trouble_ = TMagazineTrouble::mtWords;
-    troubleValue_ = worstLength;
+    troubleValue_ = layouts;
   }
   return TMagazineOutcome::moFailed;
 }

@@ -76,8 +76,16 @@ namespace wl::magazine {
 
 enum class TMagazineOutcome { moComplete, moFailed, moStopped };
 
-// Why a build failed, for the progress text.
-enum class TMagazineTrouble { mtNone, mtLayout, mtWords };
+// Why a build failed, for the progress text: no valid layout; no fill
+// within the search's budget; a vocabulary too small for the grid, known
+// before any search.
+enum class TMagazineTrouble { mtNone, mtLayout, mtWords, mtVocabulary };
+
+// The fewest places a grid of this many usable cells has with places of
+// at most maxLen letters: each clue cell heads at least one place, so the
+// letters (the cells that are not clue cells) are at least the cells less
+// the places, and each place holds at most maxLen of them.
+int FewestPlaces(int usableCells, int maxLen);
 
 class TMagazineBuilder {
 public:
@@ -96,11 +104,19 @@ public:
   int Places() const { return places_; }
   int Attempts() const { return attempts_; }
   TMagazineTrouble Trouble() const { return trouble_; }
-  // With mtWords: the length whose words ran short; mtLayout: the broken
-  // rules of the best pattern found.
+  // With mtLayout: the broken rules of the best pattern found; mtWords:
+  // the layouts tried; mtVocabulary: the fewest places the grid has.
   int TroubleValue() const { return troubleValue_; }
+  // With mtVocabulary: the words the grid may take (each length's within
+  // its quota, summed), and the lengths 2..longest with fewest words (none,
+  // or less than an even share of the places).
+  int UsableWords() const { return usableWords_; }
+  const std::vector<int>& ShortLengths() const { return shortLengths_; }
 
 private:
+  // False (with mtVocabulary) when the words within the limits cannot fill
+  // even the fewest places the grid has.
+  bool EnoughWords(int usableCells);
   bool MakePattern(std::mt19937& random, const TYield& yield);
   // The place with the most dead ends in the last fill (the first of them), or -1.
   int WorstSlot() const;
@@ -128,6 +144,8 @@ private:
   int attempts_ = 0;
   TMagazineTrouble trouble_ = TMagazineTrouble::mtNone;
   int troubleValue_ = 0;
+  int usableWords_ = 0;
+  std::vector<int> shortLengths_;
 };
 
 }  // namespace wl::magazine

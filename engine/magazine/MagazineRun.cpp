@@ -2,12 +2,31 @@
 // the builder's yield points, and what a failed run says.
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "Engine.h"
 #include "Magazine.h"
 #include "Messages.h"
 
 namespace wl {
+namespace {
+
+// Lengths as "2, 5-7, 9".
+std::string LengthsText(const std::vector<int>& lengths) {
+  std::string text;
+  for (std::size_t i = 0; i < lengths.size();) {
+    std::size_t j = i;
+    while (j + 1 < lengths.size() && lengths[j + 1] == lengths[j] + 1) ++j;
+    if (!text.empty()) text += ", ";
+    text += std::to_string(lengths[i]);
+    if (j > i) text += "-" + std::to_string(lengths[j]);
+    i = j + 1;
+  }
+  return text;
+}
+
+}  // namespace
 
 void TEngine::ClearMagazineGrid() {
   TGridModel& m = model_;
@@ -53,11 +72,22 @@ void TEngine::MagazineRun() {
   ListPlaces(m, placeList_);
   if (outcome == magazine::TMagazineOutcome::moStopped) return;
   const int value = magazine_->TroubleValue();
-  if (magazine_->Trouble() == magazine::TMagazineTrouble::mtLayout)
-    magazineFailure_ = FormatMessage(Message(msgMagazineNoLayout),
-                                     {std::to_string(m.MaxWordLen), std::to_string(m.MaxCross), std::to_string(value)});
-  else
-    magazineFailure_ = FormatMessage(Message(msgMagazineFewWords), {std::to_string(value)});
+  switch (magazine_->Trouble()) {
+    case magazine::TMagazineTrouble::mtLayout:
+      magazineFailure_ = FormatMessage(Message(msgMagazineNoLayout),
+                                       {std::to_string(m.MaxWordLen), std::to_string(m.MaxCross), std::to_string(value)});
+      break;
+    case magazine::TMagazineTrouble::mtVocabulary:
+      magazineFailure_ = FormatMessage(Message(msgMagazineVocabularyTooSmall),
+                                       {std::to_string(m.XMax), std::to_string(m.YMax), std::to_string(value),
+                                        std::to_string(magazine_->UsableWords()), LengthsText(magazine_->ShortLengths())});
+      break;
+    case magazine::TMagazineTrouble::mtWords:
+    case magazine::TMagazineTrouble::mtNone:
+      magazineFailure_ = FormatMessage(Message(msgMagazineGaveUp),
+                                       {std::to_string(magazine_->Attempts()), std::to_string(value)});
+      break;
+  }
 }
 
 }  // namespace wl

@@ -147,6 +147,8 @@ TEST(MagazineBuildRuns, AStoppedRunLeavesThePreparedGrid) {
   for (const std::string& problem : f.Check(false)) ADD_FAILURE() << problem;
 }
 
+// A vocabulary with words for a layout but too few to fill it: the search
+// gives up and says so, or says that no layout keeps to the limits.
 TEST(MagazineBuildRuns, AVocabularyTooSmallFailsAndSaysWhy) {
   TEngineFixture f;
   Configure(f, {12, 12, 9, 5, 0, false});
@@ -155,11 +157,40 @@ TEST(MagazineBuildRuns, AVocabularyTooSmallFailsAndSaysWhy) {
   EXPECT_EQ(f.Build(0, fmMagazine), TBuildOutcome::boFailed);
   EXPECT_EQ(f.M().PlaceCount, 0);
   const std::string text = f.Engine.ProgressText();
-  const std::string fewWords = Message(msgMagazineFewWords);
+  const std::string gaveUp = Message(msgMagazineGaveUp);
   const std::string noLayout = Message(msgMagazineNoLayout);
-  EXPECT_TRUE(text.starts_with(fewWords.substr(0, fewWords.find('%'))) ||
+  EXPECT_TRUE(text.starts_with(gaveUp.substr(0, gaveUp.find('%'))) ||
               text.starts_with(noLayout.substr(0, noLayout.find('%'))))
       << text;
+}
+
+// A vocabulary that cannot fill even the fewest places of the grid fails
+// before any layout is searched, naming the lengths it lacks.
+TEST(MagazineBuildRuns, AVocabularyFarTooSmallFailsAtOnceNamingTheLengths) {
+  struct TCase {
+    const char* name;
+    int size;
+    std::vector<int> wordsPerLength;  // from two letters on
+    const char* lengths;              // named in the message
+  };
+  const TCase cases[] = {
+      {"one word", 40, {0, 0, 1}, "(fewest of 2-9 letters)"},
+      {"no words", 30, {}, "(fewest of 2-9 letters)"},
+      {"a few short words", 40, {3, 20, 20}, "(fewest of 2, 5-9 letters)"},
+      {"long words missing", 40, {20, 50, 40, 40}, "(fewest of 6-9 letters)"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TEngineFixture f;
+    Configure(f, {c.size, c.size, 9, 5, 0, false});
+    f.SetEntries(RandomVocabulary(11, "\xC0\xC1\xC2\xC5\xCE\xD0\xD2", c.wordsPerLength));
+    f.Prepare();
+    EXPECT_EQ(f.Build(0, fmMagazine), TBuildOutcome::boFailed);
+    const std::string text = f.Engine.ProgressText();
+    const std::string tooSmall = Message(msgMagazineVocabularyTooSmall);
+    EXPECT_TRUE(text.starts_with(tooSmall.substr(0, tooSmall.find('%')))) << text;
+    EXPECT_NE(text.find(c.lengths), std::string::npos) << text;
+  }
 }
 
 }  // namespace

@@ -613,6 +613,14 @@
         <source>The image word &quot;%s&quot; is left out of the puzzles: %s</source>
         <translation>Слово с рисунком «%s» не войдёт в сканворды: %s</translation>
     </message>
+    <message>
+        <source>The vocabulary is too small for a %s x %s grid: the grid needs at least %s different words within the limits, the vocabulary has %s (fewest of %s letters). Use a larger vocabulary, a smaller grid or a longer longest word.</source>
+        <translation>Словарь слишком мал для сетки %s x %s: сетке нужно не меньше %s разных слов в пределах ограничений, в словаре их %s (меньше всего слов из %s букв). Возьмите словарь побольше, сетку поменьше или увеличьте наибольшую длину слова.</translation>
+    </message>
+    <message>
+        <source>The search gave up within its budget: %s fills of %s layouts found no way to fill the grid with the vocabulary&apos;s words. Build again (each build tries a new puzzle), or lower the crossings, raise the quantity of words of sizes 2 and 3 or use a larger vocabulary.</source>
+        <translation>Поиск исчерпал свой бюджет: %s заполнений %s раскладок не нашли способа заполнить сетку словами словаря. Постройте ещё раз (каждое построение пробует новый сканворд), уменьшите число пересечений, увеличьте количество слов из 2 и 3 букв или возьмите словарь побольше.</translation>
+    </message>
 </context>
 <context>
     <name>QtText</name>
