@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "Engine.h"
+#include "ClueClashes.h"
 #include "Magazine.h"
 #include "Messages.h"
 

@@ -29,6 +29,7 @@ class TEngine;
 class TVocabulary;
 namespace magazine {
 class TMagazineBuilder;
+class TClueClashes;
 }
 
 // The vocabulary as it was last prepared, which grid preparation reads.
@@ -216,6 +217,8 @@ private:
   TGridModel model_;
   TPlaceList placeList_;
   std::unique_ptr<magazine::TMagazineBuilder> magazine_;
+  // Magazine mode: the entries whose clues give others away (made by Init).
+  std::unique_ptr<magazine::TClueClashes> clueClashes_;
   // Magazine runs so far, and the word flags and quotas that preparation
   // left, to which each further result returns.
   unsigned magazineRuns_ = 0;

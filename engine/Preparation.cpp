@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "ClueClashes.h"
 #include "Engine.h"
 #include "Vocabulary.h"
 
@@ -71,6 +72,15 @@ void TEngine::Init(const TProjectSettings& settings, const TPreparedVocabulary& 
     const TWordEntry& entry = (*vocabulary.List)[i];
     m.WordFlags[i].Used = m.WordFlags[i].Used || !entry.Checked;
     m.WordFlags[i].Shape = ShapeOf(entry.Text, m.WordFlags[i].Shape);
+  }
+  // Magazine mode keeps an answer out of a puzzle whose clues give it away.
+  if (settings.FillMode() == fmMagazine && vocabulary.List != nullptr) {
+    std::vector<bool> offered(entries);
+    for (std::size_t i = 0; i < entries; ++i) offered[i] = !m.WordFlags[i].Used;
+    if (!clueClashes_) clueClashes_ = std::make_unique<magazine::TClueClashes>();
+    clueClashes_->Build(*vocabulary.List, *words_, offered, settings.ReplacePairs());
+  } else if (clueClashes_) {
+    clueClashes_->Clear();
   }
 
   TakePictureWords(settings, vocabulary);

@@ -40,9 +40,11 @@ bool TMagazineBuilder::EnoughWords(int usableCells) {
 }
 
 TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TWordRecord>& words,
-                                         const TWordIndex* index, unsigned runNumber, const TYield& yield) {
+                                         const TWordIndex* index, const TClueClashes* clashes, unsigned runNumber,
+                                         const TYield& yield) {
   model_ = &model;
   words_ = &words;
+  clashes_ = clashes;
   trouble_ = TMagazineTrouble::mtNone;
   troubleValue_ = 0;
   places_ = 0;
@@ -130,7 +132,7 @@ void TMagazineBuilder::PrepareFill(const std::vector<bool>& blocked, std::mt1993
   for (std::size_t w = 0; w < words.size() && w < model.WordFlags.size(); ++w)
     allowed[w] = !model.WordFlags[w].Used && model.WordFlags[w].Shape == 0;
   for (const TPlannedPicture& p : pictures_.Pictures) allowed[static_cast<std::size_t>(p.Entry)] = true;
-  fill_.Prepare(*index_, words, allowed, 2 * model.N());
+  fill_.Prepare(*index_, words, allowed, model.Scores, clashes_, 2 * model.N());
 
   limits_ = TLayoutLimits{};
   limits_.MaxLen = std::min(model.MaxWordLen, TWordIndex::kMaxLength);

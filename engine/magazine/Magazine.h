@@ -94,8 +94,9 @@ public:
 
   // The model as grid preparation left it; words: the vocabulary records;
   // index: the word index over them, or null to build one here.
+  // clashes: the entries whose clues give other entries away, or null.
   TMagazineOutcome Build(TGridModel& model, const std::vector<TWordRecord>& words, const TWordIndex* index,
-                         unsigned runNumber, const TYield& yield);
+                         const TClueClashes* clashes, unsigned runNumber, const TYield& yield);
 
   // The places of the result Build wrote into the model, with its cells.
   void ListResult(const TGridModel& model, TPlaceList& list) const;
@@ -134,6 +135,7 @@ private:
   TWordIndex ownIndex_;
   const TWordIndex* index_ = nullptr;
   const std::vector<TWordRecord>* words_ = nullptr;
+  const TClueClashes* clashes_ = nullptr;
   TLayout layout_;
   TLayoutLimits limits_;
   TLayoutWeights weights_;

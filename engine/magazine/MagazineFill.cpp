@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "ProjectSettings.h"
+
 namespace wl::magazine {
 namespace {
 
@@ -32,9 +34,13 @@ bool TestBit(const TWordIndex::TBlock* blocks, int bit) { return (blocks[bit / 6
 }  // namespace
 
 void TFill::Prepare(const TWordIndex& index, const std::vector<TWordRecord>& words, const std::vector<bool>& allowed,
-                    int maxPlaces) {
+                    const std::vector<std::uint8_t>* scores, const TClueClashes* clashes, int maxPlaces) {
   index_ = &index;
   words_ = &words;
+  scores_ = scores;
+  clashes_ = clashes;
+  rankOf_.assign(words.size(), -1);
+  hold_.assign(words.size(), 0);
   const int lengths = std::min(index.LengthCount(), kMaxLen - 1);
   freeAt_.assign(static_cast<std::size_t>(kMaxLen) + 1, 0);
   std::size_t total = 0;
@@ -57,6 +63,7 @@ void TFill::Prepare(const TWordIndex& index, const std::vector<TWordRecord>& wor
     for (int r = 0; r < n; ++r) {
       const std::size_t w = ranks[static_cast<std::size_t>(r)];
       allowedRank_[q][static_cast<std::size_t>(r)] = w < allowed.size() && allowed[w];
+      if (w < rankOf_.size()) rankOf_[w] = r;
     }
     // Entries with the same word form a ring, so that placing one takes
     // them all.
@@ -148,6 +155,7 @@ void TFill::Load(const TLayout& layout) {
     for (std::size_t r = 0; r < a.size(); ++r)
       if (a[r]) f[r / 64] |= TBlock{1} << (r % 64);
   }
+  std::fill(hold_.begin(), hold_.end(), 0);
 }
 
 void TFill::Pin(int slot, int word) {
@@ -188,18 +196,34 @@ int TFill::Candidates(int slot, TBlock* out) {
 
 int TFill::CountCandidates(int slot) { return Candidates(slot, scratch_.data()); }
 
-void TFill::SetTaken(int q, int rank, bool taken) {
+void TFill::Hold(int q, int rank, bool on) {
   TBlock* f = free_.data() + freeAt_[static_cast<std::size_t>(q)];
+  int& hold = hold_[index_->WordAt(q, rank)];
+  const TBlock bit = TBlock{1} << (rank % 64);
+  if (on) {
+    if (hold++ == 0) f[rank / 64] &= ~bit;
+  } else if (--hold == 0 && allowedRank_[static_cast<std::size_t>(q)][static_cast<std::size_t>(rank)]) {
+    f[rank / 64] |= bit;
+  }
+}
+
+void TFill::SetTaken(int q, int rank, bool taken) {
   const auto& ring = sameText_[static_cast<std::size_t>(q)];
-  const auto& allowed = allowedRank_[static_cast<std::size_t>(q)];
   int r = rank;
   do {
-    if (taken)
-      f[r / 64] &= ~(TBlock{1} << (r % 64));
-    else if (allowed[static_cast<std::size_t>(r)])
-      f[r / 64] |= TBlock{1} << (r % 64);
+    Hold(q, r, taken);
     r = ring[static_cast<std::size_t>(r)];
   } while (r != rank);
+}
+
+void TFill::HoldClashes(std::size_t entry, bool on) {
+  if (clashes_ == nullptr) return;
+  for (const std::int32_t other : clashes_->Of(entry)) {
+    const auto o = static_cast<std::size_t>(other);
+    const int rank = o < rankOf_.size() ? rankOf_[o] : -1;
+    const int q = (*words_)[o].Length;
+    if (rank >= 0 && q < kMaxLen) Hold(q, rank, on);
+  }
 }
 
 void TFill::Assign(int slot, int rank) {
@@ -212,6 +236,7 @@ void TFill::Assign(int slot, int rank) {
     letterCount_[cell]++;
   }
   SetTaken(q, rank, true);
+  HoldClashes(index_->WordAt(q, rank), true);
 }
 
 void TFill::Unassign(int slot) {
@@ -223,6 +248,7 @@ void TFill::Unassign(int slot) {
     if (--letterCount_[cell] == 0) letters_[cell] = 0;
   }
   SetTaken(q, rank, false);
+  HoldClashes(index_->WordAt(q, rank), false);
   assigned_[static_cast<std::size_t>(slot)] = -1;
 }
 
@@ -276,7 +302,8 @@ void TFill::Spread(int slot) {
 
 int TFill::NextRank(int slot) {
   // Among the next few untried candidates from the place's random start,
-  // the one that leaves its crossings the most words; a candidate that
+  // the one that leaves its crossings the most words (log2, summed over
+  // them) and scores best (kScoreWeight per score step); a candidate that
   // leaves a crossing none is dropped at once.
   const auto s = static_cast<std::size_t>(slot);
   const int q = len_[s];
@@ -299,8 +326,10 @@ int TFill::NextRank(int slot) {
         domain[rank / 64] &= ~(TBlock{1} << (rank % 64));
         continue;
       }
-      const TWordRecord& word = (*words_)[index_->WordAt(q, rank)];
-      double score = 0;
+      const std::size_t entry = index_->WordAt(q, rank);
+      const TWordRecord& word = (*words_)[entry];
+      const int wordScore = scores_ != nullptr && entry < scores_->size() ? (*scores_)[entry] : kDefaultWordScore;
+      double score = kScoreWeight * (wordScore - kDefaultWordScore);
       bool dead = false;
       for (int c = 0; c < crossings && !dead; ++c) {
         const int k = spreadPos_[s * kMaxSpread + static_cast<std::size_t>(c)];

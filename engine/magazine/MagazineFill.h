@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "ClueClashes.h"
 #include "MagazineLayout.h"
 #include "WordIndex.h"
 #include "WordRecord.h"
@@ -24,10 +25,12 @@ class TFill {
 public:
   using TBlock = TWordIndex::TBlock;
 
-  // The words that may be placed: allowed[w] for vocabulary entry w.
-  // Sizes the per-length tables once per build.
+  // The words that may be placed: allowed[w] for vocabulary entry w;
+  // scores: one per entry (1..9), or null for every entry alike; clashes:
+  // the entries each entry's word keeps out of the puzzle (ClueClashes.h),
+  // or null. Sizes the per-length tables once per build.
   void Prepare(const TWordIndex& index, const std::vector<TWordRecord>& words, const std::vector<bool>& allowed,
-               int maxPlaces);
+               const std::vector<std::uint8_t>* scores, const TClueClashes* clashes, int maxPlaces);
   // Takes the places of an evaluated layout; every place empty.
   void Load(const TLayout& layout);
   // Only word (a vocabulary entry of the slot's length, allowed) may
@@ -65,6 +68,11 @@ private:
   void Assign(int slot, int rank);
   void Unassign(int slot);
   void SetTaken(int q, int rank, bool taken);
+  // One more (or one fewer) reason to keep a word out of every domain: a
+  // placed word of the same text, or a placed word it clashes with.
+  void Hold(int q, int rank, bool on);
+  // The holds of the words a placed entry clashes with.
+  void HoldClashes(std::size_t entry, bool on);
   // Adds s's filled crossings to the conflict set of t.
   void AddCrossingsTo(int slot, int target);
   int NextRank(int slot);
@@ -74,9 +82,17 @@ private:
   static constexpr int kMaxSpread = 12;   // crossings weighed per place
   static constexpr int kSpreadSize = kLetters * kMaxSpread;
   static constexpr int kLookAhead = 24;   // candidates weighed per choice
+  // A score step above or below the middle score weighs as much as twice
+  // or half the words left to the crossings: better words win among
+  // candidates that leave the crossings about as much room.
+  static constexpr double kScoreWeight = 1.0;
 
   const TWordIndex* index_ = nullptr;
   const std::vector<TWordRecord>* words_ = nullptr;
+  const std::vector<std::uint8_t>* scores_ = nullptr;
+  const TClueClashes* clashes_ = nullptr;
+  std::vector<int> rankOf_;  // per entry: its rank among the words of its length, -1 when not indexed
+  std::vector<int> hold_;    // per entry: the reasons it is out of every domain; free when 0 and allowed
   // Per length: free[q] (allowed and not placed), from free_ at freeAt_[q];
   // sameText_[q][rank] links the ranks of one text in a ring.
   std::vector<TBlock> free_;

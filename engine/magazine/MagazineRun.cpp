@@ -60,7 +60,7 @@ void TEngine::MagazineRun() {
   static const std::vector<TWordRecord> kNoWords;
   const std::vector<TWordRecord>& words = words_ ? *words_ : kNoWords;
   const magazine::TMagazineOutcome outcome =
-      magazine_->Build(m, words, m.Index, magazineRuns_++, [this] {
+      magazine_->Build(m, words, m.Index, clueClashes_.get(), magazineRuns_++, [this] {
         Yield();
         return running_;
       });

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
+#include "BuiltinVocabulary.h"
 #include "EngineFixture.h"
 #include "GridCheck.h"
 #include "GridText.h"
 #include "Messages.h"
+#include "Text1251.h"
 
 namespace wl::test {
 namespace {
@@ -191,6 +196,61 @@ TEST(MagazineBuildRuns, AVocabularyFarTooSmallFailsAtOnceNamingTheLengths) {
     EXPECT_TRUE(text.starts_with(tooSmall.substr(0, tooSmall.find('%')))) << text;
     EXPECT_NE(text.find(c.lengths), std::string::npos) << text;
   }
+}
+
+// No clue of a puzzle gives another of its answers away: every entry's
+// clue names twenty other entries' words, and no two placed entries may
+// stand together where one's clue names the other's word.
+TEST(MagazineBuildRuns, NoClueNamesAnotherAnswerOfThePuzzle) {
+  TEngineFixture f;
+  Configure(f, {15, 11, 9, 5, 0, false});
+  f.Settings.SetMagazine(true);
+  std::vector<std::string> lines = RandomVocabulary(
+      5, "\xC0\xC1\xC2\xC5\xC8\xCA\xCB\xCD\xCE\xD0\xD1\xD2", {60, 400, 1500, 1500, 1500, 1500, 1500, 1500});
+  const std::size_t n = lines.size();
+  std::vector<std::string> words(n);
+  for (std::size_t i = 0; i < n; ++i) words[i] = lines[i].substr(0, lines[i].find(' '));
+  for (std::size_t i = 0; i < n; ++i) {
+    lines[i] = words[i];
+    for (std::size_t k = 1; k <= 20; ++k) lines[i] += " " + words[(i * 7919 + k * 104729) % n];
+  }
+  f.SetEntries(lines);
+  f.Prepare();
+  for (int result = 0; result < 3; ++result) {
+    SCOPED_TRACE(::testing::Message() << "result " << result + 1);
+    ASSERT_EQ(f.Build(0, fmMagazine), TBuildOutcome::boComplete) << f.Engine.ProgressText();
+    const auto& places = f.Engine.PlaceList().Places;
+    std::set<std::string> answers;
+    for (const TPlace& place : places) answers.insert(std::string(place.Letters()));
+    for (const TPlace& place : places) {
+      std::istringstream entry(f.List[static_cast<std::size_t>(place.Entry)].Text);
+      std::string token;
+      entry >> token;  // the answer itself
+      while (entry >> token) EXPECT_FALSE(answers.count(token)) << place.Letters() << "'s clue names " << token;
+    }
+  }
+}
+
+// Magazine mode prefers better-scored words: with every third entry of
+// the built-in list scored 1 and the rest 5 to 9, far fewer than a third
+// of the answers score 1.
+TEST(MagazineBuildRuns, BetterScoredWordsArePreferred) {
+  TEngineFixture f;
+  Configure(f, {20, 20, 9, 5, 0, false});
+  f.SetEntries(SplitLines(BuiltinVocabularyText()));
+  f.Prepare();
+  f.Scores.resize(f.List.Count());
+  for (std::size_t i = 0; i < f.Scores.size(); ++i) f.Scores[i] = static_cast<std::uint8_t>(i % 3 == 0 ? 1 : 5 + i % 5);
+  f.InitGrid();
+  int answers = 0, low = 0;
+  for (int result = 0; result < 3; ++result) {
+    ASSERT_EQ(f.Build(0, fmMagazine), TBuildOutcome::boComplete) << f.Engine.ProgressText();
+    for (const TPlace& place : f.Engine.PlaceList().Places) {
+      ++answers;
+      low += f.Scores[static_cast<std::size_t>(place.Entry)] == 1;
+    }
+  }
+  EXPECT_LT(low * 100, answers * 15) << low << " of " << answers << " answers score 1";
 }
 
 }  // namespace
