@@ -69,11 +69,22 @@ TProjectSettings SettingsFrom(const TBuildOptions& options) {
   if (!options.Magazine) return settings;
   const TModeLimits magazine = MagazineModeLimits();
   ChooseMagazine(settings, true);
+  // Again in the mode: magazine mode takes more than 40 a side.
+  settings.SetGridCols(options.Vocab.Cols);
+  settings.SetGridRows(options.Vocab.Rows);
   settings.SetMaxWordLength(options.Typed.MaxLength ? options.Vocab.MaxLength : magazine.MaxWordLength);
   settings.SetMaxIntersections(options.Typed.MaxCross ? options.MaxCross : magazine.MaxIntersections);
   settings.SetMayUse2(options.Typed.MayUse2 ? options.MayUse2 : magazine.MayUse2);
   settings.SetMayUse3(options.Typed.MayUse3 ? options.MayUse3 : magazine.MayUse3);
   return settings;
+}
+
+// A size the mode does not build is said, not taken silently.
+void WarnClampedSize(const TBuildOptions& options, const TProjectSettings& settings, TUserInterface& ui) {
+  if (settings.GridCols() == options.Vocab.Cols && settings.GridRows() == options.Vocab.Rows) return;
+  ui.Warn(FormatMessage(Message(msgGridSizeClamped),
+                        {std::to_string(options.Vocab.Cols), std::to_string(options.Vocab.Rows),
+                         std::to_string(settings.GridCols()), std::to_string(settings.GridRows())}));
 }
 
 void RunBuild(const TBuildOptions& options) {
@@ -87,6 +98,7 @@ void RunBuild(const TBuildOptions& options) {
   }
 
   TProjectSettings settings = options.ProjectFile.empty() ? SettingsFrom(options) : TProjectSettings(ProgramDirectory());
+  if (options.ProjectFile.empty()) WarnClampedSize(options, settings, ui);
   TAppearanceSettings appearance(StartAppearance(options.ClassicWrap));
   ui.CatchInterrupt();
   TConsoleProgress progress(&ui);

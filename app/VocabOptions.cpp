@@ -43,11 +43,11 @@ void AddVocabOptions(CLI::App& command, TVocabOptions& options) {
                   "Built-in list without --vocab: standard, or classic (the first versions' 3,695 entries)")
       ->transform(CLI::CheckedTransformer(lists, CLI::ignore_case))
       ->default_str("standard");
-  command.add_option("--rows", options.Rows, "Grid rows")
-      ->check(CLI::Range(kMinGridSize, kMaxGridSize))
+  command.add_option("--rows", options.Rows, "Grid rows (up to 40; in magazine mode up to 60 x 40 or 40 x 60)")
+      ->check(CLI::Range(kMinGridSize, kMaxMagazineSide))
       ->capture_default_str();
-  command.add_option("--cols", options.Cols, "Grid columns")
-      ->check(CLI::Range(kMinGridSize, kMaxGridSize))
+  command.add_option("--cols", options.Cols, "Grid columns (up to 40; in magazine mode up to 60 x 40 or 40 x 60)")
+      ->check(CLI::Range(kMinGridSize, kMaxMagazineSide))
       ->capture_default_str();
   command.add_option("--max-length", options.MaxLength, "Longest word the engine places")
       ->check(CLI::Range(kMinMaxWordLength, kMaxMaxWordLength))

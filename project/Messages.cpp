@@ -103,6 +103,8 @@ const TMessageTable& DefaultMessages() {
       WL_TR("Messages", "The search gave up within its budget: %s fills of %s layouts found no way to fill the grid with "
             "the vocabulary's words. Build again (each build tries a new puzzle), or lower the crossings, raise the "
             "quantity of words of sizes 2 and 3 or use a larger vocabulary."),
+      WL_TR("Messages", "The grid size %s x %s is outside what its fill mode builds (4 to 40 cells a side; in "
+            "magazine mode up to 60 x 40 or 40 x 60): the grid is %s x %s."),
   };
   return table;
 }

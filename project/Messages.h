@@ -10,7 +10,7 @@ namespace wl {
 
 // The program's eleven texts keep their indices; texts added later follow
 // them.
-constexpr int kMessageCount = 68;
+constexpr int kMessageCount = 69;
 using TMessageTable = std::array<std::string, kMessageCount>;
 
 enum TMessageIndex {
@@ -82,6 +82,7 @@ enum TMessageIndex {
   msgPictureLeftOut = 65,       // an image word whose bitmap cannot be shown
   msgMagazineVocabularyTooSmall = 66,  // known before the search: too few words within the limits
   msgMagazineGaveUp = 67,             // the search's budget spent without a fill
+  msgGridSizeClamped = 68,      // a grid larger than its fill mode builds
 };
 
 const TMessageTable& DefaultMessages();

@@ -173,15 +173,17 @@ void ReadFormats(const std::string& digits, TProjectSettings& settings) {
     settings.SetExportFormat(order[i], IntegerValue(kExportFormats, std::string(1, digits[i])) != 0);
 }
 
-// Each trailing section on its own among lines[from..]: its first key line
-// that has a line after it.
+// A trailing section's value among lines[from..]: the line after its
+// first key line that has a line after it.
+const std::string* TrailingValue(const std::vector<std::string>& lines, std::size_t from, const char* key) {
+  for (std::size_t i = from; i + 1 < lines.size(); ++i)
+    if (SameTextLatin(lines[i], key)) return &lines[i + 1];
+  return nullptr;
+}
+
 void ReadTrailingSections(const std::vector<std::string>& lines, std::size_t from, TProjectSettings& settings) {
-  for (const TTrailingSection& trailing : TrailingSections()) {
-    const std::string* value = nullptr;
-    for (std::size_t i = from; i + 1 < lines.size() && !value; ++i)
-      if (SameTextLatin(lines[i], trailing.Key)) value = &lines[i + 1];
-    trailing.Read(value, settings);
-  }
+  for (const TTrailingSection& trailing : TrailingSections())
+    trailing.Read(TrailingValue(lines, from, trailing.Key), settings);
 }
 
 std::string ErrorText(const std::string& section, const std::string& value, const std::string& fileName) {
@@ -205,12 +207,15 @@ void WriteProject(std::vector<std::string>& lines, const TProjectSettings& setti
   section(kVersion, VersionText());
   section(kProjectName, settings.ProjectName());
   section(kAuthorName, settings.AuthorName());
-  section(kGridRows, std::to_string(settings.GridRows()));
-  section(kGridCols, std::to_string(settings.GridCols()));
+  // The seed's sections hold at most 40 x 40, so that older programs read
+  // a size they build; a larger magazine grid follows in [Grid.Size].
+  const int seedRows = std::min(settings.GridRows(), kMaxGridSize), seedCols = std::min(settings.GridCols(), kMaxGridSize);
+  section(kGridRows, std::to_string(seedRows));
+  section(kGridCols, std::to_string(seedCols));
   lines.emplace_back(kGridCells);
-  for (int row = 0; row < settings.GridRows(); ++row) {
+  for (int row = 0; row < seedRows; ++row) {
     std::string line;
-    for (int col = 0; col < settings.GridCols(); ++col) {
+    for (int col = 0; col < seedCols; ++col) {
       const char mark = settings.CellMark(row, col);
       line += mark == 0 ? '0' : mark;
     }
@@ -261,8 +266,10 @@ void ReadProjectLines(const std::vector<std::string>& lines, TProjectSettings& s
 
   if (cursor.Find(kProjectName)) settings.SetProjectName(cursor.Value());
   if (cursor.Find(kAuthorName)) settings.SetAuthorName(cursor.Value());
-  if (cursor.Find(kGridRows)) settings.SetGridRows(IntegerValue(kGridRows, cursor.Value()));
-  if (cursor.Find(kGridCols)) settings.SetGridCols(IntegerValue(kGridCols, cursor.Value()));
+  // The size the file asks for, which the settings may not all take.
+  TGridSize asked{settings.GridCols(), settings.GridRows()};
+  if (cursor.Find(kGridRows)) settings.SetGridRows(asked.Rows = IntegerValue(kGridRows, cursor.Value()));
+  if (cursor.Find(kGridCols)) settings.SetGridCols(asked.Cols = IntegerValue(kGridCols, cursor.Value()));
   if (cursor.Find(kGridCells)) ReadGridCells(cursor, settings);
 
   if (words) {
@@ -288,7 +295,15 @@ void ReadProjectLines(const std::vector<std::string>& lines, TProjectSettings& s
   if (cursor.Find(kExportFormats)) ReadFormats(cursor.Value(), settings);
   const bool seedSectionsRead = cursor.Find(kExportCDR);
   if (seedSectionsRead) settings.SetExportCDRVersionText(cursor.Value());
-  ReadTrailingSections(lines, seedSectionsRead ? cursor.Position() + 1 : lines.size(), settings);
+  const std::size_t trailingFrom = seedSectionsRead ? cursor.Position() + 1 : lines.size();
+  ReadTrailingSections(lines, trailingFrom, settings);
+  if (const std::string* size = TrailingValue(lines, trailingFrom, kGridSizeKey))
+    asked = ParseGridSize(*size).value_or(asked);
+  const TGridSize taken{settings.GridCols(), settings.GridRows()};
+  if (asked != taken)
+    warnings.push_back(FormatMessage(Message(msgGridSizeClamped),
+                                     {std::to_string(asked.Cols), std::to_string(asked.Rows),
+                                      std::to_string(taken.Cols), std::to_string(taken.Rows)}));
 }
 
 void ReadProject(const std::filesystem::path& path, TProjectSettings& settings, TWordList* words,

@@ -84,16 +84,30 @@ void TProjectSettings::SetHistorySpan(THistorySpan value) {
 
 void TProjectSettings::SetMinScore(int value) { minScore_ = std::clamp(value, kMinWordScore, kMaxWordScore); }
 
-void TProjectSettings::SetGridRows(int value) { gridRows_ = std::clamp(value, kMinGridSize, kMaxGridSize); }
-void TProjectSettings::SetGridCols(int value) { gridCols_ = std::clamp(value, kMinGridSize, kMaxGridSize); }
+int TProjectSettings::MaxGridSide(int otherSide) const {
+  return magazine_ && otherSide <= kMaxGridSize ? kMaxMagazineSide : kMaxGridSize;
+}
+
+void TProjectSettings::SetGridRows(int value) { gridRows_ = std::clamp(value, kMinGridSize, MaxGridSide(gridCols_)); }
+void TProjectSettings::SetGridCols(int value) { gridCols_ = std::clamp(value, kMinGridSize, MaxGridSide(gridRows_)); }
+
+void TProjectSettings::SetMagazine(bool value) {
+  magazine_ = value;
+  pdfPage_.Follow(value);
+  clueShading_.Follow(value);
+  if (!value) {
+    gridRows_ = std::min(gridRows_, kMaxGridSize);
+    gridCols_ = std::min(gridCols_, kMaxGridSize);
+  }
+}
 
 char TProjectSettings::CellMark(int row, int col) const {
-  if (row < 0 || col < 0 || row >= kMaxGridSize || col >= kMaxGridSize) return 0;
+  if (row < 0 || col < 0 || row >= kMaxMagazineSide || col >= kMaxMagazineSide) return 0;
   return marks_[row][col];
 }
 
 void TProjectSettings::SetCellMark(int row, int col, char mark) {
-  if (row < 0 || col < 0 || row >= kMaxGridSize || col >= kMaxGridSize) return;
+  if (row < 0 || col < 0 || row >= kMaxMagazineSide || col >= kMaxMagazineSide) return;
   marks_[row][col] = mark == '0' ? 0 : mark;
 }
 

@@ -14,7 +14,8 @@
 namespace wl {
 
 constexpr int kMinGridSize = 4;
-constexpr int kMaxGridSize = 40;
+constexpr int kMaxGridSize = 40;  // a side in the seed's modes; the short side of a magazine grid
+constexpr int kMaxMagazineSide = 60;  // the long side of a magazine grid: 60 x 40 or 40 x 60
 constexpr char kExcludedMark = '4';
 // The form of a vocabulary file's lines: detected from the lines, or one
 // named. Whatever the form, the entries are "word explanation" lines.
@@ -154,10 +155,15 @@ public:
   const std::string& AuthorName() const { return authorName_; }
   void SetAuthorName(std::string value) { authorName_ = std::move(value); }
 
+  // The grid: 4 to 40 a side in the seed's modes; in magazine mode up to
+  // 60 x 40 or 40 x 60. A side is set within what the mode and the other
+  // side allow; leaving magazine mode brings both sides within 40.
   int GridRows() const { return gridRows_; }
   void SetGridRows(int value);
   int GridCols() const { return gridCols_; }
   void SetGridCols(int value);
+  // The most a side may take beside the other side.
+  int MaxGridSide(int otherSide) const;
 
   // The mark of a position (row, column from 0), 0 for none. Marks of
   // positions outside the current grid stay stored.
@@ -197,11 +203,7 @@ public:
   bool Magazine() const { return magazine_; }
   // The page and the shading at the new mode's start values follow the
   // mode from then on.
-  void SetMagazine(bool value) {
-    magazine_ = value;
-    pdfPage_.Follow(value);
-    clueShading_.Follow(value);
-  }
+  void SetMagazine(bool value);
   // The engine's fill mode: WordsFill, or fmMagazine in magazine mode.
   TFillMode FillMode() const { return magazine_ ? fmMagazine : WordsFill(); }
   TBuiltinList BuiltinList() const { return builtinList_; }
@@ -279,7 +281,7 @@ private:
   std::string authorName_ = "Wordloom";
   int gridRows_ = 9;
   int gridCols_ = 9;
-  std::array<std::array<char, kMaxGridSize>, kMaxGridSize> marks_{};  // [row][col]
+  std::array<std::array<char, kMaxMagazineSide>, kMaxMagazineSide> marks_{};  // [row][col]
   int vocabularyKind_ = 0;
   std::string vocabularyFile_;
   TVocabularyFormat vocabularyFormat_ = vfDetect;

@@ -194,6 +194,49 @@ void ReadMinScore(const std::string* value, TProjectSettings& s) {
   s.SetMinScore(score);
 }
 
+std::optional<std::string> WriteGridSize(const TProjectSettings& s) {
+  if (s.GridCols() <= kMaxGridSize && s.GridRows() <= kMaxGridSize) return std::nullopt;
+  return std::to_string(s.GridCols()) + " x " + std::to_string(s.GridRows());
+}
+
+// Read after the file's mode, which the size must fit.
+void ReadGridSize(const std::string* value, TProjectSettings& s) {
+  const std::optional<TGridSize> size = value ? ParseGridSize(*value) : std::nullopt;
+  if (!size) return;
+  s.SetGridCols(size->Cols);
+  s.SetGridRows(size->Rows);
+}
+
+std::optional<std::string> WriteGridMarks(const TProjectSettings& s) {
+  if (!WriteGridSize(s)) return std::nullopt;
+  std::string marks;
+  bool any = false;
+  for (int row = 0; row < s.GridRows(); ++row) {
+    if (row > 0) marks += '/';
+    for (int col = 0; col < s.GridCols(); ++col) {
+      const char mark = s.CellMark(row, col);
+      any = any || mark != 0;
+      marks += mark == 0 ? '0' : mark;
+    }
+  }
+  if (!any) return std::nullopt;
+  return marks;
+}
+
+void ReadGridMarks(const std::string* value, TProjectSettings& s) {
+  if (!value) return;
+  s.ClearGridMarks();
+  int row = 0, col = 0;
+  for (char c : *value) {
+    if (c == '/') {
+      ++row;
+      col = 0;
+    } else if (row < s.GridRows() && col < s.GridCols()) {
+      s.SetCellMark(row, col++, c);
+    }
+  }
+}
+
 constexpr TTrailingSection kSections[] = {
     {"[Export.Kinds]", WriteKinds, ReadKinds},
     {"[Export.Variant]", WriteVariant, ReadVariant},
@@ -207,10 +250,21 @@ constexpr TTrailingSection kSections[] = {
     {"[Vocabulary.Builtin]", WriteBuiltinList, ReadBuiltinList},
     {"[Vocabulary.HistorySpan]", WriteHistorySpan, ReadHistorySpan},
     {"[Export.Shading]", WriteShading, ReadShading},
+    {kGridSizeKey, WriteGridSize, ReadGridSize},
+    {"[Grid.Marks]", WriteGridMarks, ReadGridMarks},
 };
 
 }  // namespace
 
 std::span<const TTrailingSection> TrailingSections() { return kSections; }
+
+std::optional<TGridSize> ParseGridSize(const std::string& value) {
+  const std::size_t x = value.find_first_of("xX");
+  TGridSize size;
+  if (x == std::string::npos || !ParseInteger(Trim(std::string_view(value).substr(0, x)), size.Cols) ||
+      !ParseInteger(Trim(std::string_view(value).substr(x + 1)), size.Rows))
+    return std::nullopt;
+  return size;
+}
 
 }  // namespace wl

@@ -31,4 +31,16 @@ struct TTrailingSection {
 // In the order they are written.
 std::span<const TTrailingSection> TrailingSections();
 
+// A magazine grid larger than the seed's sections hold (40 x 40) keeps its
+// size in "[Grid.Size]" as "COLUMNS x ROWS", and its marks in
+// "[Grid.Marks]" (rows of marks, '0' for none, joined by '/'); a file
+// without them has the size of the seed's sections.
+inline constexpr const char* kGridSizeKey = "[Grid.Size]";
+struct TGridSize {
+  int Cols = 0;
+  int Rows = 0;
+  bool operator==(const TGridSize&) const = default;
+};
+std::optional<TGridSize> ParseGridSize(const std::string& value);
+
 }  // namespace wl

@@ -185,6 +185,104 @@ TEST(TrailingSections, TheShadingStartsAtThePrintKindsForMagazinePuzzles) {
   }
 }
 
+// A magazine grid larger than 40 x 40: the seed's sections hold 40 x 40
+// (what older programs build), "[Grid.Size]" and "[Grid.Marks]" the grid.
+TEST(TrailingSections, AMagazineGridLargerThanTheSeedsKeepsItsSizeAfterTheLastSection) {
+  struct Row {
+    const char* name;
+    int cols, rows;
+    bool marked;
+    std::vector<std::string> trailing;
+  };
+  const std::string marks40x60 = [] {
+    std::string m;
+    for (int row = 0; row < 60; ++row)
+      m += std::string(row == 0 ? "" : "/") + (row == 55 ? kExcludedMark : '0') + std::string(39, '0');
+    return m;
+  }();
+  const Row rows[] = {
+      {"40 x 40", 40, 40, false, {"[Options.FillMode]", "magazine"}},
+      {"60 x 40", 60, 40, false, {"[Options.FillMode]", "magazine", "[Grid.Size]", "60 x 40"}},
+      {"40 x 60 with a cell left out", 40, 60, true,
+       {"[Options.FillMode]", "magazine", "[Grid.Size]", "40 x 60", "[Grid.Marks]", marks40x60}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TProjectSettings project;
+    project.SetMagazine(true);
+    project.SetGridCols(row.cols);
+    project.SetGridRows(row.rows);
+    if (row.marked) project.SetCellMark(55, 0, kExcludedMark);
+    ASSERT_EQ(project.GridCols(), row.cols);
+    ASSERT_EQ(project.GridRows(), row.rows);
+    const std::vector<std::string> lines = Written(project);
+    EXPECT_EQ(TrailingLines(lines), row.trailing);
+    const auto seedRows = std::find(lines.begin(), lines.end(), "[Grid.Rows]");
+    ASSERT_NE(seedRows, lines.end());
+    EXPECT_EQ(seedRows[1], "40");
+    std::vector<std::string> warnings;
+    TProjectSettings read;
+    ReadProjectLines(lines, read, nullptr, warnings);
+    EXPECT_TRUE(read == project);
+    EXPECT_TRUE(warnings.empty());
+  }
+}
+
+// A size the file's mode does not build is brought within its limits and
+// said so.
+TEST(TrailingSections, ASizeTheModeDoesNotBuildIsClampedWithAWarning) {
+  struct Row {
+    const char* name;
+    bool magazine;
+    std::vector<std::string> trailing;
+    int cols, rows;
+  };
+  const Row rows[] = {
+      {"60 x 40 in a seed mode", false, {"[Grid.Size]", "60 x 40"}, 40, 40},
+      {"60 x 60 in magazine mode", true, {"[Options.FillMode]", "magazine", "[Grid.Size]", "60 x 60"}, 60, 40},
+      {"70 x 30 in magazine mode", true, {"[Options.FillMode]", "magazine", "[Grid.Size]", "70 x 30"}, 60, 30},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TProjectSettings project;
+    project.SetMagazine(row.magazine);
+    std::vector<std::string> lines = Written(project);
+    lines.insert(lines.end(), row.trailing.begin(), row.trailing.end());
+    std::vector<std::string> warnings;
+    TProjectSettings read;
+    ReadProjectLines(lines, read, nullptr, warnings);
+    EXPECT_EQ(read.GridCols(), row.cols);
+    EXPECT_EQ(read.GridRows(), row.rows);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(std::to_string(row.cols) + " x " + std::to_string(row.rows) + "."), std::string::npos)
+        << warnings[0];
+  }
+  // The seed's own sections, above 40.
+  std::vector<std::string> lines = Written(TProjectSettings());
+  *(std::find(lines.begin(), lines.end(), "[Grid.Cols]") + 1) = "50";
+  std::vector<std::string> warnings;
+  TProjectSettings read;
+  ReadProjectLines(lines, read, nullptr, warnings);
+  EXPECT_EQ(read.GridCols(), 40);
+  EXPECT_EQ(warnings.size(), 1u);
+}
+
+// The settings keep a side within its mode: 40 in the seed's modes, and in
+// magazine mode 60 beside a side of at most 40.
+TEST(TrailingSections, TheGridSidesStayWithinTheirMode) {
+  TProjectSettings s;
+  s.SetGridCols(60);
+  EXPECT_EQ(s.GridCols(), 40);
+  s.SetMagazine(true);
+  s.SetGridCols(60);
+  s.SetGridRows(60);
+  EXPECT_EQ(s.GridCols(), 60);
+  EXPECT_EQ(s.GridRows(), 40);
+  s.SetMagazine(false);
+  EXPECT_EQ(s.GridCols(), 40);
+  EXPECT_EQ(s.GridRows(), 40);
+}
+
 TEST(TrailingSections, ValuesTheReaderDoesNotKnowSetTheStartValues) {
   struct Row {
     const char* key;

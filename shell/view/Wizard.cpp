@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -158,11 +159,13 @@ QWidget* TfmWizard::MakeGridPage() {
   connect(edYMax_, &QSpinBox::valueChanged, this, [this](int value) {
     if (loading_) return;
     settings_.SetGridRows(value);
+    LoadGridRanges();
     grWizard_->Refresh();
   });
   connect(edXMax_, &QSpinBox::valueChanged, this, [this](int value) {
     if (loading_) return;
     settings_.SetGridCols(value);
+    LoadGridRanges();
     grWizard_->Refresh();
   });
 
@@ -390,6 +393,7 @@ QWidget* TfmWizard::MakeOptionsPage() {
         ChooseMagazine(settings_, id == fmMagazine);
         if (id != fmMagazine) settings_.SetWordsFill(id);
         LoadControls();
+        grWizard_->Refresh();
       },
       page);
   auto* memory = MakeChoice(
@@ -496,10 +500,19 @@ void TfmWizard::showEvent(QShowEvent* event) {
   pages_->setTabText(vocabulary, pages_->tabText(vocabulary));
 }
 
+void TfmWizard::LoadGridRanges() {
+  // A side goes up to what the mode allows beside the other side; the
+  // settings keep the same limits.
+  const QSignalBlocker rows(edYMax_), cols(edXMax_);
+  edYMax_->setMaximum(settings_.MaxGridSide(settings_.GridCols()));
+  edXMax_->setMaximum(settings_.MaxGridSide(settings_.GridRows()));
+}
+
 void TfmWizard::LoadControls() {
   loading_ = true;
   edName_->setText(FromCp1251(settings_.ProjectName()));
   edAuthor_->setText(FromCp1251(settings_.AuthorName()));
+  LoadGridRanges();
   edYMax_->setValue(settings_.GridRows());
   edXMax_->setValue(settings_.GridCols());
   if (auto* button = rgVoc_->button(settings_.VocabularyKind())) button->setChecked(true);

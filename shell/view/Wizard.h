@@ -80,6 +80,8 @@ private:
   // The print kinds and their choices (WizardPrintGroup.cpp).
   QWidget* MakePrintGroup(QWidget* parent);
   void LoadPrintControls();
+  // The grid size fields' limits for the mode and the other side.
+  void LoadGridRanges();
   // The print controls again, without their change reaching the settings.
   void ReloadPrintControls();
   // A check box item for each kind the section keeps (kKindTable), each

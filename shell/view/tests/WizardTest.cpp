@@ -223,6 +223,24 @@ TEST_F(WizardTest, TheMagazineChoiceSetsAMagazinesLimits) {
   EXPECT_EQ(settings.MayUse3(), 70);
 }
 
+// Magazine mode takes grids up to 60 x 40 or 40 x 60; the seed's modes
+// keep 40 a side, and leaving magazine mode brings the size within it.
+TEST_F(WizardTest, TheGridSizeFieldsFollowTheModesLimits) {
+  const auto buttons = Control<QWidget>("rgBadWords")->findChildren<QAbstractButton*>();
+  auto* rows = Control<QSpinBox>("edYMax");
+  auto* cols = Control<QSpinBox>("edXMax");
+  EXPECT_EQ(cols->maximum(), 40);
+  QTest::mouseClick(buttons[2], Qt::LeftButton);
+  EXPECT_EQ(cols->maximum(), 60);
+  cols->setValue(60);
+  EXPECT_EQ(settings.GridCols(), 60);
+  EXPECT_EQ(rows->maximum(), 40);
+  QTest::mouseClick(buttons[0], Qt::LeftButton);
+  EXPECT_EQ(settings.GridCols(), 40);
+  EXPECT_EQ(cols->value(), 40);
+  EXPECT_EQ(cols->maximum(), 40);
+}
+
 TEST_F(WizardTest, ButtonsFollowThePages) {
   auto* back = Control<QPushButton>("btBack");
   auto* next = Control<QPushButton>("btNext");

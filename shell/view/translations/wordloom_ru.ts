@@ -621,6 +621,10 @@
         <source>The search gave up within its budget: %s fills of %s layouts found no way to fill the grid with the vocabulary&apos;s words. Build again (each build tries a new puzzle), or lower the crossings, raise the quantity of words of sizes 2 and 3 or use a larger vocabulary.</source>
         <translation>Поиск исчерпал свой бюджет: %s заполнений %s раскладок не нашли способа заполнить сетку словами словаря. Постройте ещё раз (каждое построение пробует новый сканворд), уменьшите число пересечений, увеличьте количество слов из 2 и 3 букв или возьмите словарь побольше.</translation>
     </message>
+    <message>
+        <source>The grid size %s x %s is outside what its fill mode builds (4 to 40 cells a side; in magazine mode up to 60 x 40 or 40 x 60): the grid is %s x %s.</source>
+        <translation>Размер сетки %s x %s вне пределов её режима заполнения (от 4 до 40 клеток по стороне; в журнальном режиме до 60 x 40 или 40 x 60): сетка будет %s x %s.</translation>
+    </message>
 </context>
 <context>
     <name>QtText</name>
