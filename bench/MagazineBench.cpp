@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "FillModeDefaults.h"
 #include "GridCheck.h"
 #include "HeadlessHost.h"
 #include "Text1251.h"
@@ -138,7 +139,7 @@ void Run(const TList& list, int cols, int rows, TFillMode fillMode, const TLimit
   TProjectSettings settings;
   settings.SetGridCols(cols);
   settings.SetGridRows(rows);
-  if (fillMode == fmMagazine) settings.SetMagazine(true);
+  if (fillMode == fmMagazine) ChooseMagazine(settings, true);  // a magazine's limits, unless given
   else settings.SetWordsFill(fillMode);
   if (limits.MaxLength > 0) settings.SetMaxWordLength(limits.MaxLength);
   if (limits.MaxCross > 0) settings.SetMaxIntersections(limits.MaxCross);

@@ -40,8 +40,11 @@
 //   weighing     the choice among a slot's candidates: of the next few
 //                from a random start, the word that leaves its empty
 //                crossings the most candidates (counted per letter when the
-//                slot is entered); a word that leaves one none is dropped
-//                without being tried.
+//                slot is entered) and scores best; a word that leaves one
+//                none is dropped without being tried.
+//   clash        two entries one of whose clues gives the other away
+//                (ClueClashes.h): a placed word holds its clashes out of
+//                every domain until it is taken back.
 //   conflict set the filled slots that emptied a slot's domain or its
 //                crossings' domains; a slot out of words jumps back to the
 //                latest of them (conflict-directed backjumping).
