@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "Text1251.h"
+
 namespace wl {
 namespace {
 
@@ -19,14 +21,16 @@ TExchangePuzzle ExchangePuzzleOf(const TRenderInput& input) {
   puzzle.Height = grid.YMax;
   puzzle.Cells.assign(static_cast<std::size_t>(grid.XMax * grid.YMax), TExchangeCell{});
   for (int y = 1; y <= grid.YMax; ++y)
-    for (int x = 1; x <= grid.XMax; ++x)
+    for (int x = 1; x <= grid.XMax; ++x) {
       if (IsShownLetter(grid.Cell(x, y))) puzzle.At(x, y) = {ekLetter, grid.Cell(x, y).Letter, 0};
+      if (grid.Cell(x, y).Kind == ckPicture) puzzle.At(x, y).Kind = ekPicture;
+    }
 
   const std::vector<const TPlace*> places = FilledPlaces(grid);
   // The places of each clue cell, to find the halves of the double ones.
   std::map<std::pair<int, int>, std::vector<const TPlace*>> byClueCell;
   for (const TPlace* a : places) {
-    puzzle.At(a->Clue.X, a->Clue.Y) = {ekClue, 0, 0};
+    if (puzzle.At(a->Clue.X, a->Clue.Y).Kind != ekPicture) puzzle.At(a->Clue.X, a->Clue.Y) = {ekClue, 0, 0};
     byClueCell[{a->Clue.X, a->Clue.Y}].push_back(a);
   }
 
@@ -40,6 +44,7 @@ TExchangePuzzle ExchangePuzzleOf(const TRenderInput& input) {
     clue.Length = a->Len;
     for (int i = 0; i < a->Len; ++i) clue.Word += grid.Cell(clue.CellX(i), clue.CellY(i)).Letter;
     clue.Text = ExplanationOf(input, *a);
+    if (grid.Cell(a->Clue.X, a->Clue.Y).Kind == ckPicture) clue.Picture = grid.Cell(a->Clue.X, a->Clue.Y).Picture;
     const std::vector<const TPlace*>& sharing = byClueCell[{a->Clue.X, a->Clue.Y}];
     if (sharing.size() == 2) {
       // Decided once for the pair, in drawing order, as the picture does.
@@ -71,7 +76,15 @@ TExchangePuzzle ExchangePuzzleOf(const TRenderInput& input) {
   std::stable_sort(puzzle.Clues.begin(), puzzle.Clues.end(), [](const TExchangeClue& l, const TExchangeClue& r) {
     return l.Across != r.Across ? l.Across : l.Number < r.Number;
   });
+  // An image word's entry has no riddle ("#3"): the picture is its clue.
+  const std::string pictureText = PictureClueText(puzzle);
+  for (TExchangeClue& c : puzzle.Clues)
+    if (c.Picture > 0) c.Text = pictureText;
   return puzzle;
+}
+
+std::string PictureClueText(const TExchangePuzzle& puzzle) {
+  return HasCyrillicLetters(puzzle) ? Utf8ToCp1251("(рисунок)") : "(picture)";
 }
 
 bool HasCyrillicLetters(const TExchangePuzzle& puzzle) {

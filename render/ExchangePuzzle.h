@@ -20,6 +20,7 @@ enum TExchangeCellKind {
   ekOutside,  // no part of the puzzle: left out, or left empty by the layout
   ekLetter,   // an answer cell
   ekClue,     // a clue cell of one or two clues
+  ekPicture,  // a cell of a picture block
 };
 
 struct TExchangeCell {
@@ -38,6 +39,7 @@ struct TExchangeClue {
   std::string Word;            // the answer (Windows-1251)
   std::string Text;            // the riddle (Windows-1251)
   TArrow Arrow;                // as the picture draws it at the nominal cell size
+  int Picture = 0;             // the picture block that clues it (1.. in the place list), 0: a riddle
 
   int CellX(int i) const { return StartX + (Across ? i : 0); }
   int CellY(int i) const { return StartY + (Across ? 0 : i); }
@@ -53,6 +55,10 @@ struct TExchangePuzzle {
   }
   TExchangeCell& At(int x, int y) { return Cells[static_cast<std::size_t>((y - 1) * Width + (x - 1))]; }
 };
+
+// What a clue list says for an answer clued by its picture (a file that
+// cannot show the picture still tells the solver where the clue is).
+std::string PictureClueText(const TExchangePuzzle& puzzle);
 
 // The puzzle of input's grid; the grid exists.
 TExchangePuzzle ExchangePuzzleOf(const TRenderInput& input);

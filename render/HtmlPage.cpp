@@ -1,10 +1,13 @@
 #include "HtmlPage.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
 
+#include "BitmapFile.h"
 #include "ExchangePuzzle.h"
 #include "MarkupText.h"
 #include "Text1251.h"
@@ -109,8 +112,23 @@ std::string PuzzleId(const TExchangePuzzle& p) {
   return text;
 }
 
-std::string PuzzleJson(const TExchangePuzzle& p, const TAppearance& look, const std::string& title,
-                       const std::string& author) {
+// The bytes in base64 (RFC 4648), for a data URL.
+std::string Base64(std::string_view bytes) {
+  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+    std::uint32_t v = 0;
+    for (std::size_t k = 0; k < 3; ++k)
+      v = v << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+    for (std::size_t k = 0; k < 4; ++k) out += k <= n ? kDigits[v >> (18 - 6 * k) & 63] : '=';
+  }
+  return out;
+}
+
+std::string PuzzleJson(const TExchangePuzzle& p, const std::vector<TPictureBlock>& pictures, const TAppearance& look,
+                       const std::string& title, const std::string& author) {
   std::string json = "{\"id\":" + JsonString(PuzzleId(p)) +
                      ",\"lang\":" + (HasCyrillicLetters(p) ? "\"ru\"" : "\"en\"") +
                      ",\"title\":" + Text(title) + ",\"author\":" + Text(author) +
@@ -120,7 +138,7 @@ std::string PuzzleJson(const TExchangePuzzle& p, const TAppearance& look, const 
     std::string row;
     for (int x = 1; x <= p.Width; ++x) {
       const TExchangeCell& cell = p.At(x, y);
-      row += cell.Kind == ekLetter ? cell.Letter : cell.Kind == ekClue ? '#' : '.';
+      row += cell.Kind == ekLetter ? cell.Letter : cell.Kind == ekClue || cell.Kind == ekPicture ? '#' : '.';
     }
     json += (y > 1 ? "," : "") + Text(row);
   }
@@ -131,7 +149,19 @@ std::string PuzzleJson(const TExchangePuzzle& p, const TAppearance& look, const 
             ",\"x\":" + std::to_string(c.StartX) + ",\"y\":" + std::to_string(c.StartY) +
             ",\"length\":" + std::to_string(c.Length) + ",\"clueX\":" + std::to_string(c.ClueX) +
             ",\"clueY\":" + std::to_string(c.ClueY) + ",\"half\":" + std::to_string(c.Half) +
-            ",\"text\":" + Text(c.Text) + ",\"line\":" + ArrowLine(c) + ",\"head\":" + Head(c) + "}";
+            ",\"text\":" + Text(c.Picture > 0 ? std::string() : c.Text) + ",\"line\":" + ArrowLine(c) +
+            ",\"head\":" + Head(c) + "}";
+  }
+  json += "],\"pictures\":[";
+  bool first = true;
+  for (const TPictureBlock& block : pictures) {
+    // A bitmap that cannot be read leaves the block a clue-coloured frame.
+    const std::optional<TBitmapFile> bitmap = ReadBitmapFile(std::filesystem::path(block.Path));
+    if (!bitmap) continue;
+    json += std::string(first ? "" : ",") + "{\"x\":" + std::to_string(block.Left) + ",\"y\":" +
+            std::to_string(block.Top) + ",\"w\":" + std::to_string(block.Shape().Cols) + ",\"h\":" +
+            std::to_string(block.Shape().Rows) + ",\"src\":\"data:image/bmp;base64," + Base64(bitmap->Bytes) + "\"}";
+    first = false;
   }
   return json + "]}";
 }
@@ -145,7 +175,7 @@ std::string HtmlPageBytes(const TRenderInput& input, const std::string& title, c
   const std::pair<std::string_view, std::string> fills[] = {
       {"@LANG@", HasCyrillicLetters(p) ? "ru" : "en"},
       {"@TITLE@", MarkupText(title)},
-      {"@PUZZLE@", PuzzleJson(p, input.Look, title, author)},
+      {"@PUZZLE@", PuzzleJson(p, input.Places.Pictures, input.Look, title, author)},
       {"@SCRIPT@", std::string(script)},
   };
   // One pass over the template: what a fill brings is never read again.

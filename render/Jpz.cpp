@@ -57,7 +57,8 @@ std::string JpzBytes(const TRenderInput& input, const std::string& title, const 
           xml += "/>\n";
           break;
         case ekClue: xml += " type=\"clue\">" + MarkupText(ClueCellText(p, x, y)) + "</cell>\n"; break;
-        case ekOutside: xml += " type=\"block\"/>\n"; break;
+        case ekOutside:
+        case ekPicture: xml += " type=\"block\"/>\n"; break;  // JPZ has no cell that shows a picture
       }
     }
   }

@@ -41,6 +41,7 @@ std::string IpuzBytes(const TRenderInput& input, const TDocumentInfo& info) {
       const TExchangeCell& cell = p.At(x, y);
       switch (cell.Kind) {
         case ekClue:
+        case ekPicture:  // ipuz has no cell that shows a picture
           puzzleRow.append(kIpuzBlock);
           solutionRow.append(kIpuzBlock);
           break;

@@ -8,6 +8,9 @@
 #include <fstream>
 
 #include "EmfSurface.h"
+#include "ExchangePuzzle.h"
+#include "HtmlPage.h"
+#include "Jpz.h"
 #include "MetafileReader.h"
 #include "PuzzleFixture.h"
 #include "RecordingSurface.h"
@@ -166,6 +169,35 @@ TEST_F(PictureBlock, TheScriptDrawsTheFrameAndNamesTheFile) {
   ASSERT_NE(frame, std::string::npos);
   EXPECT_NE(text.find(std::to_string(2 * kScriptCell - kScriptGap), frame), std::string::npos);
   EXPECT_EQ(text.find(CSCCHR("#1")), std::string::npos);
+}
+
+TEST_F(PictureBlock, TheExchangeFilesKeepTheBlockOutOfTheLettersAndTellThePictureClue) {
+  const TExchangePuzzle p = ExchangePuzzleOf(Input());
+  for (int x = 1; x <= 2; ++x)
+    for (int y = 1; y <= 2; ++y) EXPECT_EQ(p.At(x, y).Kind, ekPicture) << x << "," << y;
+  EXPECT_EQ(p.At(2, 3).Kind, ekClue);
+  ASSERT_EQ(p.Clues.size(), 2u);
+  const TExchangeClue& cat = p.Clues[0].Word == Utf8ToCp1251("КОТ") ? p.Clues[0] : p.Clues[1];
+  EXPECT_EQ(cat.Picture, 1);
+  EXPECT_EQ(cat.Text, Utf8ToCp1251("(рисунок)"));  // never the entry's "#1"
+  EXPECT_EQ(cat.ClueX, 2);
+  EXPECT_EQ(cat.ClueY, 1);
+
+  // JPZ: the block's cells are blocks; the clue list says where its clue is.
+  const std::string jpz = JpzBytes(Input(), "Title", "Author");
+  EXPECT_NE(jpz.find("<cell x=\"2\" y=\"1\" type=\"block\"/>"), std::string::npos);
+  EXPECT_NE(jpz.find("(рисунок)"), std::string::npos);
+  EXPECT_EQ(jpz.find("#1"), std::string::npos);
+
+  // The web page shows the bitmap itself over the block, as a data URL of
+  // the file; the picture's clue has no riddle box text.
+  const std::string page = HtmlPageBytes(Input(), "Title", "Author");
+  const std::size_t pictures = page.find("\"pictures\":[{\"x\":1,\"y\":1,\"w\":2,\"h\":2,\"src\":\"data:image/bmp;base64,Qk");
+  EXPECT_NE(pictures, std::string::npos);
+  EXPECT_EQ(page.find("(рисунок)"), std::string::npos);
+  // A bitmap that cannot be read leaves the page without the picture.
+  std::filesystem::remove(bitmap_);
+  EXPECT_NE(HtmlPageBytes(Input(), "Title", "Author").find("\"pictures\":[]"), std::string::npos);
 }
 
 }  // namespace

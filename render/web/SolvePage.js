@@ -117,6 +117,18 @@
     head.setAttribute('stroke', L.arrow);
     svg.append(line, head);
   }
+  // The picture blocks, each bitmap over its cells in its proportions.
+  for (const p of P.pictures || []) {
+    const image = document.createElementNS(NS, 'image');
+    image.setAttribute('x', (p.x - 1) * P.unit + 2);
+    image.setAttribute('y', (p.y - 1) * P.unit + 2);
+    image.setAttribute('width', p.w * P.unit - 5);
+    image.setAttribute('height', p.h * P.unit - 5);
+    image.setAttribute('preserveAspectRatio', 'xMidYMid meet');
+    image.setAttribute('href', p.src);
+    image.setAttribute('class', 'picture');
+    svg.appendChild(image);
+  }
   board.appendChild(svg);
 
   // ---- Sizes -------------------------------------------------------------
