@@ -40,6 +40,7 @@ struct TBatchOptions {
   bool ClassicWrap = false;
   bool NoReuse = false;
   THistoryOptions History;
+  std::string Theme;  // a native name
 };
 
 int DefaultJobs() { return std::max(1u, std::thread::hardware_concurrency()); }
@@ -180,6 +181,8 @@ void RunBatch(const TBatchOptions& options) {
       list, starts, historyFile, [](const std::string& text) { std::cerr << "warning: " << TerminalText(text) << '\n'; });
   TBatchChoices choices;
   choices.HistoryFile = historyFile;
+  choices.ThemeFile =
+      options.Theme.empty() ? std::string() : NativeName(std::filesystem::absolute(NativePath(options.Theme)));
   choices.HistorySpan = options.History.Span();
   choices.Histories = &histories;
 
@@ -244,6 +247,7 @@ void RegisterBatch(CLI::App& app) {
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   AddHistoryOptions(*command, options->History);
+  AddThemeOption(*command, options->Theme);
   command->add_option("--out", options->OutDir, "Folder for every project's exports instead of its own ExportDir")
       ->type_name("DIR");
   command->add_flag("--no-reuse", options->NoReuse,

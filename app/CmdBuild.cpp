@@ -57,6 +57,7 @@ struct TBuildOptions {
   int CellSize = kNominalCellSize;
   bool ClassicWrap = false;  // riddles wrapped as the desktop program's first versions did
   THistoryOptions History;
+  std::string Theme;  // a native name
 };
 
 TProjectSettings SettingsFrom(const TBuildOptions& options) {
@@ -106,6 +107,7 @@ void RunBuild(const TBuildOptions& options) {
   TBatchContext batch;
   batch.HistoryFile = options.History.File;
   batch.HistorySpan = options.History.Span();
+  batch.ThemeFile = options.Theme;
   TShell shell(settings, appearance, ui, progress);
   shell.BeginBatch(batch);
   shell.IndexKind = options.Vocab.IndexKind();
@@ -204,6 +206,7 @@ void RegisterBuild(CLI::App& app) {
       ->check(CLI::Range(kMinWordScore, kMaxWordScore))
       ->capture_default_str();
   AddHistoryOptions(*command, options->History);
+  AddThemeOption(*command, options->Theme);
   command->add_option("--results", options->Results, "Successive results to make, as repeated Builds do")
       ->check(CLI::Range(1, 1000))
       ->capture_default_str();

@@ -57,6 +57,13 @@ void AddVocabOptions(CLI::App& command, TVocabOptions& options) {
                    "Index with the letter tree instead of the word index (slow; for comparison)");
 }
 
+void AddThemeOption(CLI::App& command, std::string& file) {
+  command.add_option("--theme", file,
+                     "Theme words: a file of entries (lines as a vocabulary file has them) that must stand in "
+                     "every magazine puzzle; the build says which could not and why")
+      ->check(CLI::ExistingFile);
+}
+
 void AddHistoryOptions(CLI::App& command, THistoryOptions& options) {
   CLI::Option* file =
       command

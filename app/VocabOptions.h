@@ -46,6 +46,9 @@ struct THistoryOptions {
 };
 void AddHistoryOptions(CLI::App& command, THistoryOptions& options);
 
+// --theme FILE on build and batch: the theme words every project places.
+void AddThemeOption(CLI::App& command, std::string& file);
+
 // Adds --vocab, --vocab-format, --rows, --cols, --max-length, --econom and --letter-tree to
 // a sub-command.
 void AddVocabOptions(CLI::App& command, TVocabOptions& options);

@@ -32,6 +32,12 @@ class TMagazineBuilder;
 class TClueClashes;
 }
 
+// A theme word: an entry that must stand in the puzzle.
+struct TThemeWord {
+  std::string Name;     // as its file spells it (Windows-1251), for the messages
+  std::string Spelled;  // as the word index spells it
+};
+
 // The vocabulary as it was last prepared, which grid preparation reads.
 // Everything here must outlive the engine's use of it (the index and the
 // word records until the next preparation). The engine takes its
@@ -47,6 +53,8 @@ struct TPreparedVocabulary {
   // Words as the index spells them that are not offered to the fill (the
   // word history's); null for none.
   const std::set<std::string>* LeftOutWords = nullptr;
+  // The theme words to place; null for none.
+  const std::vector<TThemeWord>* ThemeWords = nullptr;
 };
 
 // What the vocabulary's last preparation made, for grid preparation.
@@ -165,9 +173,13 @@ public:
   // and every further run (after a reset too, carried over by the engine
   // that replaces this one) a new one.
   unsigned MagazineRuns() const { return magazineRuns_; }
-  // The image words grid preparation left out because their pictures
-  // cannot be read, one warning each; handed over once.
-  std::vector<std::string> TakePictureWarnings();
+  // What grid preparation left out, one warning each: the image words
+  // whose pictures cannot be read, the theme words it cannot take. Handed
+  // over once.
+  std::vector<std::string> TakePreparationWarnings();
+  // The theme words grid preparation took that the last complete result
+  // lacks, one warning each.
+  std::vector<std::string> ThemeReport() const;
   void SetMagazineRuns(unsigned runs) { magazineRuns_ = runs; }
 
   // ---- Build driver --------------------------------------------------------
@@ -213,6 +225,8 @@ private:
   void ClearMagazineGrid();
   // Magazine mode: the image words whose pictures can be read (PictureWords.cpp).
   void TakePictureWords(const TProjectSettings& settings, const TPreparedVocabulary& vocabulary);
+  // The theme words the vocabulary has, for magazine mode (ThemeWords.cpp).
+  void TakeThemeWords(const TProjectSettings& settings, const TPreparedVocabulary& vocabulary);
 
   TGridModel model_;
   TPlaceList placeList_;
@@ -225,7 +239,9 @@ private:
   std::vector<TWordFlag> preparedFlags_;
   std::int32_t preparedWordsLeft_[26] = {};
   std::string magazineFailure_;
-  std::vector<std::string> pictureWarnings_;
+  std::vector<std::string> preparationWarnings_;
+  // The names of the theme words in ThemeEntries, in its order.
+  std::vector<std::string> themeNames_;
   // Fast and quality modes: runs refused in this build run only because
   // the two- or three-letter quota was used up (indexes 2 and 3).
   long long quotaRefusals_[4] = {};

@@ -165,6 +165,7 @@ struct TGridModel {
   // Magazine mode: the image words whose pictures can be shown, and the
   // most picture blocks a puzzle gets and how far apart (PictureBlock.h).
   std::vector<TPictureWord> PictureWords;
+  std::vector<std::int32_t> ThemeEntries;  // the theme words' entries, to stand in every result
   std::int32_t ImagesCount = 0;
   std::int32_t ImagesInterval = 5;
 

@@ -17,7 +17,7 @@ void TEngine::TakePictureWords(const TProjectSettings& settings, const TPrepared
   TGridModel& m = model_;
   m.PictureWords.clear();
   m.Pictures.clear();
-  pictureWarnings_.clear();
+  preparationWarnings_.clear();
   // Both are read as the file holds them; out of range they are clamped.
   m.ImagesCount = std::clamp(settings.ImagesCount(), 0, 100);
   m.ImagesInterval = std::clamp(settings.ImagesInterval(), 1, 100);
@@ -34,13 +34,13 @@ void TEngine::TakePictureWords(const TProjectSettings& settings, const TPrepared
     const std::filesystem::path path = FsPath(settings.ImagesPath() + "\\" + name);
     std::string why;
     if (!ReadBitmapFile(path, &why)) {
-      pictureWarnings_.push_back(FormatMessage(Message(msgPictureLeftOut), {word, why}));
+      preparationWarnings_.push_back(FormatMessage(Message(msgPictureLeftOut), {word, why}));
       continue;
     }
     m.PictureWords.push_back({static_cast<std::int32_t>(i), flag.Shape, NativeName(path), name});
   }
 }
 
-std::vector<std::string> TEngine::TakePictureWarnings() { return std::exchange(pictureWarnings_, {}); }
+std::vector<std::string> TEngine::TakePreparationWarnings() { return std::exchange(preparationWarnings_, {}); }
 
 }  // namespace wl

@@ -84,6 +84,7 @@ void TEngine::Init(const TProjectSettings& settings, const TPreparedVocabulary& 
   }
 
   TakePictureWords(settings, vocabulary);
+  TakeThemeWords(settings, vocabulary);
 
   // Grid size and tables. Places gets one position more than a place
   // number can reach (N div 2), since position 0 holds no place.

@@ -105,6 +105,11 @@ const TMessageTable& DefaultMessages() {
             "quantity of words of sizes 2 and 3 or use a larger vocabulary."),
       WL_TR("Messages", "The grid size %s x %s is outside what its fill mode builds (4 to 40 cells a side; in "
             "magazine mode up to 60 x 40 or 40 x 60): the grid is %s x %s."),
+      WL_TR("Messages", "The theme word \"%s\" does not stand in the puzzle: %s"),
+      WL_TR("Messages", "the vocabulary has no checked entry of it."),
+      WL_TR("Messages", "it is longer than the longest word (%s letters)."),
+      WL_TR("Messages", "theme words stand in magazine puzzles only."),
+      WL_TR("Messages", "no layout with it could be filled."),
   };
   return table;
 }

@@ -10,7 +10,7 @@ namespace wl {
 
 // The program's eleven texts keep their indices; texts added later follow
 // them.
-constexpr int kMessageCount = 69;
+constexpr int kMessageCount = 74;
 using TMessageTable = std::array<std::string, kMessageCount>;
 
 enum TMessageIndex {
@@ -83,6 +83,11 @@ enum TMessageIndex {
   msgMagazineVocabularyTooSmall = 66,  // known before the search: too few words within the limits
   msgMagazineGaveUp = 67,             // the search's budget spent without a fill
   msgGridSizeClamped = 68,      // a grid larger than its fill mode builds
+  msgThemeWordLeftOut = 69,     // a theme word that does not stand in the puzzle, and why
+  msgThemeNotInVocabulary = 70,
+  msgThemeTooLong = 71,
+  msgThemeMagazineOnly = 72,
+  msgThemeNoRoom = 73,
 };
 
 const TMessageTable& DefaultMessages();

@@ -218,6 +218,10 @@ public:
   const THistorySpan& HistorySpan() const { return historySpan_; }
   // The count is kept to 1..kMaxHistorySpan.
   void SetHistorySpan(THistorySpan value);
+  // The theme words: a file of entries that must stand in the puzzle (its
+  // lines read as a vocabulary file's), as stored text; empty for none.
+  const std::string& ThemeFile() const { return themeFile_; }
+  void SetThemeFile(std::string value) { themeFile_ = std::move(value); }
   // Entries that score below it are not offered to the fill, in any mode;
   // 1..9, the start value 1 offers every entry.
   int MinScore() const { return minScore_; }
@@ -297,6 +301,7 @@ private:
   bool magazine_ = false;
   int minScore_ = kMinWordScore;
   std::string historyFile_;
+  std::string themeFile_;
   THistorySpan historySpan_;
   int memoryMode_ = 0;
   std::string imagesCount_ = "0";

@@ -162,6 +162,15 @@ void ReadHistoryFile(const std::string* value, TProjectSettings& s) {
 }
 
 // "results 10" or "days 30".
+std::optional<std::string> WriteThemeFile(const TProjectSettings& s) {
+  if (s.ThemeFile() == StartValues().ThemeFile()) return std::nullopt;
+  return s.ThemeFile();
+}
+
+void ReadThemeFile(const std::string* value, TProjectSettings& s) {
+  s.SetThemeFile(value ? *value : StartValues().ThemeFile());
+}
+
 std::optional<std::string> WriteHistorySpan(const TProjectSettings& s) {
   if (s.HistorySpan() == StartValues().HistorySpan()) return std::nullopt;
   return std::string(s.HistorySpan().Kind == hsDays ? "days " : "results ") + std::to_string(s.HistorySpan().Count);
@@ -252,6 +261,7 @@ constexpr TTrailingSection kSections[] = {
     {"[Export.Shading]", WriteShading, ReadShading},
     {kGridSizeKey, WriteGridSize, ReadGridSize},
     {"[Grid.Marks]", WriteGridMarks, ReadGridMarks},
+    {"[Vocabulary.Theme]", WriteThemeFile, ReadThemeFile},
 };
 
 }  // namespace

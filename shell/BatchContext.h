@@ -30,6 +30,9 @@ struct TBatchContext {
   // empty: each project's), and how far back instead of each project's.
   std::string HistoryFile;
   std::optional<THistorySpan> HistorySpan;
+  // The theme file every project uses instead of its own (a native name;
+  // empty: each project's).
+  std::string ThemeFile;
   // The histories a command-line batch read once at its start, by file
   // (HistoryPathOf). While set, the words of each result are not written to
   // the file but kept in HistoryRecords with the file's name, for the batch

@@ -128,6 +128,7 @@ void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::
   runner.SetNoReuse(choices.NoReuse);
   runner.Batch().HistoryFile = choices.HistoryFile;
   runner.Batch().HistorySpan = choices.HistorySpan;
+  runner.Batch().ThemeFile = choices.ThemeFile;
   runner.Batch().Histories = choices.Histories;
   for (const std::string& file : list.Files) runner.Add(file);
   assert(runner.Entries().size() == list.Files.size() && "the list was made by the same runner");

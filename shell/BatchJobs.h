@@ -75,6 +75,8 @@ struct TBatchChoices {
   // every project, and the histories read at the batch's start.
   std::string HistoryFile;
   std::optional<THistorySpan> HistorySpan;
+  // The theme file (TBatchContext) for every project.
+  std::string ThemeFile;
   const std::map<std::filesystem::path, TWordHistory>* Histories = nullptr;
   // Each file as soon as it is written (a native name).
   std::function<void(const std::string&)> FileWritten;

@@ -65,6 +65,7 @@ TEngine& TProject::PrepareGrid() {
   if (vocabulary_) {
     TPreparedVocabulary prepared = PreparedVocabularyOf(*vocabulary_);
     prepared.LeftOutWords = &leftOut_;
+    prepared.ThemeWords = &themeWords_;
     engine_->Init(settings_, prepared);
   }
   return *engine_;

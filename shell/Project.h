@@ -74,6 +74,8 @@ public:
   // Words, as the index spells them, that the next PrepareGrid leaves out
   // of the fill (the word history's).
   void SetLeftOutWords(std::set<std::string> words) { leftOut_ = std::move(words); }
+  // The theme words the next PrepareGrid takes for magazine mode to place.
+  void SetThemeWords(std::vector<TThemeWord> words) { themeWords_ = std::move(words); }
   // The words of the finished scanword, as the index spells them, in entry
   // order; none without a result.
   std::vector<std::string> ResultWords() const;
@@ -134,6 +136,7 @@ private:
   std::unique_ptr<TVocabulary> vocabulary_;
   TLoadReport loadReport_;
   std::set<std::string> leftOut_;
+  std::vector<TThemeWord> themeWords_;
   std::unique_ptr<TEngine> engine_;
   std::optional<TBuildOutcome> lastBuild_;
   mutable std::unique_ptr<TTextMeasure> measure_;  // made at the first rendering

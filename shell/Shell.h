@@ -230,6 +230,9 @@ private:
   // The words the word history leaves out of the next grid, as this
   // project's index spells them (ShellHistory.cpp).
   std::set<std::string> HistoryWords();
+  // The theme words of the project's theme file (or the batch's), as its
+  // lines name them (ShellTheme.cpp).
+  std::vector<TThemeWord> ThemeWords();
   // Records the finished scanword's words in the word history.
   void RecordResult();
   // The preview as a batch export leaves it: open on the kind exported

@@ -88,10 +88,11 @@ void TShell::Build() {
     // The image words left out because their pictures cannot be read, once
     // after each preparation.
     if (TEngine* engine = project_->Engine())
-      for (const std::string& warning : engine->TakePictureWarnings()) Notice(warning);
+      for (const std::string& warning : engine->TakePreparationWarnings()) Notice(warning);
     try {
       TShellBuildHost host(ui_, *scheme_, events_);
       project_->Build(host);
+      for (const std::string& warning : project_->Engine()->ThemeReport()) Notice(warning);
       project_->MarkBadJoins();
       if (events_.SchemeChanged) events_.SchemeChanged();
       RefreshView();

@@ -76,6 +76,7 @@ void TShell::OpenProjectWindows() {
 
 void TShell::CreateScheme() {
   project_->SetLeftOutWords(HistoryWords());
+  project_->SetThemeWords(ThemeWords());
   project_->PrepareGrid();
   scheme_ = std::make_unique<TSchemeDocument>();
   creationOrder_.push_back(TDocumentKind::dkScheme);

@@ -203,10 +203,14 @@ void TVocabulary::SpellScores(const std::array<TReplacePair, 3>& pairs) {
   });
 }
 
+std::string TVocabulary::SpelledWord(std::string_view word) const {
+  std::string spelled = NormalizeWord(word);
+  ReplaceLetters(spelled, scorePairs_);
+  return spelled;
+}
+
 int TVocabulary::ScoreOfText(const std::string& entryText) const {
-  std::string word = NormalizeWord(PreparedWord(entryText));
-  ReplaceLetters(word, scorePairs_);
-  return spelledScores_.Of(word);
+  return spelledScores_.Of(SpelledWord(PreparedWord(entryText)));
 }
 
 void TVocabulary::LoadLines(std::vector<std::string> lines, const std::string& source, TLoadReport& report) {

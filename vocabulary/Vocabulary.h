@@ -132,6 +132,9 @@ public:
   // The score of an entry's text as the list holds it now, prepared or not
   // (what the vocabulary window shows).
   int ScoreOfText(const std::string& entryText) const;
+  // A word as the last preparation spelled the records (normalised, the
+  // replacement pairs applied).
+  std::string SpelledWord(std::string_view word) const;
   // The scores the vocabulary was loaded with, by normalised word.
   const TWordScores& WordScores() const { return loadedScores_; }
   // The index of the last preparation, of the kind chosen: null until the

@@ -63,7 +63,7 @@ TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TW
     for (int x = 1; x <= model.XMax; ++x)
       blocked[static_cast<std::size_t>((y - 1) * model.XMax + (x - 1))] = model.Cell(x, y).Kind == ckBlocked;
   std::mt19937 random(SeedOf(model, runNumber));
-  PrepareFill(blocked, random, true);
+  PrepareFill(blocked, random, TPlanScope::psAll);
   // The cells left for words once the picture blocks stand: fewer cells
   // need fewer places, so the check never refuses a grid it could fill.
   const int usable = static_cast<int>(std::count(pictures_.Blocked.begin(), pictures_.Blocked.end(), false));
@@ -72,9 +72,14 @@ TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TW
 
   int layouts = 0;
   for (int pattern = 0; pattern < kPatterns; ++pattern) {
-    // Each new pattern places the pictures anew (an answer whose letters
-    // no crossing takes fails every fill); the last one does without.
-    if (pattern > 0 && !pictures_.Empty()) PrepareFill(blocked, random, pattern < kPatterns - 1);
+    // Each new pattern places the pictures and theme words anew (an answer
+    // whose letters no crossing takes fails every fill); the later ones
+    // keep the theme words alone, the last does without them too.
+    if (pattern > 0 && !pictures_.Empty())
+      PrepareFill(blocked, random,
+                  pattern == kPatterns - 1       ? TPlanScope::psNone
+                  : pattern >= kPatterns / 2 ? TPlanScope::psThemes
+                                                 : TPlanScope::psAll);
     layout_.Reset(model.XMax, model.YMax, pictures_.Blocked);
     if (!MakePattern(random, yield)) {
       if (!yield()) return TMagazineOutcome::moStopped;
@@ -120,18 +125,19 @@ bool TMagazineBuilder::MakePattern(std::mt19937& random, const TYield& yield) {
   return false;
 }
 
-void TMagazineBuilder::PrepareFill(const std::vector<bool>& blocked, std::mt19937& random, bool withPictures) {
+void TMagazineBuilder::PrepareFill(const std::vector<bool>& blocked, std::mt19937& random, TPlanScope scope) {
   const TGridModel& model = *model_;
   const std::vector<TWordRecord>& words = *words_;
-  // The picture blocks first: the layout grows around them.
+  // The picture blocks and theme words first: the layout grows around them.
   layout_.Reset(model.XMax, model.YMax, blocked);
-  pictures_ = withPictures ? PlanPictures(model, words, blocked, layout_, random) : TPicturePlan{{}, {}, blocked};
+  pictures_ = PlanPictures(model, words, blocked, layout_, random, scope);
 
   // Image words only as their pictures' answers, pinned to those.
   std::vector<bool> allowed(words.size(), false);
   for (std::size_t w = 0; w < words.size() && w < model.WordFlags.size(); ++w)
     allowed[w] = !model.WordFlags[w].Used && model.WordFlags[w].Shape == 0;
-  for (const TPlannedPicture& p : pictures_.Pictures) allowed[static_cast<std::size_t>(p.Entry)] = true;
+  for (const auto* list : {&pictures_.Pictures, &pictures_.Themes})
+    for (const TPlannedPicture& p : *list) allowed[static_cast<std::size_t>(p.Entry)] = true;
   fill_.Prepare(*index_, words, allowed, model.Scores, clashes_, 2 * model.N());
 
   limits_ = TLayoutLimits{};
@@ -145,7 +151,10 @@ void TMagazineBuilder::PrepareFill(const std::vector<bool>& blocked, std::mt1993
 
 void TMagazineBuilder::PinAnswers() {
   answerSlots_ = AnswerSlots(layout_, pictures_);
-  for (std::size_t i = 0; i < answerSlots_.size(); ++i) fill_.Pin(answerSlots_[i], pictures_.Pictures[i].Entry);
+  std::size_t i = 0;
+  for (const auto* list : {&pictures_.Pictures, &pictures_.Themes})
+    for (const TPlannedPicture& p : *list)
+      if (i < answerSlots_.size()) fill_.Pin(answerSlots_[i++], p.Entry);
 }
 
 int TMagazineBuilder::WorstSlot() const {

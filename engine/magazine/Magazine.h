@@ -126,9 +126,9 @@ private:
   int WorstSlot() const;
   bool Relayout(std::mt19937& random);
   void WriteModel(TGridModel& model);
-  // Plans the picture blocks (none without withPictures) and prepares the
+  // Plans the picture blocks and theme words of scope and prepares the
   // fill and the layout's limits for the words it may place.
-  void PrepareFill(const std::vector<bool>& blocked, std::mt19937& random, bool withPictures);
+  void PrepareFill(const std::vector<bool>& blocked, std::mt19937& random, TPlanScope scope);
   // A cell a picture keeps as it is.
   bool IsFixed(int index) const;
   // The pattern's answer places of the pictures, each pinned to its word.

@@ -17,11 +17,12 @@ int GapBetween(const TPictureBlock& a, const TPictureBlock& b) {
 }  // namespace
 
 TPicturePlan PlanPictures(const TGridModel& m, const std::vector<TWordRecord>& words, const std::vector<bool>& blocked,
-                          const TLayout& layout, std::mt19937& random) {
+                          const TLayout& layout, std::mt19937& random, TPlanScope scope) {
   TPicturePlan plan;
   plan.Blocked = blocked;
-  const int count = std::min<int>(m.ImagesCount, static_cast<int>(m.PictureWords.size()));
-  if (count <= 0) return plan;
+  const int count =
+      scope == TPlanScope::psAll ? std::min<int>(m.ImagesCount, static_cast<int>(m.PictureWords.size())) : 0;
+  if (scope == TPlanScope::psNone || (count <= 0 && m.ThemeEntries.empty())) return plan;
   plan.Fixed.assign(static_cast<std::size_t>(layout.Stride()) * static_cast<std::size_t>(m.YMax + 2), false);
   // Cells a picture takes: its block, its answer, the clue cell after it.
   std::vector<bool> taken(plan.Blocked.size(), false);
@@ -31,7 +32,7 @@ TPicturePlan PlanPictures(const TGridModel& m, const std::vector<TWordRecord>& w
   };
   int quotaUsed[26] = {};
 
-  std::vector<TPictureWord> order = m.PictureWords;
+  std::vector<TPictureWord> order = count > 0 ? m.PictureWords : std::vector<TPictureWord>{};
   std::shuffle(order.begin(), order.end(), random);
   for (const TPictureWord& word : order) {
     if (static_cast<int>(plan.Pictures.size()) == count) break;
@@ -92,16 +93,58 @@ TPicturePlan PlanPictures(const TGridModel& m, const std::vector<TWordRecord>& w
       break;
     }
   }
+
+  for (const std::int32_t entry : m.ThemeEntries) {
+    const int len = words[static_cast<std::size_t>(entry)].Length;
+    if (len > 25 || quotaUsed[len] >= m.WordsLeft[len]) continue;
+    for (int attempt = 0; attempt < kPlacesTried; ++attempt) {
+      const bool across = random() % 2 == 0;
+      // The clue cell, then the word, inside the grid.
+      const int spanX = across ? len + 1 : 1, spanY = across ? 1 : len + 1;
+      if (spanX > m.XMax || spanY > m.YMax) continue;
+      const TCellPos head{1 + static_cast<int>(random() % static_cast<unsigned>(m.XMax - spanX + 1)),
+                          1 + static_cast<int>(random() % static_cast<unsigned>(m.YMax - spanY + 1))};
+      const int dx = across ? 1 : 0, dy = across ? 0 : 1;
+      const TCellPos first{head.X + dx, head.Y + dy};
+      bool fits = usable(head.X, head.Y);
+      for (int k = 0; k < len && fits; ++k) fits = usable(first.X + k * dx, first.Y + k * dy);
+      const TCellPos end{first.X + len * dx, first.Y + len * dy};
+      const bool endInside = end.X <= m.XMax && end.Y <= m.YMax && !blocked[at(end.X, end.Y)];
+      if (fits && endInside) fits = usable(end.X, end.Y);
+      if (!fits) continue;
+      TPlannedPicture p;
+      p.Entry = entry;
+      p.Len = len;
+      p.Across = across;
+      p.Head = layout.Index(head.X, head.Y);
+      p.First = layout.Index(first.X, first.Y);
+      p.End = endInside ? layout.Index(end.X, end.Y) : -1;
+      taken[at(head.X, head.Y)] = true;
+      plan.Fixed[static_cast<std::size_t>(p.Head)] = true;
+      for (int k = 0; k < len; ++k) {
+        taken[at(first.X + k * dx, first.Y + k * dy)] = true;
+        plan.Fixed[static_cast<std::size_t>(layout.Index(first.X + k * dx, first.Y + k * dy))] = true;
+      }
+      if (endInside) {
+        taken[at(end.X, end.Y)] = true;
+        plan.Fixed[static_cast<std::size_t>(p.End)] = true;
+      }
+      quotaUsed[len]++;
+      plan.Themes.push_back(std::move(p));
+      break;
+    }
+  }
   return plan;
 }
 
 void FixCells(TLayout& layout, const TPicturePlan& plan) {
-  for (const TPlannedPicture& p : plan.Pictures) {
-    layout.SetKind(p.Head, lkClue);
-    const int step = p.Across ? 1 : layout.Stride();
-    for (int k = 0; k < p.Len; ++k) layout.SetKind(p.First + k * step, lkLetter);
-    if (p.End >= 0) layout.SetKind(p.End, lkClue);
-  }
+  for (const auto* list : {&plan.Pictures, &plan.Themes})
+    for (const TPlannedPicture& p : *list) {
+      layout.SetKind(p.Head, lkClue);
+      const int step = p.Across ? 1 : layout.Stride();
+      for (int k = 0; k < p.Len; ++k) layout.SetKind(p.First + k * step, lkLetter);
+      if (p.End >= 0) layout.SetKind(p.End, lkClue);
+    }
 }
 
 std::vector<int> FreeCells(const TLayout& layout, const TPicturePlan& plan) {
@@ -131,16 +174,18 @@ bool GenerateAround(TLayout& layout, const TPicturePlan& plan, const TLayoutLimi
 std::vector<int> AnswerSlots(const TLayout& layout, const TPicturePlan& plan) {
   std::vector<int> answers;
   const auto& slots = layout.Slots();
-  for (const TPlannedPicture& p : plan.Pictures) {
-    const int s = p.Across ? layout.AcrossSlot(p.First) : layout.DownSlot(p.First);
-    if (s < 0) return {};
-    const TSlot& slot = slots[static_cast<std::size_t>(s)];
-    if (slot.Start != p.First || slot.Len != p.Len || slot.Clue != p.Head) return {};
-    // The head heads the answer alone: a picture is no double clue cell.
-    for (std::size_t t = 0; t < slots.size(); ++t)
-      if (static_cast<int>(t) != s && slots[t].Clue == p.Head) return {};
-    answers.push_back(s);
-  }
+  for (const auto* list : {&plan.Pictures, &plan.Themes})
+    for (const TPlannedPicture& p : *list) {
+      const int s = p.Across ? layout.AcrossSlot(p.First) : layout.DownSlot(p.First);
+      if (s < 0) return {};
+      const TSlot& slot = slots[static_cast<std::size_t>(s)];
+      if (slot.Start != p.First || slot.Len != p.Len || slot.Clue != p.Head) return {};
+      // A picture heads its answer alone: it is no double clue cell.
+      if (list == &plan.Pictures)
+        for (std::size_t t = 0; t < slots.size(); ++t)
+          if (static_cast<int>(t) != s && slots[t].Clue == p.Head) return {};
+      answers.push_back(s);
+    }
   return answers;
 }
 

@@ -6,7 +6,8 @@
 // after its last letter a clue cell (unless the grid or a left-out cell
 // ends it). The layout grows around these fixed cells, the crossing places
 // through the answer's letters as any others, and the fill gives the
-// answer's place the image word alone.
+// answer's place the image word alone. Theme words are fixed alike, each
+// after a plain clue cell of its own.
 
 #include <random>
 #include <vector>
@@ -18,7 +19,7 @@
 namespace wl::magazine {
 
 struct TPlannedPicture {
-  TPictureBlock Block;
+  TPictureBlock Block;     // ImageNumber 0: a theme word, no block
   std::int32_t Entry = 0;  // the answer: the image word's vocabulary entry
   int Len = 0;
   bool Across = true;
@@ -29,19 +30,26 @@ struct TPlannedPicture {
 
 struct TPicturePlan {
   std::vector<TPlannedPicture> Pictures;
+  std::vector<TPlannedPicture> Themes;  // the theme words that found room
   std::vector<bool> Fixed;    // per layout index: a cell the layout keeps as it is
   std::vector<bool> Blocked;  // row-major: left-out cells and the blocks' cells but their heads
 
-  bool Empty() const { return Pictures.empty(); }
+  bool Empty() const { return Pictures.empty() && Themes.empty(); }
 };
 
 // Up to model.ImagesCount of model.PictureWords, each at the first of a
 // few random places that fits: inside the grid, clear of left-out cells
 // and of the other pictures, ImagesInterval cells from any other block,
-// the answer within the longest word and the quota of its length. layout
-// was reset to the grid (its indexes are used); blocked as for it.
+// the answer within the longest word and the quota of its length; then
+// each of model.ThemeEntries alike, after a clue cell. layout was reset to
+// the grid (its indexes are used); blocked as for it.
+// What a plan holds: every picture and theme word, the theme words alone
+// (they must stand; pictures may be left out), or nothing.
+enum class TPlanScope { psAll, psThemes, psNone };
+
 TPicturePlan PlanPictures(const TGridModel& model, const std::vector<TWordRecord>& words,
-                          const std::vector<bool>& blocked, const TLayout& layout, std::mt19937& random);
+                          const std::vector<bool>& blocked, const TLayout& layout, std::mt19937& random,
+                          TPlanScope scope = TPlanScope::psAll);
 
 // The fixed cells' kinds set into a pattern.
 void FixCells(TLayout& layout, const TPicturePlan& plan);
@@ -54,9 +62,9 @@ std::vector<int> FreeCells(const TLayout& layout, const TPicturePlan& plan);
 bool GenerateAround(TLayout& layout, const TPicturePlan& plan, const TLayoutLimits& limits,
                     const TLayoutWeights& weights, std::mt19937& random, int tries, const TLayout::TYield& yield);
 
-// After Evaluate: each picture's answer place (a slot index), or an empty
-// list when one is not exactly its answer's run headed by its block cell
-// and nothing else.
+// After Evaluate: each picture's answer place (a slot index), then each
+// theme word's, or an empty list when one is not exactly its answer's run
+// headed by its clue cell (a picture's heading nothing else).
 std::vector<int> AnswerSlots(const TLayout& layout, const TPicturePlan& plan);
 
 }  // namespace wl::magazine

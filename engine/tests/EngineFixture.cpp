@@ -81,9 +81,11 @@ void TEngineFixture::PrepareBuiltin(bool pack, TIndexKind kind) {
 }
 
 TPreparedVocabulary TEngineFixture::Vocabulary() const {
-  if (Builtin)
-    return PreparedVocabularyOf(*Builtin);
-  return {&List, &Words, &Counts, Tree.get(), Index.get(), Scores.empty() ? nullptr : &Scores};
+  TPreparedVocabulary prepared = Builtin ? PreparedVocabularyOf(*Builtin)
+                                         : TPreparedVocabulary{&List, &Words, &Counts, Tree.get(), Index.get(),
+                                                               Scores.empty() ? nullptr : &Scores};
+  if (!Themes.empty()) prepared.ThemeWords = &Themes;
+  return prepared;
 }
 
 void TEngineFixture::InitGrid() { Engine.Init(Settings, Vocabulary()); }

@@ -38,6 +38,7 @@ struct TEngineFixture {
   TEngine Engine;
   // The built-in vocabulary, when PrepareBuiltin made it.
   std::unique_ptr<TVocabulary> Builtin;
+  std::vector<TThemeWord> Themes;  // the theme words Init takes
 
   // Replaces the word list (sorted, as the vocabulary keeps it).
   void SetEntries(const std::vector<std::string>& lines);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 
 #include "EngineFixture.h"
@@ -77,7 +78,7 @@ protected:
 TEST_F(MagazinePictures, ImageWordsStandAsPictureBlocksHeadingTheirAnswers) {
   WriteBitmaps();
   Prepare();
-  EXPECT_TRUE(f.Engine.TakePictureWarnings().empty());
+  EXPECT_TRUE(f.Engine.TakePreparationWarnings().empty());
   int placed = 0;
   for (int result = 0; result < 3; ++result) {
     SCOPED_TRACE(::testing::Message() << "result " << result + 1);
@@ -103,13 +104,13 @@ TEST_F(MagazinePictures, AMissingOrUnreadableBitmapLeavesItsWordOutWithAWarning)
   fs::remove(FsPath(StoredPath(dir_) + "\\" + pictured_[0] + ".bmp"));
   std::ofstream(FsPath(StoredPath(dir_) + "\\" + pictured_[1] + ".bmp"), std::ios::binary | std::ios::trunc) << "BM?";
   Prepare();
-  const std::vector<std::string> warnings = f.Engine.TakePictureWarnings();
+  const std::vector<std::string> warnings = f.Engine.TakePreparationWarnings();
   ASSERT_EQ(warnings.size(), 2u);
   for (int i = 0; i < 2; ++i) {
     EXPECT_NE(warnings[i].find("\"" + pictured_[i] + "\""), std::string::npos) << warnings[i];
     EXPECT_NE(warnings[i].find(pictured_[i] + ".bmp"), std::string::npos) << warnings[i];
   }
-  EXPECT_TRUE(f.Engine.TakePictureWarnings().empty());  // handed over once
+  EXPECT_TRUE(f.Engine.TakePreparationWarnings().empty());  // handed over once
   for (int result = 0; result < 3; ++result) {
     ASSERT_EQ(f.Build(0, fmMagazine), TBuildOutcome::boComplete) << f.Engine.ProgressText();
     for (const std::string& problem : f.Check(true)) ADD_FAILURE() << problem;
@@ -131,9 +132,53 @@ TEST_F(MagazinePictures, NoPicturesWithoutTheCountOrOutsideMagazineMode) {
   f.Settings.SetGridRows(9);
   fs::remove_all(dir_);  // the seed's modes read no bitmap, so warn of none
   Prepare();
-  EXPECT_TRUE(f.Engine.TakePictureWarnings().empty());
+  EXPECT_TRUE(f.Engine.TakePreparationWarnings().empty());
   f.Build(0, fmFast);
   EXPECT_TRUE(f.Engine.PlaceList().Pictures.empty());
+}
+
+// Theme words: each stands in every result, or grid preparation says why
+// it cannot.
+TEST_F(MagazinePictures, ThemeWordsStandInEveryResultOrSayWhyNot) {
+  f.Settings.SetImagesCountText("0");
+  f.Settings.SetMaxWordLength(8);
+  const std::vector<TThemeWord> themes = {
+      {Utf8ToCp1251("слон"), Utf8ToCp1251("СЛОН")},          // an image word only: no plain entry of it
+      {"theme1", EntryWord(lines_[5])},                      // words of the list
+      {"theme2", EntryWord(lines_[900])},
+      {"theme3", EntryWord(lines_[2500])},
+      {Utf8ToCp1251("длинноеслово"), Utf8ToCp1251("ДЛИННОЕСЛОВО")},  // longer than the longest word
+      {Utf8ToCp1251("нет"), Utf8ToCp1251("НЕТСЛОВА")},
+  };
+  f.Themes = themes;
+  f.SetEntries(lines_);
+  f.Prepare();
+  const std::vector<std::string> warnings = f.Engine.TakePreparationWarnings();
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_NE(warnings[0].find(Message(msgThemeNotInVocabulary)), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find(FormatMessage(Message(msgThemeTooLong), {"8"})), std::string::npos) << warnings[1];
+  EXPECT_NE(warnings[2].find("\"" + Utf8ToCp1251("нет") + "\""), std::string::npos) << warnings[2];
+  for (int result = 0; result < 3; ++result) {
+    SCOPED_TRACE(::testing::Message() << "result " << result + 1);
+    ASSERT_EQ(f.Build(0, fmMagazine), TBuildOutcome::boComplete) << f.Engine.ProgressText();
+    for (const std::string& problem : f.Check(true)) ADD_FAILURE() << problem;
+    EXPECT_TRUE(f.Engine.ThemeReport().empty());
+    for (int k = 1; k <= 3; ++k) {
+      const std::string& word = themes[static_cast<std::size_t>(k)].Spelled;
+      const auto& places = f.Engine.PlaceList().Places;
+      EXPECT_EQ(std::count_if(places.begin(), places.end(), [&](const TPlace& p) { return p.Letters() == word; }), 1)
+          << word;
+    }
+  }
+  // The seed's modes place none, and say so.
+  f.Settings.SetMagazine(false);
+  f.Settings.SetGridCols(9);
+  f.Settings.SetGridRows(9);
+  f.Prepare();
+  const std::vector<std::string> seed = f.Engine.TakePreparationWarnings();
+  EXPECT_EQ(std::count_if(seed.begin(), seed.end(),
+                          [](const std::string& w) { return w.find(Message(msgThemeMagazineOnly)) != std::string::npos; }),
+            3);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ TProjectSettings Changed() {
   s.SetVocabularyFormat(vfTab);
   s.SetHistoryFile("issues.history");
   s.SetHistorySpan({hsDays, 30});
+  s.SetThemeFile("theme.txt");
   s.SetBuiltinList(blClassic);
   return s;
 }
@@ -74,7 +75,7 @@ TEST(TrailingSections, ChangedSettingsFollowTheSeedSectionsAndReadBack) {
                                       "[Options.FillMode]", "magazine", "[Options.MinScore]", "3",
                                       "[Vocabulary.Format]", "tab", "[Vocabulary.History]", "issues.history",
                                       "[Vocabulary.Builtin]", "classic",
-                                      "[Vocabulary.HistorySpan]", "days 30"}));
+                                      "[Vocabulary.HistorySpan]", "days 30", "[Vocabulary.Theme]", "theme.txt"}));
   // The seed's four format flags stay as they were.
   EXPECT_NE(std::find(lines.begin(), lines.end(), "1111"), lines.end());
   EXPECT_TRUE(Read(lines) == saved);

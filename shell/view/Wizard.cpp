@@ -315,6 +315,17 @@ QWidget* TfmWizard::MakeVocabularyPage() {
   historyRow->addWidget(seHistoryCount_);
   historyRow->addWidget(cbHistoryKind_);
 
+  // The theme words: a file of entries that must stand in the puzzle.
+  edTheme_ = new QLineEdit(page);
+  edTheme_->setObjectName(QStringLiteral("edTheme"));
+  edTheme_->setPlaceholderText(tr("none"));
+  connect(edTheme_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    settings_.SetThemeFile(StoredPath(NativePath(QFile::encodeName(text).toStdString())));
+  });
+  auto* themeRow = new QHBoxLayout;
+  themeRow->addWidget(Label(tr("Theme words file (they stand in every magazine puzzle):"), page));
+  themeRow->addWidget(edTheme_, 1);
+
   auto* scoreRow = new QHBoxLayout;
   scoreRow->addWidget(Label(tr("Leave out words scored below (1 keeps all):"), page));
   scoreRow->addWidget(seMinScore_);
@@ -325,6 +336,7 @@ QWidget* TfmWizard::MakeVocabularyPage() {
   layout->addWidget(gbFile_);
   layout->addLayout(scoreRow);
   layout->addLayout(historyRow);
+  layout->addLayout(themeRow);
   layout->addStretch(1);
   SetPageLayout(page, layout, 3);
   return page;
@@ -521,6 +533,8 @@ void TfmWizard::LoadControls() {
   seMinScore_->setValue(settings_.MinScore());
   edHistory_->setText(QFile::decodeName(QByteArray::fromStdString(NativeName(FsPath(settings_.HistoryFile())))));
   if (settings_.HistoryFile().empty()) edHistory_->clear();
+  edTheme_->setText(QFile::decodeName(QByteArray::fromStdString(NativeName(FsPath(settings_.ThemeFile())))));
+  if (settings_.ThemeFile().empty()) edTheme_->clear();
   cbHistoryKind_->setCurrentIndex(static_cast<int>(settings_.HistorySpan().Kind));
   seHistoryCount_->setValue(settings_.HistorySpan().Count);
   // A value without its choice (a hand-edited file) leaves none selected.

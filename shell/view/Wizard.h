@@ -123,6 +123,7 @@ private:
   QComboBox* cbVocFormat_ = nullptr;
   QSpinBox* seMinScore_ = nullptr;
   QLineEdit* edHistory_ = nullptr;
+  QLineEdit* edTheme_ = nullptr;
   QComboBox* cbHistoryKind_ = nullptr;
   QSpinBox* seHistoryCount_ = nullptr;
   QButtonGroup* rgBadWords_ = nullptr;

@@ -583,5 +583,17 @@ TEST_F(WizardTest, TheVocabularyPageNamesTheWordHistoryAndItsSpan) {
   EXPECT_EQ(settings.HistorySpan(), (THistorySpan{hsDays, 30}));
 }
 
+TEST_F(WizardTest, TheVocabularyPageNamesTheThemeFile) {
+  auto* file = Control<QLineEdit>("edTheme");
+  EXPECT_TRUE(file->text().isEmpty());
+  file->setText(QStringLiteral("theme.txt"));
+  emit file->textEdited(file->text());
+  EXPECT_EQ(settings.ThemeFile(), "theme.txt");
+  settings.SetThemeFile("other.txt");
+  wizard.hide();
+  wizard.show();
+  EXPECT_EQ(file->text().toStdString(), "other.txt");
+}
+
 }  // namespace
 }  // namespace wl

@@ -625,6 +625,26 @@
         <source>The grid size %s x %s is outside what its fill mode builds (4 to 40 cells a side; in magazine mode up to 60 x 40 or 40 x 60): the grid is %s x %s.</source>
         <translation>Размер сетки %s x %s вне пределов её режима заполнения (от 4 до 40 клеток по стороне; в журнальном режиме до 60 x 40 или 40 x 60): сетка будет %s x %s.</translation>
     </message>
+    <message>
+        <source>The theme word &quot;%s&quot; does not stand in the puzzle: %s</source>
+        <translation>Тематическое слово «%s» не стоит в сканворде: %s</translation>
+    </message>
+    <message>
+        <source>the vocabulary has no checked entry of it.</source>
+        <translation>в словаре нет отмеченной статьи с ним.</translation>
+    </message>
+    <message>
+        <source>it is longer than the longest word (%s letters).</source>
+        <translation>оно длиннее самого длинного слова (%s букв).</translation>
+    </message>
+    <message>
+        <source>theme words stand in magazine puzzles only.</source>
+        <translation>тематические слова ставятся только в журнальные сканворды.</translation>
+    </message>
+    <message>
+        <source>no layout with it could be filled.</source>
+        <translation>ни одну сетку с ним не удалось заполнить.</translation>
+    </message>
 </context>
 <context>
     <name>QtText</name>
@@ -1213,6 +1233,10 @@ If you do not use a batch mode, do not pay attention to parameters mentioned bel
     <message>
         <source>leaves out the words of the last</source>
         <translation>исключает слова последних</translation>
+    </message>
+    <message>
+        <source>Theme words file (they stand in every magazine puzzle):</source>
+        <translation>Файл тематических слов (они стоят в каждом журнальном сканворде):</translation>
     </message>
 </context>
 <context>
