@@ -31,6 +31,31 @@ TPicturePlan PlanPictures(const TGridModel& m, const std::vector<TWordRecord>& w
     return x >= 1 && y >= 1 && x <= m.XMax && y <= m.YMax && !blocked[at(x, y)] && !taken[at(x, y)];
   };
   int quotaUsed[26] = {};
+  // An answer of len letters from the cell after head: its cells usable,
+  // and the cell after its last letter, where that is inside the grid
+  // (endInside) and not left out.
+  auto answerFits = [&](TCellPos head, bool across, int len, bool& endInside) {
+    const int dx = across ? 1 : 0, dy = across ? 0 : 1;
+    for (int k = 1; k <= len; ++k)
+      if (!usable(head.X + k * dx, head.Y + k * dy)) return false;
+    const TCellPos end{head.X + (len + 1) * dx, head.Y + (len + 1) * dy};
+    endInside = end.X <= m.XMax && end.Y <= m.YMax && !blocked[at(end.X, end.Y)];
+    return !endInside || usable(end.X, end.Y);
+  };
+  // The answer's cells fixed: head a clue cell, the letters, the clue cell after them.
+  auto fixAnswer = [&](TPlannedPicture& p, TCellPos head, bool across, int len, bool endInside) {
+    const int dx = across ? 1 : 0, dy = across ? 0 : 1;
+    p.Len = len;
+    p.Across = across;
+    p.Head = layout.Index(head.X, head.Y);
+    p.First = layout.Index(head.X + dx, head.Y + dy);
+    p.End = endInside ? layout.Index(head.X + (len + 1) * dx, head.Y + (len + 1) * dy) : -1;
+    for (int k = 0; k <= len + (endInside ? 1 : 0); ++k) {
+      taken[at(head.X + k * dx, head.Y + k * dy)] = true;
+      plan.Fixed[static_cast<std::size_t>(layout.Index(head.X + k * dx, head.Y + k * dy))] = true;
+    }
+    quotaUsed[len]++;
+  };
 
   std::vector<TPictureWord> order = count > 0 ? m.PictureWords : std::vector<TPictureWord>{};
   std::shuffle(order.begin(), order.end(), random);
@@ -55,40 +80,21 @@ TPicturePlan PlanPictures(const TGridModel& m, const std::vector<TWordRecord>& w
       // cell under it is the block's, so it heads nothing down), its
       // bottom left one for an answer down.
       const TCellPos head = across ? TCellPos{b.Right(), b.Top} : TCellPos{b.Left, b.Bottom()};
-      const TCellPos first = across ? TCellPos{head.X + 1, head.Y} : TCellPos{head.X, head.Y + 1};
-      const int dx = across ? 1 : 0, dy = across ? 0 : 1;
-      bool fits = true;
+      bool fits = true, endInside = false;
       for (int x = b.Left; x <= b.Right() && fits; ++x)
         for (int y = b.Top; y <= b.Bottom() && fits; ++y) fits = usable(x, y);
-      for (int k = 0; k < len && fits; ++k) fits = usable(first.X + k * dx, first.Y + k * dy);
-      const TCellPos end{first.X + len * dx, first.Y + len * dy};
-      const bool endInside = end.X <= m.XMax && end.Y <= m.YMax && !blocked[at(end.X, end.Y)];
-      if (fits && endInside) fits = usable(end.X, end.Y);
+      fits = fits && answerFits(head, across, len, endInside);
       for (const TPlannedPicture& other : plan.Pictures)
         fits = fits && GapBetween(other.Block, b) >= m.ImagesInterval;
       if (!fits) continue;
 
       p.Entry = word.Entry;
-      p.Len = len;
-      p.Across = across;
-      p.Head = layout.Index(head.X, head.Y);
-      p.First = layout.Index(first.X, first.Y);
-      p.End = endInside ? layout.Index(end.X, end.Y) : -1;
       for (int x = b.Left; x <= b.Right(); ++x)
         for (int y = b.Top; y <= b.Bottom(); ++y) {
           taken[at(x, y)] = true;
           if (TCellPos{x, y} != head) plan.Blocked[at(x, y)] = true;
         }
-      plan.Fixed[static_cast<std::size_t>(p.Head)] = true;
-      for (int k = 0; k < len; ++k) {
-        taken[at(first.X + k * dx, first.Y + k * dy)] = true;
-        plan.Fixed[static_cast<std::size_t>(layout.Index(first.X + k * dx, first.Y + k * dy))] = true;
-      }
-      if (endInside) {
-        taken[at(end.X, end.Y)] = true;
-        plan.Fixed[static_cast<std::size_t>(p.End)] = true;
-      }
-      quotaUsed[len]++;
+      fixAnswer(p, head, across, len, endInside);
       plan.Pictures.push_back(std::move(p));
       break;
     }
@@ -104,32 +110,11 @@ TPicturePlan PlanPictures(const TGridModel& m, const std::vector<TWordRecord>& w
       if (spanX > m.XMax || spanY > m.YMax) continue;
       const TCellPos head{1 + static_cast<int>(random() % static_cast<unsigned>(m.XMax - spanX + 1)),
                           1 + static_cast<int>(random() % static_cast<unsigned>(m.YMax - spanY + 1))};
-      const int dx = across ? 1 : 0, dy = across ? 0 : 1;
-      const TCellPos first{head.X + dx, head.Y + dy};
-      bool fits = usable(head.X, head.Y);
-      for (int k = 0; k < len && fits; ++k) fits = usable(first.X + k * dx, first.Y + k * dy);
-      const TCellPos end{first.X + len * dx, first.Y + len * dy};
-      const bool endInside = end.X <= m.XMax && end.Y <= m.YMax && !blocked[at(end.X, end.Y)];
-      if (fits && endInside) fits = usable(end.X, end.Y);
-      if (!fits) continue;
+      bool endInside = false;
+      if (!usable(head.X, head.Y) || !answerFits(head, across, len, endInside)) continue;
       TPlannedPicture p;
       p.Entry = entry;
-      p.Len = len;
-      p.Across = across;
-      p.Head = layout.Index(head.X, head.Y);
-      p.First = layout.Index(first.X, first.Y);
-      p.End = endInside ? layout.Index(end.X, end.Y) : -1;
-      taken[at(head.X, head.Y)] = true;
-      plan.Fixed[static_cast<std::size_t>(p.Head)] = true;
-      for (int k = 0; k < len; ++k) {
-        taken[at(first.X + k * dx, first.Y + k * dy)] = true;
-        plan.Fixed[static_cast<std::size_t>(layout.Index(first.X + k * dx, first.Y + k * dy))] = true;
-      }
-      if (endInside) {
-        taken[at(end.X, end.Y)] = true;
-        plan.Fixed[static_cast<std::size_t>(p.End)] = true;
-      }
-      quotaUsed[len]++;
+      fixAnswer(p, head, across, len, endInside);
       plan.Themes.push_back(std::move(p));
       break;
     }
