@@ -255,8 +255,46 @@ def figures(entries):
     print("scores: " + ", ".join("%d: %d" % (s, scores[s]) for s in sorted(scores)))
 
 
+def collation_weights():
+    """The program's collation of Windows-1251 bytes (project/WordList.cpp):
+    blanks and controls, punctuation and digits, Latin letters, the Cyrillic
+    alphabet (Ё after Е), other symbols; both cases share a weight."""
+    w, following = [0] * 256, iter(range(1000))
+    placed = [c < 128 for c in range(256)]
+    for c in range(33):
+        w[c] = next(following)
+    for c in range(33, 128):
+        if not chr(c).isascii() or not chr(c).isalpha():
+            w[c] = next(following)
+    for c in range(ord("A"), ord("Z") + 1):
+        w[c] = w[c + 32] = next(following)
+    alphabet = [(0xC0, 0xE0), (0xC1, 0xE1), (0xC2, 0xE2), (0xC3, 0xE3), (0xA5, 0xB4), (0xC4, 0xE4),
+                (0x80, 0x90), (0x81, 0x83), (0xC5, 0xE5), (0xA8, 0xB8), (0xAA, 0xBA), (0xC6, 0xE6),
+                (0xC7, 0xE7), (0xBD, 0xBE), (0xC8, 0xE8), (0xB2, 0xB3), (0xAF, 0xBF), (0xC9, 0xE9),
+                (0xA3, 0xBC), (0xCA, 0xEA), (0xCB, 0xEB), (0x8A, 0x9A), (0xCC, 0xEC), (0xCD, 0xED),
+                (0x8C, 0x9C), (0xCE, 0xEE), (0xCF, 0xEF), (0xD0, 0xF0), (0xD1, 0xF1), (0xD2, 0xF2),
+                (0x8E, 0x9E), (0x8D, 0x9D), (0xD3, 0xF3), (0xA1, 0xA2), (0xD4, 0xF4), (0xD5, 0xF5),
+                (0xD6, 0xF6), (0xD7, 0xF7), (0x8F, 0x9F), (0xD8, 0xF8), (0xD9, 0xF9)]
+    alphabet += [(c, c + 32) for c in range(0xDA, 0xE0)]
+    for capital, small in alphabet:
+        w[capital] = w[small] = next(following)
+        placed[capital] = placed[small] = True
+    for c in range(128, 256):
+        if not placed[c]:
+            w[c] = next(following)
+    return w
+
+
+WEIGHTS = collation_weights()
+
+
 def ordered(entries):
-    return sorted(entries, key=lambda e: (len(e.word), e.word, e.clue))
+    """In the program's order of entry lines, so the list is stored as it is
+    sorted at load and the program need not sort it again."""
+    def key(e):
+        line = e.line().encode("cp1251")
+        return (tuple(WEIGHTS[b] for b in line), line)
+    return sorted(entries, key=key)
 
 
 def main():

@@ -62,6 +62,17 @@ protected:
   test::TRecordingUserInterface ui_;
 };
 
+// The built-in list is stored as loading sorts it, so a start finds it in
+// order and sorts nothing. (The classic list keeps the first versions'
+// bytes, ordered by length, and is sorted when it is chosen.)
+TEST(BuiltinVocabulary, IsStoredInTheOrderLoadingSortsItIn) {
+  TWordList list;
+  for (auto& line : SplitLines(BuiltinVocabularyText(blStandard))) list.Add(line, true);
+  const std::vector<std::string> stored = Texts(list);
+  list.Sort();
+  EXPECT_EQ(Texts(list), stored);
+}
+
 TEST_F(VocabularyLoadTest, BuiltinListSortedAndChecked) {
   TVocabulary voc(counter_, settings_, ui_);
   EXPECT_FALSE(voc.List().Empty());
