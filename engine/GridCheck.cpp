@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "ClueClashes.h"
+
 namespace wl {
 namespace {
 
@@ -33,6 +35,8 @@ public:
     for (const TPlace& place : places_.Places) CheckPlace(place);
     CheckPictures();
     CheckQuotas();
+    // Grid preparation builds the clashes for magazine projects alone.
+    if (complete_ && m_.FillMode == fmMagazine && s_.FillMode() == fmMagazine) CheckClueClashes();
     return problems_;
   }
 
@@ -244,6 +248,26 @@ private:
       const TCellPos at = p.LetterCell(i);
       if (m_.Cell(at.X, at.Y).Letter != record.Chars[i])
         Fail(name + ": cell " + At(at.X, at.Y) + " disagrees with word " + text);
+    }
+  }
+
+  // No clue of a magazine puzzle gives another of its answers away. The
+  // rule is the fill's own (TClueClashes), over the placed entries alone,
+  // so the checker and the fill cannot hold different rules.
+  void CheckClueClashes() {
+    if (v_.List == nullptr || v_.Words == nullptr) return;
+    std::vector<bool> placed(std::min(v_.List->Count(), v_.Words->size()), false);
+    for (const TPlace& p : places_.Places)
+      if (p.Filled() && static_cast<std::size_t>(p.Entry) < placed.size()) placed[static_cast<std::size_t>(p.Entry)] = true;
+    magazine::TClueClashes clashes;
+    clashes.Build(*v_.List, *v_.Words, placed, s_.ReplacePairs());
+    for (const TPlace& p : places_.Places) {
+      if (!p.Filled()) continue;
+      for (const std::int32_t other : clashes.Of(static_cast<std::size_t>(p.Entry)))
+        if (other > p.Entry)  // each pair once
+          Fail("place " + std::to_string(p.Number) + ": " + std::string(p.Letters()) + " and " +
+               std::string((*v_.Words)[static_cast<std::size_t>(other)].Word()) +
+               " stand together, one's clue giving the other away");
     }
   }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -229,6 +230,45 @@ TEST(MagazineBuildRuns, NoClueNamesAnotherAnswerOfThePuzzle) {
       while (entry >> token) EXPECT_FALSE(answers.count(token)) << place.Letters() << "'s clue names " << token;
     }
   }
+}
+
+// The checker holds the fill's rule of clue clashes: a complete puzzle
+// passes it until one answer's clue is made to name another answer, its
+// inflected form or its stem.
+TEST(MagazineBuildRuns, TheCheckerCatchesAClueGivingAnotherAnswerAway) {
+  TEngineFixture f;
+  Configure(f, {15, 11, 9, 5, 0, false});
+  f.Settings.SetMagazine(true);
+  f.SetEntries(RandomVocabulary(5, "\xC0\xC1\xC2\xC5\xC8\xCA\xCB\xCD\xCE\xD0\xD1\xD2",
+                                {60, 400, 1500, 1500, 1500, 1500, 1500, 1500}));
+  f.Prepare();
+  ASSERT_EQ(f.Build(0, fmMagazine), TBuildOutcome::boComplete) << f.Engine.ProgressText();
+  ASSERT_TRUE(f.Check(true).empty());
+  const auto& places = f.Engine.PlaceList().Places;
+  const auto longer = std::find_if(places.begin(), places.end(), [](const TPlace& p) { return p.Len >= 6; });
+  ASSERT_NE(longer, places.end());
+  const TPlace& other = places[longer == places.begin() ? 1 : 0];
+  const std::string given(longer->Letters());
+  struct TClue {
+    const char* name;
+    std::string text;
+  };
+  const TClue clues[] = {
+      {"the word", Utf8ToCp1251("это ") + given},
+      {"an inflected form", given + "\xC0\xCC"},            // + "АМ"
+      {"the stem of a longer word", given.substr(0, 5) + "\xC8\xCA"},  // the first five letters + "ИК"
+  };
+  std::string& text = f.List[static_cast<std::size_t>(other.Entry)].Text;
+  const std::string kept = text;
+  for (const TClue& clue : clues) {
+    SCOPED_TRACE(clue.name);
+    text = std::string(other.Letters()) + " " + clue.text;
+    const std::vector<std::string> problems = f.Check(true);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find(given), std::string::npos) << problems[0];
+  }
+  text = kept;
+  EXPECT_TRUE(f.Check(true).empty());
 }
 
 // Magazine mode prefers better-scored words: with every third entry of
