@@ -60,17 +60,35 @@ void ReadVariant(const std::string* value, TProjectSettings& s) {
   s.SetExportVariants(v);
 }
 
-struct TNamedPage {
-  TPdfPage Page;
+// A setting's values and the names the file gives them.
+template <typename T>
+struct TNamed {
+  T Value;
   const char* Name;
 };
-constexpr TNamedPage kPages[] = {{pgA4, "A4"}, {pgA5, "A5"}, {pgLetter, "Letter"}, {pgPicture, "Picture"}, {pgAuto, "auto"}};
+
+template <typename T, std::size_t N>
+std::optional<std::string> NameOf(const TNamed<T> (&names)[N], T value) {
+  for (const TNamed<T>& named : names)
+    if (named.Value == value) return named.Name;
+  return std::nullopt;
+}
+
+// Names are matched in any case, blanks around them left out.
+template <typename T, std::size_t N>
+std::optional<T> FindByName(const TNamed<T> (&names)[N], const std::string& text) {
+  const std::string name = Trim(text);
+  for (const TNamed<T>& named : names)
+    if (SameTextLatin(name, named.Name)) return named.Value;
+  return std::nullopt;
+}
+
+constexpr TNamed<TPdfPage> kPages[] = {
+    {pgA4, "A4"}, {pgA5, "A5"}, {pgLetter, "Letter"}, {pgPicture, "Picture"}, {pgAuto, "auto"}};
 
 std::optional<std::string> WritePage(const TProjectSettings& s) {
   if (s.PdfPage() == StartPdfPage(s.Magazine())) return std::nullopt;
-  for (const TNamedPage& page : kPages)
-    if (page.Page == s.PdfPage()) return page.Name;
-  return std::nullopt;
+  return NameOf(kPages, s.PdfPage());
 }
 
 // The file's mode is read after its page: the page is kept as named and
@@ -78,29 +96,21 @@ std::optional<std::string> WritePage(const TProjectSettings& s) {
 void ReadPage(const std::string* value, TProjectSettings& s) {
   s.ResetPdfPage();
   if (!value) return;
-  for (const TNamedPage& page : kPages)
-    if (SameTextLatin(Trim(*value), page.Name)) s.KeepPdfPage(page.Page);
+  if (const std::optional<TPdfPage> page = FindByName(kPages, *value)) s.KeepPdfPage(*page);
 }
 
-struct TNamedShading {
-  TClueShading Shading;
-  const char* Name;
-};
-constexpr TNamedShading kShadings[] = {{shNone, "none"}, {shPrint, "print"}, {shEvery, "all"}};
+constexpr TNamed<TClueShading> kShadings[] = {{shNone, "none"}, {shPrint, "print"}, {shEvery, "all"}};
 
 std::optional<std::string> WriteShading(const TProjectSettings& s) {
   if (s.ClueShading() == StartClueShading(s.Magazine())) return std::nullopt;
-  for (const TNamedShading& shading : kShadings)
-    if (shading.Shading == s.ClueShading()) return shading.Name;
-  return std::nullopt;
+  return NameOf(kShadings, s.ClueShading());
 }
 
 // Read after the file's mode (sections are read in table order).
 void ReadShading(const std::string* value, TProjectSettings& s) {
   s.ResetClueShading();
   if (!value) return;
-  for (const TNamedShading& shading : kShadings)
-    if (SameTextLatin(Trim(*value), shading.Name)) s.SetClueShading(shading.Shading);
+  if (const std::optional<TClueShading> shading = FindByName(kShadings, *value)) s.SetClueShading(*shading);
 }
 
 std::optional<std::string> WriteMargin(const TProjectSettings& s) {
