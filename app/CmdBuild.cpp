@@ -246,7 +246,7 @@ void RegisterBuild(CLI::App& app) {
       ->default_str("A4, auto for a magazine puzzle")
       ->needs(exportDir);
   const std::map<std::string, TClueShading> shadings{{"none", shNone}, {"print", shPrint}, {"all", shEvery}};
-  command->add_option("--shade", options->Shading, "Tint the clue cells: none, print (in PDF and SVG; a magazine puzzle's default) or all (every drawn kind)")
+  command->add_option("--shade", options->Shading, "Tint the clue cells: none, print (in PDF, SVG and the web page; a magazine puzzle's default) or all (every drawn kind)")
       ->transform(CLI::CheckedTransformer(shadings, CLI::ignore_case))
       ->default_str("none, print for a magazine puzzle")
       ->needs(exportDir);

@@ -105,7 +105,7 @@ inline TPdfPage StartPdfPage(bool magazine) { return magazine ? pgAuto : pgA4; }
 // Which kinds tint their clue cells, as printed scanwords do.
 enum TClueShading {
   shNone,   // none: every kind draws the look's clue cell fill
-  shPrint,  // the print kinds (PDF, SVG)
+  shPrint,  // the print kinds (PDF, SVG) and the web page, which prints as the puzzle
   shEvery,  // every drawn kind (the bitmap, the metafiles and the script too)
 };
 // Magazine puzzles start with their print kinds shaded; the seed's modes

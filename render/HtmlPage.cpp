@@ -138,7 +138,7 @@ std::string PuzzleJson(const TExchangePuzzle& p, const std::vector<TPictureBlock
     std::string row;
     for (int x = 1; x <= p.Width; ++x) {
       const TExchangeCell& cell = p.At(x, y);
-      row += cell.Kind == ekLetter ? cell.Letter : cell.Kind == ekClue || cell.Kind == ekPicture ? '#' : '.';
+      row += cell.Kind == ekLetter ? cell.Letter : cell.Kind == ekClue ? '#' : cell.Kind == ekPicture ? '@' : '.';
     }
     json += (y > 1 ? "," : "") + Text(row);
   }
@@ -152,16 +152,20 @@ std::string PuzzleJson(const TExchangePuzzle& p, const std::vector<TPictureBlock
             ",\"text\":" + Text(c.Picture > 0 ? std::string() : c.Text) + ",\"line\":" + ArrowLine(c) +
             ",\"head\":" + Head(c) + "}";
   }
+  // Each picture block with the answer it heads, and its bitmap where the
+  // file reads (one that cannot be read leaves the block an empty frame).
   json += "],\"pictures\":[";
-  bool first = true;
-  for (const TPictureBlock& block : pictures) {
-    // A bitmap that cannot be read leaves the block a clue-coloured frame.
-    const std::optional<TBitmapFile> bitmap = ReadBitmapFile(std::filesystem::path(block.Path));
-    if (!bitmap) continue;
-    json += std::string(first ? "" : ",") + "{\"x\":" + std::to_string(block.Left) + ",\"y\":" +
+  for (std::size_t b = 0; b < pictures.size(); ++b) {
+    const TPictureBlock& block = pictures[b];
+    const auto heads = std::find_if(p.Clues.begin(), p.Clues.end(),
+                                    [&](const TExchangeClue& c) { return c.Picture == static_cast<int>(b) + 1; });
+    json += std::string(b ? "," : "") + "{\"x\":" + std::to_string(block.Left) + ",\"y\":" +
             std::to_string(block.Top) + ",\"w\":" + std::to_string(block.Shape().Cols) + ",\"h\":" +
-            std::to_string(block.Shape().Rows) + ",\"src\":\"data:image/bmp;base64," + Base64(bitmap->Bytes) + "\"}";
-    first = false;
+            std::to_string(block.Shape().Rows) + ",\"clue\":" +
+            std::to_string(heads == p.Clues.end() ? -1 : heads - p.Clues.begin());
+    if (const std::optional<TBitmapFile> bitmap = ReadBitmapFile(std::filesystem::path(block.Path)))
+      json += ",\"src\":\"data:image/bmp;base64," + Base64(bitmap->Bytes) + "\"";
+    json += "}";
   }
   return json + "]}";
 }

@@ -10,13 +10,14 @@
 namespace wl {
 namespace {
 
-// Whether the shading tints the clue cells of a kind: the exchange kinds
-// draw no cells.
+// Whether the shading tints the clue cells of a kind: the web page prints
+// as the puzzle, so it is shaded with the print kinds; ipuz and JPZ draw no
+// cells.
 bool Shades(TClueShading shading, TOutputKind kind) {
   switch (shading) {
     case shNone: return false;
-    case shPrint: return kind == okPdf || kind == okSvg;
-    case shEvery: return kind != okIpuz && kind != okJpz && kind != okHtml;
+    case shPrint: return kind == okPdf || kind == okSvg || kind == okHtml;
+    case shEvery: return kind != okIpuz && kind != okJpz;
   }
   return false;
 }

@@ -190,14 +190,15 @@ TEST_F(PictureBlock, TheExchangeFilesKeepTheBlockOutOfTheLettersAndTellThePictur
   EXPECT_EQ(jpz.find("#1"), std::string::npos);
 
   // The web page shows the bitmap itself over the block, as a data URL of
-  // the file; the picture's clue has no riddle box text.
+  // the file, and knows the answer it heads (the first clue); the picture's
+  // clue has no riddle box text.
   const std::string page = HtmlPageBytes(Input(), "Title", "Author");
-  const std::size_t pictures = page.find("\"pictures\":[{\"x\":1,\"y\":1,\"w\":2,\"h\":2,\"src\":\"data:image/bmp;base64,Qk");
-  EXPECT_NE(pictures, std::string::npos);
+  const std::string block = "\"pictures\":[{\"x\":1,\"y\":1,\"w\":2,\"h\":2,\"clue\":0";
+  EXPECT_NE(page.find(block + ",\"src\":\"data:image/bmp;base64,Qk"), std::string::npos);
   EXPECT_EQ(page.find("(рисунок)"), std::string::npos);
-  // A bitmap that cannot be read leaves the page without the picture.
+  // A bitmap that cannot be read leaves the block an empty frame.
   std::filesystem::remove(bitmap_);
-  EXPECT_NE(HtmlPageBytes(Input(), "Title", "Author").find("\"pictures\":[]"), std::string::npos);
+  EXPECT_NE(HtmlPageBytes(Input(), "Title", "Author").find(block + "}]"), std::string::npos);
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
   const W = P.width, H = P.height, N = W * H;
   const TEXTS = {
     ru: { check: 'Проверить', reveal: 'Ответы', clear: 'Очистить', print: 'Печать', solved: 'Сканворд решён!',
+          picture: 'Слово к рисунку',
           hint: 'Нажмите на клетку с вопросом или на клетку для буквы.', across: 'по горизонтали',
           down: 'по вертикали', confirmReveal: 'Показать все ответы?', confirmClear: 'Стереть все буквы?' },
     en: { check: 'Check', reveal: 'Reveal', clear: 'Clear', print: 'Print', solved: 'Solved!',
+          picture: 'The word for the picture',
           hint: 'Tap a clue cell or a letter cell.', across: 'across', down: 'down',
           confirmReveal: 'Show every answer?', confirmClear: 'Erase every letter?' },
   };
@@ -24,13 +26,14 @@
     KeyB: 'И', KeyN: 'Т', KeyM: 'Ь', Comma: 'Б', Period: 'Ю', Backquote: 'Ё',
   };
 
-  const kind = [], solution = [];  // per cell: 'L' letter, 'C' clue, 'O' outside
+  const kind = [], solution = [];  // per cell: 'L' letter, 'C' clue, 'P' picture block, 'O' outside
+  const KINDS = { '#': 'C', '@': 'P', '.': 'O' };
   for (let y = 0; y < H; y++) {
     const row = Array.from(P.grid[y]);
     for (let x = 0; x < W; x++) {
       const c = row[x];
-      kind.push(c === '#' ? 'C' : c === '.' ? 'O' : 'L');
-      solution.push(c === '#' || c === '.' ? '' : c);
+      kind.push(KINDS[c] || 'L');
+      solution.push(KINDS[c] ? '' : c);
     }
   }
   const cyrillic = solution.some((c) => /[\u0400-\u04FF]/.test(c));
@@ -42,6 +45,13 @@
   });
   const wordsOf = Array.from({ length: N }, () => [-1, -1]);  // [across, down] clue of a letter cell
   for (const c of clues) for (const i of c.cells) wordsOf[i][c.across ? 0 : 1] = c.index;
+  // A picture block is the clue of the answer it heads.
+  const pictures = P.pictures || [];
+  const pictureOfClue = new Map(pictures.map((p, k) => [p.clue, k]));
+  const pictureAt = new Array(N).fill(-1);
+  pictures.forEach((p, k) => {
+    for (let y = p.y; y < p.y + p.h; y++) for (let x = p.x; x < p.x + p.w; x++) pictureAt[at(x, y)] = k;
+  });
 
   // ---- State, kept in local storage --------------------------------------
   const storageKey = 'wordloom:' + P.id;
@@ -84,7 +94,7 @@
   const cellEls = [], halfEls = [];  // halfEls[clue]: the clue's text box
   for (let i = 0; i < N; i++) {
     const el = document.createElement('div');
-    el.className = 'cell ' + { L: 'letter', C: 'clue', O: 'out' }[kind[i]];
+    el.className = 'cell ' + { L: 'letter', C: 'clue', P: 'pic', O: 'out' }[kind[i]];
     el.dataset.x = i % W + 1;
     el.dataset.y = Math.floor(i / W) + 1;
     board.appendChild(el);
@@ -93,6 +103,7 @@
   // Clue texts, the upper half's first in a double clue cell.
   const order = { 1: 0, 0: 1, 2: 2 };
   for (const c of [...clues].sort((a, b) => order[a.half] - order[b.half])) {
+    if (pictureOfClue.has(c.index)) continue;
     const box = document.createElement('div');
     box.className = 'txt';
     box.textContent = c.text;
@@ -117,18 +128,31 @@
     head.setAttribute('stroke', L.arrow);
     svg.append(line, head);
   }
-  // The picture blocks, each bitmap over its cells in its proportions.
-  for (const p of P.pictures || []) {
-    const image = document.createElementNS(NS, 'image');
-    image.setAttribute('x', (p.x - 1) * P.unit + 2);
-    image.setAttribute('y', (p.y - 1) * P.unit + 2);
-    image.setAttribute('width', p.w * P.unit - 5);
-    image.setAttribute('height', p.h * P.unit - 5);
-    image.setAttribute('preserveAspectRatio', 'xMidYMid meet');
-    image.setAttribute('href', p.src);
-    image.setAttribute('class', 'picture');
-    svg.appendChild(image);
-  }
+  // The picture blocks: one frame round the block's cells, the bitmap
+  // inside it in its proportions.
+  const frames = pictures.map((p) => {
+    const frame = document.createElementNS(NS, 'rect');
+    frame.setAttribute('x', (p.x - 1) * P.unit);
+    frame.setAttribute('y', (p.y - 1) * P.unit);
+    frame.setAttribute('width', p.w * P.unit);
+    frame.setAttribute('height', p.h * P.unit);
+    frame.setAttribute('fill', 'none');
+    frame.setAttribute('stroke', L.cluePen);
+    frame.setAttribute('class', 'frame');
+    if (p.src) {
+      const image = document.createElementNS(NS, 'image');
+      image.setAttribute('x', (p.x - 1) * P.unit + 3);
+      image.setAttribute('y', (p.y - 1) * P.unit + 3);
+      image.setAttribute('width', p.w * P.unit - 6);
+      image.setAttribute('height', p.h * P.unit - 6);
+      image.setAttribute('preserveAspectRatio', 'xMidYMid meet');
+      image.setAttribute('href', p.src);
+      image.setAttribute('class', 'picture');
+      svg.appendChild(image);
+    }
+    svg.appendChild(frame);
+    return frame;
+  });
   board.appendChild(svg);
 
   // ---- Sizes -------------------------------------------------------------
@@ -186,10 +210,14 @@
       el.classList.toggle('revealed', revealed[i]);
     }
     halfEls.forEach((box, i) => box && box.classList.toggle('active', i === clue));
+    frames.forEach((frame, k) => frame.classList.toggle('active', pictures[k].clue === clue));
     const solved = entries.every((e, i) => kind[i] !== 'L' || (e && same(e, solution[i])));
     bar.classList.toggle('solved', solved);
     if (solved) bar.textContent = T.solved;
-    else if (clue >= 0) bar.textContent = `${clues[clue].text} (${clues[clue].length}, ${T[clues[clue].across ? 'across' : 'down']})`;
+    else if (clue >= 0) {
+      const c = clues[clue];
+      bar.textContent = `${pictureOfClue.has(clue) ? T.picture : c.text} (${c.length}, ${T[c.across ? 'across' : 'down']})`;
+    }
     else bar.textContent = T.hint;
   }
   // The input that takes the keys stands on the selected cell, so that a
@@ -303,6 +331,7 @@
     const el = e.target.closest('.cell');
     if (!el) return;
     const i = at(Number(el.dataset.x), Number(el.dataset.y));
+    if (kind[i] === 'P' && pictures[pictureAt[i]].clue >= 0) selectClue(pictures[pictureAt[i]].clue);
     if (kind[i] === 'L') {
       const [a, d] = wordsOf[i];
       // A second click on the cell turns to its other answer.

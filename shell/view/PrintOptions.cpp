@@ -40,7 +40,7 @@ TPrintOptions::TPrintOptions(QWidget* parent) : QWidget(parent) {
 
   cbShading_ = new QComboBox(this);
   cbShading_->setObjectName(QStringLiteral("cbShading"));
-  cbShading_->addItems({tr("None"), tr("In PDF and SVG"), tr("In every picture")});
+  cbShading_->addItems({tr("None"), tr("In PDF, SVG and the web page"), tr("In every picture")});
 
   // Three rows, each control after its label: the variant and where the
   // key goes, then the PDF's page and margins, then the shading.

@@ -61,13 +61,13 @@ TEST_F(PictureExport, TheShadingTintsTheClueCellsOfTheKindsItNames) {
     const char* Name;
     TClueShading Shading;
     TColor RiddleBrush;
-    bool BitmapTinted, SvgTinted;
+    bool BitmapTinted, SvgTinted, PageTinted;
   };
   const Row rows[] = {
-      {"none", shNone, clWhite, false, false},
-      {"the print kinds", shPrint, clWhite, false, true},
-      {"every kind", shEvery, clWhite, true, true},
-      {"a fill of the user's", shEvery, 0x00FFFF, false, false},
+      {"none", shNone, clWhite, false, false, false},
+      {"the print kinds", shPrint, clWhite, false, true, true},
+      {"every kind", shEvery, clWhite, true, true, true},
+      {"a fill of the user's", shEvery, 0x00FFFF, false, false, false},
   };
   const std::string tint = "#e0e0e0";
   for (const Row& row : rows) {
@@ -80,6 +80,9 @@ TEST_F(PictureExport, TheShadingTintsTheClueCellsOfTheKindsItNames) {
     EXPECT_EQ(PixelsOf(*bitmap.Raster, kClueTint) > 69 * 69 / 2, row.BitmapTinted);
     const TPicture svg = RenderPicture(Input(), shaded, measure, 69, okSvg);
     EXPECT_EQ(svg.Bytes.find(tint) != std::string::npos, row.SvgTinted);
+    // The web page prints as the puzzle: it is shaded with the print kinds.
+    const TPicture page = RenderPicture(Input(), shaded, measure, 69, okHtml);
+    EXPECT_EQ(page.Bytes.find("\"clueBrush\":\"" + tint + "\"") != std::string::npos, row.PageTinted);
   }
 }
 

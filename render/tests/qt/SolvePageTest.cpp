@@ -25,6 +25,7 @@
 #include "MagazinePuzzle.h"
 #include "NodeRun.h"
 #include "PictureExport.h"
+#include "PuzzleFixture.h"
 #include "QtTextMeasure.h"
 #include "Text1251.h"
 
@@ -71,21 +72,21 @@ TCellShade ShadeOf(const QImage& image, const QRect& square, const TAppearance& 
   return static_cast<TCellShade>(std::max_element(votes, votes + 3) - votes);
 }
 
-class SolvePage : public ::testing::Test {
+// A page written into a folder of its own and played in the browser.
+class BrowserPage : public ::testing::Test {
 protected:
-  void SetUp() override {
-    ASSERT_EQ(built.Outcome, TBuildOutcome::boComplete) << built.Fixture.Engine.ProgressText();
+  // False (the test skipped) where no browser is installed.
+  bool FindBrowser() {
     browser = QStandardPaths::findExecutable("chromium");
     if (browser.isEmpty()) browser = QStandardPaths::findExecutable("chromium-browser");
-    if (browser.isEmpty()) GTEST_SKIP() << "no browser installed (Debian package chromium)";
-    puzzle = ExchangePuzzleOf(Input());
+    return !browser.isEmpty();
+  }
+  void WritePage(const std::string& bytes) {
     page = dir.filePath("puzzle.html");
     QFile out(page);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    const std::string bytes = HtmlPageBytes(Input(), Utf8ToCp1251("Сканворд"), "Wordloom");
     out.write(bytes.data(), static_cast<qint64>(bytes.size()));
   }
-  TRenderInput Input() const { return {built.Places(), look, built.EntryText()}; }
   // Runs the steps at a viewport; one result per "state" and "screenshot".
   QJsonArray Play(int width, int height, const QJsonArray& steps, TNodeRun& run) {
     const QString file = dir.filePath("steps.json");
@@ -101,6 +102,7 @@ protected:
     const double y = c.Half == chUpper ? 0.25 : c.Half == chLower ? 0.75 : 0.5;
     return {{"do", "click"}, {"x", c.ClueX}, {"y", c.ClueY}, {"at", QJsonArray{0.5, y}}};
   }
+  static QJsonObject Click(int x, int y) { return {{"do", "click"}, {"x", x}, {"y", y}}; }
   static QJsonObject Type(const QString& text) { return {{"do", "type"}, {"text", text.toLower()}}; }
   static QJsonObject Key(const char* key) { return {{"do", "key"}, {"key", key}}; }
   static QJsonObject Do(const char* what) { return {{"do", what}}; }
@@ -116,6 +118,20 @@ protected:
     const auto found = cells.find({x, y});
     return found == cells.end() ? QJsonObject() : found->second;
   }
+
+  QTemporaryDir dir{QDir::tempPath() + "/wl-solve-page-XXXXXX"};
+  QString browser, page;
+};
+
+class SolvePage : public BrowserPage {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(built.Outcome, TBuildOutcome::boComplete) << built.Fixture.Engine.ProgressText();
+    if (!FindBrowser()) GTEST_SKIP() << "no browser installed (Debian package chromium)";
+    puzzle = ExchangePuzzleOf(Input());
+    WritePage(HtmlPageBytes(Input(), Utf8ToCp1251("Сканворд"), "Wordloom"));
+  }
+  TRenderInput Input() const { return {built.Places(), look, built.EntryText()}; }
   // Two clues that share no letter cell.
   std::pair<const TExchangeClue*, const TExchangeClue*> TwoApart() const {
     const TExchangeClue& a = puzzle.Clues.front();
@@ -132,8 +148,6 @@ protected:
   const testing::TBuiltPuzzle& built = testing::MagazinePuzzle20();
   TAppearance look = DistinctLook();
   TExchangePuzzle puzzle;
-  QTemporaryDir dir{QDir::tempPath() + "/wl-solve-page-XXXXXX"};
-  QString browser, page;
 };
 
 TEST_F(SolvePage, TypingCheckingKeepingAndRevealing) {
@@ -151,7 +165,7 @@ TEST_F(SolvePage, TypingCheckingKeepingAndRevealing) {
                                {Do("load"), ClickClue(*a), Type(answerA), Key("Tab"), Do("state"), ClickClue(*b),
                                 Type(wrongB.chopped(1) + "Ж"), Key("Backspace"), Type(wrongB.right(1)),
                                 Button("check"), Do("state"), Do("load"), Do("state"),
-                                QJsonObject{{"do", "click"}, {"x", a->StartX}, {"y", a->StartY}},
+                                Click(a->StartX, a->StartY),
                                 Key(a->Across ? "ArrowRight" : "ArrowDown"), Do("state"), Button("reveal"),
                                 Key("Escape"), Do("state"), QJsonObject{{"do", "screenshot"}, {"file", shot}},
                                 QJsonObject{{"do", "print"}, {"file", printed}}},
@@ -234,6 +248,83 @@ TEST_F(SolvePage, APhoneSizedScreenScrollsTheGridAndStillPlays) {
   EXPECT_TRUE(seen[0]["current"].toString().contains(U(a.Text)));
   const QJsonArray board = seen[1]["board"].toArray();
   EXPECT_GE(board[2].toDouble() / puzzle.Width, 42) << "cells a finger can hit";
+}
+
+// The colour nearest to most of a square's inner pixels, among colours.
+TColor NearestOf(const QImage& image, const QRect& square, std::initializer_list<TColor> colours) {
+  std::map<TColor, int> votes;
+  const QRect inner = square.adjusted(square.width() / 6, square.height() / 6, -square.width() / 6,
+                                      -square.height() / 6);
+  for (int y = inner.top(); y <= inner.bottom(); ++y)
+    for (int x = inner.left(); x <= inner.right(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      auto distance = [&](TColor c) {
+        const int dr = qRed(p) - RedOf(c), dg = qGreen(p) - GreenOf(c), db = qBlue(p) - BlueOf(c);
+        return dr * dr + dg * dg + db * db;
+      };
+      ++votes[*std::min_element(colours.begin(), colours.end(),
+                                [&](TColor l, TColor r) { return distance(l) < distance(r); })];
+    }
+  return std::max_element(votes.begin(), votes.end(), [](auto& l, auto& r) { return l.second < r.second; })->first;
+}
+
+// A picture block as a reader sees it: the bitmap (red over blue) the right
+// way up in one frame round the block's cells, the clue cells shaded as the
+// print kinds shade them, and a click on the picture selecting its answer.
+class PicturePage : public BrowserPage {
+protected:
+  void SetUp() override {
+    if (!FindBrowser()) GTEST_SKIP() << "no browser installed (Debian package chromium)";
+    const QString bitmap = dir.filePath("cat.bmp");
+    QFile file(bitmap);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(fixture::BitmapBytes(40, 40, kRed, kBlue)));
+    file.close();
+    puzzle = fixture::PicturePuzzle(bitmap.toStdString());
+    TScriptHeader header;
+    header.Page.Shading = shPrint;
+    const TQtTextMeasure measure;
+    WritePage(RenderPicture(TRenderInput{puzzle.Places, TAppearance(), puzzle.EntryText()}, header, measure,
+                            kNominalCellSize, okHtml)
+                  .Bytes);
+  }
+  static constexpr TColor kRed = 0x0000FF, kBlue = 0xFF0000;
+  fixture::TPuzzle puzzle;
+};
+
+TEST_F(PicturePage, ShowsTheBitmapInItsBlockAndSelectsItsAnswer) {
+  const QString shot = dir.filePath("picture.png");
+  TNodeRun run;
+  const QJsonArray seen = Play(1280, 900,
+                               {Do("load"), QJsonObject{{"do", "screenshot"}, {"file", shot}}, Click(1, 2),
+                                Do("state")},
+                               run);
+  WL_REQUIRE_NODE_RUN(run);
+  if (std::getenv("WORDLOOM_KEEP_PAGE")) dir.setAutoRemove(false);
+  ASSERT_EQ(seen.size(), 2);
+  const QJsonArray board = seen[0]["board"].toArray();
+  const QImage screen(shot);
+  ASSERT_FALSE(screen.isNull());
+  const double cell = board[2].toDouble() / 5;
+  auto square = [&](double x, double y, double w, double h) {
+    return QRect(static_cast<int>(board[0].toDouble() + (x - 1) * cell),
+                 static_cast<int>(board[1].toDouble() + (y - 1) * cell), static_cast<int>(w * cell),
+                 static_cast<int>(h * cell));
+  };
+  // The block's upper half red, its lower half blue: one picture over its
+  // four cells, the right way up.
+  EXPECT_EQ(NearestOf(screen, square(1, 1, 2, 1), {kRed, kBlue, clWhite, kClueTint}), kRed);
+  EXPECT_EQ(NearestOf(screen, square(1, 2, 2, 1), {kRed, kBlue, clWhite, kClueTint}), kBlue);
+  // The plain clue cell is shaded, the letter cells are not.
+  EXPECT_EQ(NearestOf(screen, square(2, 3, 1, 1), {clWhite, kClueTint}), kClueTint);
+  EXPECT_EQ(NearestOf(screen, square(3, 3, 1, 1), {clWhite, kClueTint}), clWhite);
+
+  // A click on the picture selects the answer it heads.
+  EXPECT_TRUE(seen[1]["current"].toString().startsWith(QString::fromUtf8("Слово к рисунку"))) 
+      << seen[1]["current"].toString().toStdString();
+  const auto cells = CellsOf(seen[1]);
+  for (int x = 3; x <= 5; ++x) EXPECT_TRUE(At(cells, x, 1)["word"].toBool()) << "letter " << x << " of КОТ";
+  EXPECT_FALSE(At(cells, 3, 3)["word"].toBool());
 }
 
 }  // namespace

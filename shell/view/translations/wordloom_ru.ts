@@ -1317,8 +1317,8 @@ If you do not use a batch mode, do not pay attention to parameters mentioned bel
         <translation>Нет</translation>
     </message>
     <message>
-        <source>In PDF and SVG</source>
-        <translation>В PDF и SVG</translation>
+        <source>In PDF, SVG and the web page</source>
+        <translation>В PDF, SVG и на веб-странице</translation>
     </message>
     <message>
         <source>In every picture</source>
