@@ -5,7 +5,7 @@
 // hunspell-ru nouns with the built-in list's riddles, so that the riddles
 // are as long as real ones.
 //
-//   print_bench [--results N] [--sizes 20,30,40]
+//   print_bench [--results N] [--sizes 20,30,40] [--face "Liberation Sans Narrow"]
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,7 +62,7 @@ void Report(const char* list, int size, int result, const TRenderInput& input, c
   std::fflush(stdout);
 }
 
-bool Run(const std::filesystem::path& file, int size, int results) {
+bool Run(const std::filesystem::path& file, int size, int results, const TAppearance& look) {
   TProjectSettings settings;
   settings.SetGridCols(size);
   settings.SetGridRows(size);
@@ -79,7 +79,6 @@ bool Run(const std::filesystem::path& file, int size, int results) {
   engine.TakeOptions(settings, vocabulary.Pack());
   engine.Init(settings, PreparedVocabularyOf(vocabulary));
   const TQtTextMeasure measure;
-  const TAppearance look;
   for (int result = 1; result <= results; ++result) {
     THeadlessHost host({}, nullptr, {});
     if (engine.StepIt(fmMagazine, host) != TBuildOutcome::boComplete) return false;
@@ -96,8 +95,10 @@ int main(int argc, char** argv) {
   using namespace wl;
   int results = 3;
   std::vector<int> sizes{20, 30, 40};
+  TAppearance look = StartAppearance();  // as the windows and the command line draw
   for (int i = 1; i + 1 < argc; i += 2) {
     if (!std::strcmp(argv[i], "--results")) results = std::atoi(argv[i + 1]);
+    if (!std::strcmp(argv[i], "--face")) look.RiddleFont = argv[i + 1];
     if (!std::strcmp(argv[i], "--sizes")) {
       sizes.clear();
       std::stringstream list(argv[i + 1]);
@@ -107,9 +108,9 @@ int main(int argc, char** argv) {
   EnsureGuiApplication();
   std::printf("list     grid  res page  paper  full pt half pt (floors 6 pt, 5 pt)\n");
   for (int size : sizes) {
-    if (Run({}, size, results)) continue;
+    if (Run({}, size, results, look)) continue;
     std::printf("builtin  %2dx%-2d does not complete: the nouns with built-in riddles instead\n", size, size);
-    Run(NounsWithRiddles(), size, results);
+    Run(NounsWithRiddles(), size, results, look);
   }
   return 0;
 }

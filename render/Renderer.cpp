@@ -32,36 +32,55 @@ void DrawAnswerCells(TPuzzleBackEnd& backEnd, const TRenderInput& input) {
 // counts as not fitting, as printed scanwords set their double clues.
 constexpr int kHalfCellFloorSize = 4;
 
+// What a riddle's size aims at: a size in the rendering's points, reached
+// by raising the start size up to ceiling (nominal points); exact: the
+// sizes are exact (TFont::ExactSize), the aim itself among them.
+struct TSizeAim {
+  double Size = 0;
+  int Ceiling = 0;
+  bool Exact = false;
+};
+
 // The riddle in box, set as the appearance says, starting at points (at
-// the nominal cell size) in the riddle font; raised towards aim (the
-// rendering's points) up to ceiling (nominal) when points comes out
-// smaller, so that a riddle that fits at a readable size gets it.
+// the nominal cell size) in the riddle font; raised towards the aim when
+// points comes out smaller, so that a riddle that fits at a readable size
+// gets it.
 TRiddleLayout LayOutRiddle(TSurface& measuring, const TAppearance& look, const TCellGeometry& g, const TRect& outline,
-                           const TRect& box, int points, std::string explanation, TRenderReport& report,
-                           int floor = kTypesetFloorSize, int aim = 0, int ceiling = 0) {
-  TRiddleLayout riddle{std::move(explanation), points, std::nullopt, outline, box};
-  int& smallest = floor == kHalfCellFloorSize ? report.SmallestHalfSize : report.SmallestFullSize;
+                           const TRect& box, int points, std::string explanation, TRenderReport& report, int floor,
+                           const TSizeAim& aim) {
+  TRiddleLayout riddle{std::move(explanation), points, 0, std::nullopt, outline, box};
+  double& smallest = floor == kHalfCellFloorSize ? report.SmallestHalfSize : report.SmallestFullSize;
   auto keepSmallest = [&] {
-    const int size = ScaledFontSize(riddle.Points, g.A);
+    const double size = riddle.ExactSize > 0 ? riddle.ExactSize : ScaledFontSize(riddle.Points, g.A);
     if (smallest == 0 || size < smallest) smallest = size;
   };
   if (look.TextLayout == tlClassic) {
     keepSmallest();
     return riddle;
   }
+  auto scaled = [&](int n) {
+    return aim.Exact ? static_cast<double>(n) * g.A / kNominalCellSize : ScaledFontSize(n, g.A);
+  };
   int top = points;
-  while (top < ceiling && ScaledFontSize(top, g.A) < aim) ++top;
+  while (top < aim.Ceiling && scaled(top) < aim.Size) ++top;
   // The sizes from top down to the floor (or just top when it is
   // smaller), at this cell size: the first that fits wins.
   TFont font = RiddleFontOf(look);
-  std::vector<int> nominal, sizes;
+  std::vector<int> nominal;
+  std::vector<TFontSize> sizes;
   for (int n = top; n >= std::min(floor, top); --n) {
+    // The aim between two whole sizes: the smallest that still reads.
+    if (aim.Exact && !sizes.empty() && aim.Size < sizes.back().InPoints() && aim.Size > scaled(n)) {
+      nominal.push_back(n);
+      sizes.push_back(TFontSize::ExactOf(aim.Size));
+    }
     nominal.push_back(n);
-    sizes.push_back(ScaledFontSize(n, g.A));
+    sizes.push_back(aim.Exact ? TFontSize::ExactOf(scaled(n)) : TFontSize(ScaledFontSize(n, g.A)));
   }
   riddle.Set = TypesetText(measuring, riddle.Explanation, box, font, sizes, RussianHyphenator());
   if (!riddle.Set->Fits) report.UnfittedRiddles.push_back(riddle.Explanation);
   riddle.Points = nominal[riddle.Set->SizeIndex];
+  riddle.ExactSize = sizes[riddle.Set->SizeIndex].Exact;
   keepSmallest();
   return riddle;
 }
@@ -90,7 +109,7 @@ void DrawDoubleClue(TPuzzleBackEnd& backEnd, TSurface& measuring, const TRenderI
   for (int i = 0; i < 2; ++i) {
     const TRect box{halves[i].Left + 1, halves[i].Top + 1, halves[i].Right - 1, halves[i].Bottom - 1};
     set[i] = LayOutRiddle(measuring, look, g, halves[i], box, points, ExplanationOf(input, *places[i]), report,
-                          kHalfCellFloorSize, input.Aims.Half, look.RiddleSize);
+                          kHalfCellFloorSize, {input.Aims.Half, look.RiddleSize, input.Aims.ForPage()});
   }
   backEnd.DoubleClueCell(x, y, set[0], set[1]);
 }
@@ -118,7 +137,7 @@ void DrawPlaces(TPuzzleBackEnd& backEnd, TSurface& measuring, const TRenderInput
     backEnd.ClueCell(x, y,
                      LayOutRiddle(measuring, input.Look, g, g.CellOutline(x, y), g.CellTextBox(x, y),
                                   input.Look.RiddleSize, ExplanationOf(input, place), report, kTypesetFloorSize,
-                                  input.Aims.Full, input.Look.RiddleSize));
+                                  {input.Aims.Full, input.Look.RiddleSize, input.Aims.ForPage()}));
   }
 }
 

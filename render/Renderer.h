@@ -30,10 +30,14 @@ using TEntryTextOf = std::function<std::string(const TPlace& place)>;
 TEntryTextOf WordListEntryText(const TWordList& words);
 
 // The smallest riddle sizes the page a rendering prints on still reads,
-// in the rendering's points at its cell size; 0: no page to aim at.
+// in the rendering's points at its cell size (fractions kept); 0: no page
+// to aim at. A rendering for a page sets its riddles in exact sizes
+// (TFont::ExactSize), the aims among them; without a page, in whole
+// points, as the seed's kinds draw them.
 struct TRiddleAims {
-  int Full = 0;  // riddles of whole cells
-  int Half = 0;  // of the halves of double clue cells
+  double Full = 0;  // riddles of whole cells
+  double Half = 0;  // of the halves of double clue cells
+  bool ForPage() const { return Full > 0 || Half > 0; }
 };
 
 // What a rendering reads.
@@ -77,8 +81,8 @@ struct TRenderReport {
   std::vector<std::string> UnfittedRiddles;
   // The smallest font a riddle of a whole cell and of a half cell is set
   // in, in the surface's points at this cell size; 0: no such riddle.
-  int SmallestFullSize = 0;
-  int SmallestHalfSize = 0;
+  double SmallestFullSize = 0;
+  double SmallestHalfSize = 0;
 };
 
 // A riddle as the renderer set it, at cell size a.
@@ -86,6 +90,9 @@ struct TRiddleLayout {
   std::string Explanation;
   // The size it is set in: points at the nominal cell size.
   int Points = 0;
+  // Set for a page (TRiddleAims::ForPage): the exact size at this cell
+  // size, which Points only approximates; 0: Points scaled.
+  double ExactSize = 0;
   // Its lines when typeset; none under the classic layout, where the back
   // end wraps the explanation itself.
   std::optional<TTypesetText> Set;

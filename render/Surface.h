@@ -38,16 +38,43 @@ inline constexpr int kCyrillicCharset = 204;  // Windows RUSSIAN_CHARSET, code p
 
 struct TFont {
   std::string Family = "Arial";
-  int Size = 9;  // points
+  int Size = 9;  // points, set in whole pixels (FontPixelHeight)
   bool Bold = true;
   TColor Color = clBlack;
   int Charset = kCyrillicCharset;
+  // When above 0, the size in points with its fraction, set in exactly
+  // that many pixels (the print kinds' riddles, which aim at a size on
+  // paper); Size is then its whole part, for the formats that hold no
+  // more.
+  double ExactSize = 0;
   bool operator==(const TFont&) const = default;
 };
+
+// A size a font may be set in: whole points, or an exact size as
+// TFont::ExactSize.
+struct TFontSize {
+  int Points = 9;
+  double Exact = 0;
+  TFontSize(int points) : Points(points) {}  // NOLINT: a whole size is a size
+  static TFontSize ExactOf(double points) {
+    TFontSize size(static_cast<int>(points));
+    size.Exact = points;
+    return size;
+  }
+  // The size in points, with its fraction when exact.
+  double InPoints() const { return Exact > 0 ? Exact : Points; }
+};
+
+inline void SetFontSize(TFont& font, const TFontSize& size) {
+  font.Size = size.Points;
+  font.ExactSize = size.Exact;
+}
 
 // Points to pixels at the reference resolution of 96 pixels per inch:
 // 16 pt is 21 px. The character height (em) of a font is this many pixels.
 inline int FontPixelHeight(int points) { return (points * 96 + 36) / 72; }
+// The em of an exact size: a fraction of a pixel kept.
+inline double ExactPixelHeight(double points) { return points * 96 / 72; }
 
 // Measures Windows-1251 text in a font, in pixels. Every back end measures
 // through one implementation, so lines break the same in every format.

@@ -111,6 +111,7 @@ private:
     surface_.SetBrushStyle(bsClear);
     TFont font = RiddleFontOf(look_);
     font.Size = ScaledFontSize(riddle.Points, g_.A);
+    font.ExactSize = riddle.ExactSize;
     surface_.SetFont(font);
     surface_.SetPenStyle(psClear);
     if (riddle.Set)

@@ -138,7 +138,7 @@ std::optional<std::vector<std::string>> SetLines(TSurface& surface, const std::v
 }  // namespace
 
 TTypesetText TypesetText(TSurface& surface, std::string_view text, const TRect& box, TFont font,
-                         const std::vector<int>& sizes, const THyphenator& hyphenator) {
+                         const std::vector<TFontSize>& sizes, const THyphenator& hyphenator) {
   const std::vector<std::string_view> words = Words(text);
   std::vector<std::vector<TBreak>> breaks;
   for (std::string_view word : words) breaks.push_back(BreaksOf(word, hyphenator));
@@ -147,7 +147,7 @@ TTypesetText TypesetText(TSurface& surface, std::string_view text, const TRect& 
 
   TTypesetText set;
   for (std::size_t i = 0; i < sizes.size(); ++i) {
-    font.Size = sizes[i];
+    SetFontSize(font, sizes[i]);
     surface.SetFont(font);
     set.SizeIndex = i;
     set.MaxLines = std::max(availH / surface.TextHeight("H"), 1);

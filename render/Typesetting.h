@@ -26,7 +26,7 @@ struct TTypesetText {
 };
 
 // Sets text into box (the text box of a cell, as DrawTextBox takes it),
-// trying font at each of sizes (points, largest first) in turn; at each
+// trying font at each of sizes (largest first) in turn; at each
 // size first with breaks between words only (a word wider than the box
 // still hyphenated), then with every hyphenation point. The first layout
 // that fits wins. When none fits, the text is set at the last size with
@@ -34,7 +34,7 @@ struct TTypesetText {
 // many characters as fit, with a hyphen; DrawTypesetText then shows the
 // middle lines. The surface's font is left at the size of the result.
 TTypesetText TypesetText(TSurface& surface, std::string_view text, const TRect& box, TFont font,
-                         const std::vector<int>& sizes, const THyphenator& hyphenator);
+                         const std::vector<TFontSize>& sizes, const THyphenator& hyphenator);
 
 // Draws the lines of TypesetText in box with the surface's current font.
 void DrawTypesetText(const TTypesetText& set, const TRect& box, TSurface& surface);

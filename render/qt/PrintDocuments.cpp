@@ -137,12 +137,9 @@ TRenderReport MeasureClues(const TRenderInput& input, const TTextMeasure& measur
   return MeasurePuzzle(measuring, input, a);
 }
 
-// The rendering's sizes that print at least floor points at a
-// magnification (printed points per rendering point).
-int AimFor(double floor, double magnification) {
-  constexpr double kSlack = 1e-6;  // the magnification is a quotient
-  return static_cast<int>(std::ceil(floor / magnification - kSlack));
-}
+// The rendering's size that prints floor points at a magnification
+// (printed points per rendering point).
+double AimFor(double floor, double magnification) { return floor / magnification; }
 
 // The paper of a setup for a content, the riddle sizes aimed at there,
 // and how its clues print: the first of the setup's papers on which they

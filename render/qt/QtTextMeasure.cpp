@@ -4,7 +4,9 @@
 #include <QGuiApplication>
 
 #include <cassert>
+#include <cmath>
 #include <deque>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -17,6 +19,14 @@ QFont QtFontOf(const TFont& font) {
   q.setPixelSize(std::max(FontPixelHeight(font.Size), 1));
   q.setBold(font.Bold);
   return q;
+}
+
+TMagnifiedFont QtFontMagnified(const TFont& font) {
+  assert(font.ExactSize > 0 && "only an exact size is magnified");
+  const double em = ExactPixelHeight(font.ExactSize);
+  QFont q = QtFontOf(font);
+  q.setPixelSize(std::max(static_cast<int>(std::lround(em * kExactSizeScale)), 1));
+  return {q, q.pixelSize() / em};
 }
 
 QString QtText(std::string_view cp1251) {
@@ -32,6 +42,9 @@ struct TQtTextMeasure::TCache {
   struct TEntry {
     TFont Key;
     QFontMetrics Metrics;
+    // Of an exact size: the magnified font's metrics, and its magnification.
+    std::optional<QFontMetricsF> Exact;
+    double Magnification = 1;
     std::unordered_map<std::string, int> Widths;
   };
   std::deque<TEntry> Entries;
@@ -41,7 +54,14 @@ struct TQtTextMeasure::TCache {
     key.Color = 0;  // colour does not change a font's metrics
     for (TEntry& e : Entries)
       if (e.Key == key) return e;
-    Entries.push_back({key, QFontMetrics(QtFontOf(key)), {}});
+    std::optional<QFontMetricsF> exact;
+    double magnification = 1;
+    if (key.ExactSize > 0) {
+      const TMagnifiedFont magnified = QtFontMagnified(key);
+      exact.emplace(magnified.Font);
+      magnification = magnified.Magnification;
+    }
+    Entries.push_back({key, QFontMetrics(QtFontOf(key)), exact, magnification, {}});
     return Entries.back();
   }
 };
@@ -59,13 +79,17 @@ int TQtTextMeasure::TextWidth(const TFont& font, std::string_view text) const {
   const auto known = entry.Widths.find(std::string(text));
   if (known != entry.Widths.end()) return known->second;
   if (entry.Widths.size() >= TCache::kMaxWidths) entry.Widths.clear();
-  const int width = entry.Metrics.horizontalAdvance(QtText(text));
+  const QString qtext = QtText(text);
+  const int width = entry.Exact ? static_cast<int>(std::ceil(entry.Exact->horizontalAdvance(qtext) / entry.Magnification))
+                                : entry.Metrics.horizontalAdvance(qtext);
   entry.Widths.emplace(text, width);
   return width;
 }
 
 int TQtTextMeasure::TextHeight(const TFont& font, std::string_view) const {
-  return cache_->Of(font).Metrics.height();
+  const TCache::TEntry& entry = cache_->Of(font);
+  return entry.Exact ? static_cast<int>(std::ceil(entry.Exact->height() / entry.Magnification))
+                     : entry.Metrics.height();
 }
 
 }  // namespace wl

@@ -77,13 +77,22 @@ void TVectorSurface::TextRect(const TRect& clip, int x, int y, std::string_view 
   const QRectF clipRect(clip.Left, clip.Top, clip.Width(), clip.Height());
   if (BrushStyle() == bsSolid) painter_.fillRect(clipRect, QtColor(BrushColor()));
   if (text.empty()) return;
-  const QFont font = QtFontOf(Font());
   painter_.save();
   painter_.setClipRect(clipRect, Qt::IntersectClip);
-  painter_.setFont(font);
   painter_.setPen(QtColor(Font().Color));
-  // The baseline of the screen's metrics, which laid the text out.
-  painter_.drawText(QPointF(x, y + QFontMetrics(font).ascent()), QtText(text));
+  if (Font().ExactSize > 0) {
+    // Magnified as it was measured, then scaled down to the exact size.
+    const TMagnifiedFont magnified = QtFontMagnified(Font());
+    painter_.setFont(magnified.Font);
+    painter_.translate(x, y);
+    painter_.scale(1 / magnified.Magnification, 1 / magnified.Magnification);
+    painter_.drawText(QPointF(0, QFontMetricsF(magnified.Font).ascent()), QtText(text));
+  } else {
+    const QFont font = QtFontOf(Font());
+    painter_.setFont(font);
+    // The baseline of the screen's metrics, which laid the text out.
+    painter_.drawText(QPointF(x, y + QFontMetrics(font).ascent()), QtText(text));
+  }
   painter_.restore();
 }
 

@@ -23,9 +23,10 @@ struct TFixedPitchMeasure : TTextMeasure {
 // high: a smaller font holds more text.
 struct TSizedMeasure : TTextMeasure {
   int TextWidth(const TFont& font, std::string_view text) const override {
-    return static_cast<int>(text.size()) * font.Size;
+    return static_cast<int>(static_cast<double>(text.size()) * PointsOf(font));
   }
-  int TextHeight(const TFont& font, std::string_view) const override { return 2 * font.Size; }
+  int TextHeight(const TFont& font, std::string_view) const override { return static_cast<int>(2 * PointsOf(font)); }
+  static double PointsOf(const TFont& font) { return font.ExactSize > 0 ? font.ExactSize : font.Size; }
 };
 
 struct TRecordedOp {

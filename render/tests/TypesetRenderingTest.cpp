@@ -136,6 +136,25 @@ TEST(TypesetRendering, APagesAimRaisesHalfCellRiddlesUpToTheWholeCellSize) {
   }
 }
 
+// For a page the riddles are set in exact sizes, and an aim between two
+// whole sizes is one of them: a riddle too wide at 7 points that holds at
+// 6.25 is set at 6.25, where whole sizes would drop it to 6.
+TEST(TypesetRendering, APageSetsARiddleAtItsAimBetweenTwoWholeSizes) {
+  const fixture::TPuzzle puzzle = OneClue("Wordloomed");  // ten characters, no hyphenation point
+  TAppearance look;
+  look.TextLayout = tlTypeset;
+  TSizedMeasure measure;
+  TRecordingSurface surface(measure);
+  TRenderInput input{puzzle.Places, look, puzzle.EntryText()};
+  EXPECT_EQ(DrawPreview(surface, input, 69).SmallestFullSize, 6);
+  input.Aims = {6.25, 0};
+  EXPECT_EQ(DrawPreview(surface, input, 69).SmallestFullSize, 6.25);
+  const auto texts = surface.Only("TextRect");
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back().Font.ExactSize, 6.25);
+  EXPECT_EQ(texts.back().Font.Size, 6);
+}
+
 TEST(TypesetRendering, TheClassicWrapReportsNothing) {
   const TDrawn drawn = Draw(OneClue("Wordloomisaverylongwordindeed, longer than any cell holds"), tlClassic);
   EXPECT_TRUE(drawn.Report.UnfittedRiddles.empty());

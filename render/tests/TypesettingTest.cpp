@@ -30,7 +30,7 @@ TEST(Typesetting, Layouts) {
     const char* name;
     const char* text;  // UTF-8
     TRect box;
-    std::vector<int> sizes;
+    std::vector<TFontSize> sizes;
     std::vector<std::string> lines;
     std::size_t sizeIndex;
     bool fits;

@@ -50,8 +50,7 @@ TPrintedClues Expected(const TRenderInput& input, const TPrinted& printed) {
   const double scale = std::min((printed.PageWidth - 2 * margin) / (picture.Width * pointsPerPixel),
                                 (printed.PageHeight - 2 * margin) / (picture.Height * pointsPerPixel));
   TRenderInput aimed = input;
-  aimed.Aims = {static_cast<int>(std::ceil(kFullCellPrintFloor / scale - 1e-6)),
-                static_cast<int>(std::ceil(kHalfCellPrintFloor / scale - 1e-6))};
+  aimed.Aims = {kFullCellPrintFloor / scale, kHalfCellPrintFloor / scale};
   TQtTextMeasure measure;
   TRasterSurface measuring(measure, 1, 1);
   const TRenderReport report = MeasurePuzzle(measuring, aimed, kNominalCellSize);

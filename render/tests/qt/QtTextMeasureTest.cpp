@@ -49,5 +49,24 @@ TEST(QtTextMeasure, ColourDoesNotChangeTheMeasure) {
             measure.TextWidth(TFont{"Arial", 9, false}, "Wordloom"));
 }
 
+// An exact size (the print kinds') measures as its fraction of a pixel:
+// between the whole sizes around it, and as a whole size of the same em.
+TEST(QtTextMeasure, AnExactSizeMeasuresItsFractionOfAPixel) {
+  const TQtTextMeasure measure;
+  const std::string text = Utf8ToCp1251("жанр средневековой поэзии");
+  auto exact = [](double points) {
+    TFont font{"Arial", static_cast<int>(points)};
+    font.ExactSize = points;
+    return font;
+  };
+  const int six = measure.TextWidth(TFont{"Arial", 6}, text), seven = measure.TextWidth(TFont{"Arial", 7}, text);
+  const int between = measure.TextWidth(exact(6.6), text);
+  EXPECT_LT(six, between);
+  EXPECT_LT(between, seven);
+  // 8 points are 11 whole pixels, as 8.25 exact points are.
+  EXPECT_NEAR(measure.TextWidth(exact(8.25), text), measure.TextWidth(TFont{"Arial", 8}, text), 3);
+  EXPECT_NEAR(measure.TextHeight(exact(8.25), "H"), measure.TextHeight(TFont{"Arial", 8}, "H"), 1);
+}
+
 }  // namespace
 }  // namespace wl
