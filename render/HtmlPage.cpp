@@ -1,13 +1,10 @@
 #include "HtmlPage.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <optional>
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
 
-#include "BitmapFile.h"
 #include "ExchangePuzzle.h"
 #include "MarkupText.h"
 #include "Text1251.h"
@@ -112,23 +109,9 @@ std::string PuzzleId(const TExchangePuzzle& p) {
   return text;
 }
 
-// The bytes in base64 (RFC 4648), for a data URL.
-std::string Base64(std::string_view bytes) {
-  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
-  for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-    std::uint32_t v = 0;
-    for (std::size_t k = 0; k < 3; ++k)
-      v = v << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
-    for (std::size_t k = 0; k < 4; ++k) out += k <= n ? kDigits[v >> (18 - 6 * k) & 63] : '=';
-  }
-  return out;
-}
-
-std::string PuzzleJson(const TExchangePuzzle& p, const std::vector<TPictureBlock>& pictures, const TAppearance& look,
-                       const std::string& title, const std::string& author) {
+std::string PuzzleJson(const TExchangePuzzle& p, const std::vector<TPictureBlock>& pictures,
+                       const TPictureImages& images, const TAppearance& look, const std::string& title,
+                       const std::string& author) {
   std::string json = "{\"id\":" + JsonString(PuzzleId(p)) +
                      ",\"lang\":" + (HasCyrillicLetters(p) ? "\"ru\"" : "\"en\"") +
                      ",\"title\":" + Text(title) + ",\"author\":" + Text(author) +
@@ -152,8 +135,8 @@ std::string PuzzleJson(const TExchangePuzzle& p, const std::vector<TPictureBlock
             ",\"text\":" + Text(c.Picture > 0 ? std::string() : c.Text) + ",\"line\":" + ArrowLine(c) +
             ",\"head\":" + Head(c) + "}";
   }
-  // Each picture block with the answer it heads, and its bitmap where the
-  // file reads (one that cannot be read leaves the block an empty frame).
+  // Each picture block with the answer it heads, and its picture where the
+  // bitmap reads (one that cannot be read leaves the block an empty frame).
   json += "],\"pictures\":[";
   for (std::size_t b = 0; b < pictures.size(); ++b) {
     const TPictureBlock& block = pictures[b];
@@ -163,8 +146,8 @@ std::string PuzzleJson(const TExchangePuzzle& p, const std::vector<TPictureBlock
             std::to_string(block.Top) + ",\"w\":" + std::to_string(block.Shape().Cols) + ",\"h\":" +
             std::to_string(block.Shape().Rows) + ",\"clue\":" +
             std::to_string(heads == p.Clues.end() ? -1 : heads - p.Clues.begin());
-    if (const std::optional<TBitmapFile> bitmap = ReadBitmapFile(std::filesystem::path(block.Path)))
-      json += ",\"src\":\"data:image/bmp;base64," + Base64(bitmap->Bytes) + "\"";
+    if (const TPictureImage* image = PictureImageAt(images, block.Left, block.Top))
+      json += ",\"src\":" + JsonString(PngDataUrl(image->Whole));
     json += "}";
   }
   return json + "]}";
@@ -172,14 +155,15 @@ std::string PuzzleJson(const TExchangePuzzle& p, const std::vector<TPictureBlock
 
 }  // namespace
 
-std::string HtmlPageBytes(const TRenderInput& input, const std::string& title, const std::string& author) {
+std::string HtmlPageBytes(const TRenderInput& input, const std::string& title, const std::string& author,
+                          const TPictureImages& pictures) {
   const TExchangePuzzle p = ExchangePuzzleOf(input);
   const std::string_view page(reinterpret_cast<const char*>(kSolvePageHtmlBytes), kSolvePageHtmlSize);
   const std::string_view script(reinterpret_cast<const char*>(kSolvePageJsBytes), kSolvePageJsSize);
   const std::pair<std::string_view, std::string> fills[] = {
       {"@LANG@", HasCyrillicLetters(p) ? "ru" : "en"},
       {"@TITLE@", MarkupText(title)},
-      {"@PUZZLE@", PuzzleJson(p, input.Places.Pictures, input.Look, title, author)},
+      {"@PUZZLE@", PuzzleJson(p, input.Places.Pictures, pictures, input.Look, title, author)},
       {"@SCRIPT@", std::string(script)},
   };
   // One pass over the template: what a fill brings is never read again.

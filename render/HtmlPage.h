@@ -11,11 +11,14 @@
 
 #include <string>
 
+#include "PictureImages.h"
 #include "Renderer.h"
 
 namespace wl {
 
-// The page (UTF-8); title and author in Windows-1251.
-std::string HtmlPageBytes(const TRenderInput& input, const std::string& title, const std::string& author);
+// The page (UTF-8); title and author in Windows-1251; pictures: the images
+// of input's picture blocks.
+std::string HtmlPageBytes(const TRenderInput& input, const std::string& title, const std::string& author,
+                          const TPictureImages& pictures);
 
 }  // namespace wl

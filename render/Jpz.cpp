@@ -1,5 +1,6 @@
 #include "Jpz.h"
 
+#include "Base64.h"
 #include "ExchangePuzzle.h"
 #include "MarkupText.h"
 #include "Text1251.h"
@@ -30,7 +31,8 @@ std::string Attribute(const char* name, const std::string& value) {
 
 }  // namespace
 
-std::string JpzBytes(const TRenderInput& input, const std::string& title, const std::string& author) {
+std::string JpzBytes(const TRenderInput& input, const std::string& title, const std::string& author,
+                     const TPictureImages& pictures) {
   const TExchangePuzzle p = ExchangePuzzleOf(input);
   std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   xml += "<crossword-compiler-applet xmlns=\"http://crossword.info/xml/crossword-compiler\">\n";
@@ -57,8 +59,16 @@ std::string JpzBytes(const TRenderInput& input, const std::string& title, const 
           xml += "/>\n";
           break;
         case ekClue: xml += " type=\"clue\">" + MarkupText(ClueCellText(p, x, y)) + "</cell>\n"; break;
-        case ekOutside:
-        case ekPicture: xml += " type=\"block\"/>\n"; break;  // JPZ has no cell that shows a picture
+        case ekOutside: xml += " type=\"block\"/>\n"; break;
+        case ekPicture:
+          // A block whose background is its part of the picture (a
+          // picture that cannot be read leaves it a plain block).
+          if (const TPictureImage* image = PictureImageAt(pictures, x, y))
+            xml += " type=\"block\"><background-picture format=\"PNG\"><encoded-image>" +
+                   Base64(image->CellAt(x, y)) + "</encoded-image></background-picture></cell>\n";
+          else
+            xml += " type=\"block\"/>\n";
+          break;
       }
     }
   }

@@ -19,20 +19,34 @@ std::string Windows1251(const QString& text) { return Utf8ToCp1251(text.toStdStr
 // ipuz cells are [column, row], counted from 1 as the common players read them.
 QJsonArray CellRef(int x, int y) { return QJsonArray{x, y}; }
 
-QJsonObject ClueObject(const TExchangeClue& c) {
+QString DataUrl(const std::string& png) { return QString::fromStdString(PngDataUrl(png)); }
+
+QJsonObject ClueObject(const TExchangeClue& c, const TPictureImages& pictures) {
   QJsonArray cells;
   for (int i = 0; i < c.Length; ++i) cells.append(CellRef(c.CellX(i), c.CellY(i)));
-  return QJsonObject{{"number", c.Number},
-                     {"clue", Unicode(c.Text)},
-                     {"answer", Unicode(c.Word)},
-                     {"enumeration", QString::number(c.Length)},
-                     {"cells", cells},
-                     {"location", CellRef(c.ClueX, c.ClueY)}};
+  QJsonObject clue{{"number", c.Number},
+                   {"clue", Unicode(c.Text)},
+                   {"answer", Unicode(c.Word)},
+                   {"enumeration", QString::number(c.Length)},
+                   {"cells", cells},
+                   {"location", CellRef(c.ClueX, c.ClueY)}};
+  // A picture clues its answer: the clue shows it.
+  if (const TPictureImage* image = c.Picture > 0 ? PictureImageAt(pictures, c.ClueX, c.ClueY) : nullptr)
+    clue["image"] = DataUrl(image->Whole);
+  return clue;
+}
+
+// A picture block's cell: a block with its part of the picture behind it
+// (a picture that cannot be read leaves it a plain block).
+QJsonValue PictureCell(const TPictureImages& pictures, int x, int y) {
+  const TPictureImage* image = PictureImageAt(pictures, x, y);
+  if (!image) return kIpuzBlock;
+  return QJsonObject{{"cell", kIpuzBlock}, {"style", QJsonObject{{"imagebg", DataUrl(image->CellAt(x, y))}}}};
 }
 
 }  // namespace
 
-std::string IpuzBytes(const TRenderInput& input, const TDocumentInfo& info) {
+std::string IpuzBytes(const TRenderInput& input, const TDocumentInfo& info, const TPictureImages& pictures) {
   const TExchangePuzzle p = ExchangePuzzleOf(input);
   QJsonArray puzzle, solution;
   for (int y = 1; y <= p.Height; ++y) {
@@ -41,8 +55,11 @@ std::string IpuzBytes(const TRenderInput& input, const TDocumentInfo& info) {
       const TExchangeCell& cell = p.At(x, y);
       switch (cell.Kind) {
         case ekClue:
-        case ekPicture:  // ipuz has no cell that shows a picture
           puzzleRow.append(kIpuzBlock);
+          solutionRow.append(kIpuzBlock);
+          break;
+        case ekPicture:
+          puzzleRow.append(PictureCell(pictures, x, y));
           solutionRow.append(kIpuzBlock);
           break;
         case ekLetter:
@@ -60,7 +77,7 @@ std::string IpuzBytes(const TRenderInput& input, const TDocumentInfo& info) {
   }
 
   QJsonArray across, down;
-  for (const TExchangeClue& c : p.Clues) (c.Across ? across : down).append(ClueObject(c));
+  for (const TExchangeClue& c : p.Clues) (c.Across ? across : down).append(ClueObject(c, pictures));
 
   QJsonObject root;
   root["version"] = "http://ipuz.org/v2";

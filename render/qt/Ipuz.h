@@ -4,13 +4,17 @@
 // crossword, which any ipuz player shows) to the most; clues in the blocks
 // ("clueplacement": "blocks"), each with its clue cell ("location"), its
 // answer cells ("cells", [column, row] from 1) and its number, which the
-// grid's first letters show. The grid, the solution and the answers make
-// the puzzle and its key one file.
+// grid's first letters show. A picture block's cells are blocks styled
+// with their part of the picture ("imagebg"), and its answer's clue says
+// "(рисунок)" and carries the whole picture ("image"), both PNG data URLs.
+// The grid, the solution and the answers make the puzzle and its key one
+// file.
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "PictureImages.h"
 #include "PrintDocuments.h"
 #include "Renderer.h"
 
@@ -20,8 +24,8 @@ inline constexpr const char* kIpuzCrosswordKind = "http://ipuz.org/crossword#1";
 inline constexpr const char* kIpuzArrowwordKind = "http://ipuz.org/crossword/arrowword#1";
 inline constexpr const char* kIpuzBlock = "#";
 
-// The file's text (UTF-8).
-std::string IpuzBytes(const TRenderInput& input, const TDocumentInfo& info);
+// The file's text (UTF-8); pictures: the images of input's picture blocks.
+std::string IpuzBytes(const TRenderInput& input, const TDocumentInfo& info, const TPictureImages& pictures);
 
 // What our reader takes back from a file (texts in Windows-1251).
 struct TIpuzClue {

@@ -7,6 +7,7 @@
 #include "HtmlPage.h"
 #include "Ipuz.h"
 #include "Jpz.h"
+#include "PngPictures.h"
 #include "RasterSurface.h"
 #include "ScriptWriter.h"
 #include "Text1251.h"
@@ -81,15 +82,16 @@ void RenderSvg(const TKindJob& job, TPicture& picture) {
 }
 
 void RenderIpuz(const TKindJob& job, TPicture& picture) {
-  picture.Bytes = IpuzBytes(OnePage(job), InfoOf(job.Header));
+  picture.Bytes = IpuzBytes(OnePage(job), InfoOf(job.Header), PngPicturesOf(OnePage(job)));
 }
 
 void RenderJpz(const TKindJob& job, TPicture& picture) {
-  picture.Bytes = JpzBytes(OnePage(job), job.Header.ProjectName, job.Header.AuthorName);
+  picture.Bytes = JpzBytes(OnePage(job), job.Header.ProjectName, job.Header.AuthorName, PngPicturesOf(OnePage(job)));
 }
 
 void RenderHtml(const TKindJob& job, TPicture& picture) {
-  picture.Bytes = HtmlPageBytes(OnePage(job), job.Header.ProjectName, job.Header.AuthorName);
+  picture.Bytes =
+      HtmlPageBytes(OnePage(job), job.Header.ProjectName, job.Header.AuthorName, PngPicturesOf(OnePage(job)));
 }
 
 // In kKindTable's order.

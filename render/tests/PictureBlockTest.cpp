@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Base64.h"
 #include "EmfSurface.h"
 #include "ExchangePuzzle.h"
 #include "HtmlPage.h"
@@ -183,22 +184,30 @@ TEST_F(PictureBlock, TheExchangeFilesKeepTheBlockOutOfTheLettersAndTellThePictur
   EXPECT_EQ(cat.ClueX, 2);
   EXPECT_EQ(cat.ClueY, 1);
 
-  // JPZ: the block's cells are blocks; the clue list says where its clue is.
-  const std::string jpz = JpzBytes(Input(), "Title", "Author");
-  EXPECT_NE(jpz.find("<cell x=\"2\" y=\"1\" type=\"block\"/>"), std::string::npos);
+  // JPZ: the block's cells are blocks, each with its part of the picture
+  // behind it; the clue list says where its clue is. Without the images
+  // (the bitmap cannot be read) they are plain blocks.
+  const TPictureImages images{{1, 1, 2, 2, "whole", {"top left", "top right", "bottom left", "bottom right"}}};
+  const std::string jpz = JpzBytes(Input(), "Title", "Author", images);
+  EXPECT_NE(jpz.find("<cell x=\"2\" y=\"1\" type=\"block\"><background-picture format=\"PNG\"><encoded-image>" +
+                     Base64("top right") + "</encoded-image></background-picture></cell>"),
+            std::string::npos);
+  EXPECT_NE(jpz.find("<cell x=\"1\" y=\"2\" type=\"block\"><background-picture format=\"PNG\"><encoded-image>" +
+                     Base64("bottom left") + "</encoded-image>"),
+            std::string::npos);
   EXPECT_NE(jpz.find("(рисунок)"), std::string::npos);
   EXPECT_EQ(jpz.find("#1"), std::string::npos);
+  EXPECT_NE(JpzBytes(Input(), "Title", "Author", {}).find("<cell x=\"2\" y=\"1\" type=\"block\"/>"), std::string::npos);
 
-  // The web page shows the bitmap itself over the block, as a data URL of
-  // the file, and knows the answer it heads (the first clue); the picture's
-  // clue has no riddle box text.
-  const std::string page = HtmlPageBytes(Input(), "Title", "Author");
+  // The web page shows the whole picture over the block, as a data URL,
+  // and knows the answer it heads (the first clue); the picture's clue has
+  // no riddle box text.
+  const std::string page = HtmlPageBytes(Input(), "Title", "Author", images);
   const std::string block = "\"pictures\":[{\"x\":1,\"y\":1,\"w\":2,\"h\":2,\"clue\":0";
-  EXPECT_NE(page.find(block + ",\"src\":\"data:image/bmp;base64,Qk"), std::string::npos);
+  EXPECT_NE(page.find(block + ",\"src\":\"data:image/png;base64," + Base64("whole") + "\"}]"), std::string::npos);
   EXPECT_EQ(page.find("(рисунок)"), std::string::npos);
   // A bitmap that cannot be read leaves the block an empty frame.
-  std::filesystem::remove(bitmap_);
-  EXPECT_NE(HtmlPageBytes(Input(), "Title", "Author").find(block + "}]"), std::string::npos);
+  EXPECT_NE(HtmlPageBytes(Input(), "Title", "Author", {}).find(block + "}]"), std::string::npos);
 }
 
 }  // namespace

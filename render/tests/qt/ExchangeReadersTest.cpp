@@ -2,12 +2,15 @@
 // under node: @xwordly/xword-parser, xd-crossword-tools, and a plain XML
 // parser for what of a JPZ they skip): each reader's grid, every clue's text,
 // its clue cell and its answer cells are held against the grid the file was
-// written from, for hand-made puzzles and a 20 x 20 magazine build.
+// written from, for hand-made puzzles and a 20 x 20 magazine build; the
+// pictures a picture block's cells show are decoded and held against the
+// bitmap.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,17 +21,24 @@
 #include "Ipuz.h"
 #include "Jpz.h"
 #include "MagazinePuzzle.h"
+#include "PictureExport.h"
+#include "PngPictures.h"
 #include "NodeRun.h"
 #include "PrintDocuments.h"
 #include "PuzzleFixture.h"
+#include "QtTextMeasure.h"
+#include "ReadBack.h"
 #include "Text1251.h"
 #include "WellFormed.h"
 
 namespace wl {
 namespace {
 
+using testing::NearestColourOf;
 using testing::RunNodeScript;
 using testing::TNodeRun;
+
+constexpr TColor kRed = 0x0000FF, kBlue = 0xFF0000;
 
 QString U(std::string_view cp1251) { return QString::fromStdString(Cp1251ToUtf8(cp1251)); }
 
@@ -48,7 +58,7 @@ struct TExpectedClue {
 // The grid as the renderer draws it, straight from the place list.
 struct TExpected {
   int Width = 0, Height = 0;
-  std::vector<QString> Cells;  // row by row: a letter, "clue", or "" outside
+  std::vector<QString> Cells;  // row by row: a letter, "clue", "picture" (a picture block's cell), or "" outside
   std::vector<TExpectedClue> Clues;
 };
 
@@ -61,10 +71,15 @@ TExpected ExpectedOf(const TRenderInput& input) {
     for (int x = 1; x <= g.XMax; ++x)
       if (g.Cell(x, y).Kind == ckLetter && static_cast<unsigned char>(g.Cell(x, y).Letter) > 32)
         at(x, y) = U(std::string(1, g.Cell(x, y).Letter));
+  for (const TPictureBlock& block : g.Pictures)
+    for (int y = block.Top; y <= block.Bottom(); ++y)
+      for (int x = block.Left; x <= block.Right(); ++x) at(x, y) = "picture";
   for (const TPlace* a : FilledPlaces(g)) {
-    at(a->Clue.X, a->Clue.Y) = "clue";
+    // A picture clues its answer: the clue lists say where the clue is.
+    const bool pictured = g.Cell(a->Clue.X, a->Clue.Y).Kind == ckPicture;
+    if (!pictured) at(a->Clue.X, a->Clue.Y) = "clue";
     e.Clues.push_back({a->Across, a->Start.X, a->Start.Y, a->Clue.X, a->Clue.Y, U(std::string(a->Letters())),
-                       U(ExplanationOf(input, *a))});
+                       pictured ? QString::fromUtf8("(рисунок)") : U(ExplanationOf(input, *a))});
   }
   return e;
 }
@@ -87,7 +102,10 @@ void CheckReader(const QJsonObject& reader, const TExpected& e, const TReaderTra
   const QString outside = reader["blocksHoldOutside"].toBool() ? "#" : "";
   for (std::size_t i = 0; i < e.Cells.size(); ++i) {
     const QString& want = e.Cells[i];
-    const QString expected = want == "clue" ? traits.ClueCell : want.isEmpty() ? outside : want;
+    const QString expected = want == "clue"      ? traits.ClueCell
+                             : want == "picture" ? QString("#")
+                             : want.isEmpty()    ? outside
+                                                 : want;
     EXPECT_EQ(cells[static_cast<qsizetype>(i)].toString().toStdString(), expected.toStdString())
         << "cell " << i % e.Width + 1 << "," << i / e.Width + 1;
   }
@@ -146,17 +164,59 @@ struct TPuzzleCase {
   std::function<fixture::TPuzzle()> make;
 };
 
+// A picture block (2 x 2) whose bitmap is red over blue.
+fixture::TPuzzle PictureBlockPuzzle() {
+  static const QTemporaryDir dir;
+  const QString bitmap = dir.filePath("cat.bmp");
+  QFile file(bitmap);
+  file.open(QIODevice::WriteOnly);
+  file.write(QByteArray::fromStdString(fixture::BitmapBytes(40, 40, kRed, kBlue)));
+  file.close();
+  return fixture::PicturePuzzle(bitmap.toStdString());
+}
+
 const TPuzzleCase kPuzzles[] = {
     {"small", [] { return fixture::SmallPuzzle(); }},
     {"double clue cells", [] { return fixture::DoubleCluePuzzle(); }},
     {"hostile riddles", [] { return HostileTextPuzzle(); }},
+    {"picture block", [] { return PictureBlockPuzzle(); }},
 };
 
 const TAppearance kLook;
 
+// An image as a file carries it: a PNG data URL.
+QImage DecodedPng(const QString& src) {
+  const QString prefix = "data:image/png;base64,";
+  EXPECT_TRUE(src.startsWith(prefix)) << src.left(40).toStdString();
+  return QImage::fromData(QByteArray::fromBase64(src.mid(prefix.size()).toLatin1()), "PNG");
+}
+
+// Exactly the picture blocks' cells show a picture, each the part of the
+// block our bitmap shows there.
+void CheckPictures(const QJsonArray& pictures, const TRenderInput& input) {
+  const TQtTextMeasure measure;
+  const QImage ours = *RenderPicture(input, TScriptHeader{}, measure, kNominalCellSize, okBmp).Raster;
+  const auto palette = {clWhite, clBlack, kRed, kBlue};
+  int blockCells = 0;
+  for (const TPictureBlock& block : input.Places.Pictures) {
+    blockCells += block.Shape().Cols * block.Shape().Rows;
+    for (int y = block.Top; y <= block.Bottom(); ++y)
+      for (int x = block.Left; x <= block.Right(); ++x) {
+        SCOPED_TRACE(::testing::Message() << "picture cell " << x << "," << y);
+        QImage shown;
+        for (const QJsonValue& v : pictures)
+          if (v["x"].toInt() == x && v["y"].toInt() == y) shown = DecodedPng(v["src"].toString());
+        ASSERT_FALSE(shown.isNull());
+        const QRect cell((x - 1) * kNominalCellSize, (y - 1) * kNominalCellSize, kNominalCellSize, kNominalCellSize);
+        EXPECT_EQ(NearestColourOf(shown, shown.rect(), palette), NearestColourOf(ours, cell, palette));
+      }
+  }
+  EXPECT_EQ(pictures.size(), blockCells);
+}
+
 void CheckIpuz(const TRenderInput& input, bool allClued) {
   TNodeRun run;
-  const QJsonObject read = ReadWithReaders("ipuz", IpuzBytes(input, {"Title", "Author"}), run);
+  const QJsonObject read = ReadWithReaders("ipuz", IpuzBytes(input, {"Title", "Author"}, PngPicturesOf(input)), run);
   WL_REQUIRE_NODE_RUN(run);
   const TExpected e = ExpectedOf(input);
   const QJsonArray readers = read["readers"].toArray();
@@ -167,11 +227,22 @@ void CheckIpuz(const TRenderInput& input, bool allClued) {
   if (allClued)
     CheckReader(readers[1].toObject(), e,
                 {"#", [](const TExpectedClue& c) { return c.Riddle + QString(" (%1)").arg(c.Word.size()); }});
+  CheckPictures(read["pictures"].toArray(), input);
+  // The clue of a picture's answer carries the whole bitmap.
+  const QJsonArray clueImages = read["clueImages"].toArray();
+  EXPECT_EQ(clueImages.size(), static_cast<qsizetype>(input.Places.Pictures.size()));
+  for (const QJsonValue& v : clueImages) {
+    const QImage whole = DecodedPng(v["src"].toString());
+    ASSERT_FALSE(whole.isNull());
+    EXPECT_EQ(NearestColourOf(whole, QRect(0, 0, whole.width(), whole.height() / 2), {kRed, kBlue}), kRed);
+    EXPECT_EQ(NearestColourOf(whole, QRect(0, whole.height() / 2, whole.width(), whole.height() / 2), {kRed, kBlue}),
+              kBlue);
+  }
 }
 
 void CheckJpz(const TRenderInput& input) {
   TNodeRun run;
-  const QJsonObject read = ReadWithReaders("jpz", JpzBytes(input, "Title", "Author"), run);
+  const QJsonObject read = ReadWithReaders("jpz", JpzBytes(input, "Title", "Author", PngPicturesOf(input)), run);
   WL_REQUIRE_NODE_RUN(run);
   const TExpected e = ExpectedOf(input);
   const QJsonArray readers = read["readers"].toArray();
@@ -180,6 +251,7 @@ void CheckJpz(const TRenderInput& input) {
   // Each clue cell holds the riddles of the clues it heads.
   const QJsonArray clueCells = read["clueCells"].toArray();
   for (const TExpectedClue& c : e.Clues) {
+    if (e.Cells[static_cast<std::size_t>((c.ClueY - 1) * e.Width + c.ClueX - 1)] == "picture") continue;
     QJsonArray texts;
     for (const QJsonValue& v : clueCells) {
       const QJsonObject cell = v.toObject();
@@ -189,6 +261,7 @@ void CheckJpz(const TRenderInput& input) {
         << "clue cell " << c.ClueX << "," << c.ClueY << " holds " << QJsonDocument(texts).toJson().toStdString()
         << " without " << c.Riddle.toStdString();
   }
+  CheckPictures(read["pictures"].toArray(), input);
 }
 
 TEST(ExchangeReaders, IpuzOfHandMadePuzzles) {

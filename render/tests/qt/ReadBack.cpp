@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cassert>
 #include <cstdio>
+#include <map>
 
 #include "WellFormed.h"
 
@@ -229,6 +232,24 @@ TScriptPicture ReadScript(const std::vector<std::string>& lines, QSize size) {
     }
   }
   return picture;
+}
+
+TColor NearestColourOf(const QImage& image, const QRect& region, std::initializer_list<TColor> colours) {
+  std::map<TColor, int> votes;
+  const QRect inner = region.adjusted(region.width() / 6, region.height() / 6, -region.width() / 6,
+                                      -region.height() / 6);
+  for (int y = inner.top(); y <= inner.bottom(); ++y)
+    for (int x = inner.left(); x <= inner.right(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      auto distance = [&](TColor c) {
+        const int dr = qRed(p) - RedOf(c), dg = qGreen(p) - GreenOf(c), db = qBlue(p) - BlueOf(c);
+        return dr * dr + dg * dg + db * db;
+      };
+      ++votes[*std::min_element(colours.begin(), colours.end(),
+                                [&](TColor l, TColor r) { return distance(l) < distance(r); })];
+    }
+  assert(!votes.empty() && "a region of some pixels");
+  return std::max_element(votes.begin(), votes.end(), [](auto& l, auto& r) { return l.second < r.second; })->first;
 }
 
 // Anti-aliased 1-pixel lines between pixel centres show as two greys near

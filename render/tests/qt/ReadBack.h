@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +57,10 @@ struct TScriptPicture {
 };
 
 TScriptPicture ReadScript(const std::vector<std::string>& lines, QSize size);
+
+// Among colours, the one nearest to most pixels of region's inner part
+// (its middle two thirds each way, clear of its borders).
+TColor NearestColourOf(const QImage& image, const QRect& region, std::initializer_list<TColor> colours);
 
 bool IsInk(QRgb pixel);
 // Some ink within radius pixels of (x, y).

@@ -25,13 +25,16 @@
 #include "MagazinePuzzle.h"
 #include "NodeRun.h"
 #include "PictureExport.h"
+#include "PngPictures.h"
 #include "PuzzleFixture.h"
 #include "QtTextMeasure.h"
+#include "ReadBack.h"
 #include "Text1251.h"
 
 namespace wl {
 namespace {
 
+using testing::NearestColourOf;
 using testing::RunNodeScript;
 using testing::TNodeRun;
 
@@ -50,26 +53,8 @@ enum TCellShade { shClue, shLetter, shBackground };
 
 // The colour most of a square's inner pixels are nearest to.
 TCellShade ShadeOf(const QImage& image, const QRect& square, const TAppearance& look) {
-  const TColor colours[] = {look.RiddleBrush, look.AnswerBrush, look.BackgroundBrush};
-  int votes[3] = {0, 0, 0};
-  const QRect inner = square.adjusted(square.width() / 6, square.height() / 6, -square.width() / 6,
-                                      -square.height() / 6);
-  for (int y = inner.top(); y <= inner.bottom(); ++y)
-    for (int x = inner.left(); x <= inner.right(); ++x) {
-      const QRgb p = image.pixel(x, y);
-      int best = 0, bestDistance = 1 << 30;
-      for (int k = 0; k < 3; ++k) {
-        const int dr = qRed(p) - RedOf(colours[k]), dg = qGreen(p) - GreenOf(colours[k]),
-                  db = qBlue(p) - BlueOf(colours[k]);
-        const int d = dr * dr + dg * dg + db * db;
-        if (d < bestDistance) {
-          bestDistance = d;
-          best = k;
-        }
-      }
-      ++votes[best];
-    }
-  return static_cast<TCellShade>(std::max_element(votes, votes + 3) - votes);
+  const TColor c = NearestColourOf(image, square, {look.RiddleBrush, look.AnswerBrush, look.BackgroundBrush});
+  return c == look.RiddleBrush ? shClue : c == look.AnswerBrush ? shLetter : shBackground;
 }
 
 // A page written into a folder of its own and played in the browser.
@@ -129,7 +114,7 @@ protected:
     ASSERT_EQ(built.Outcome, TBuildOutcome::boComplete) << built.Fixture.Engine.ProgressText();
     if (!FindBrowser()) GTEST_SKIP() << "no browser installed (Debian package chromium)";
     puzzle = ExchangePuzzleOf(Input());
-    WritePage(HtmlPageBytes(Input(), Utf8ToCp1251("Сканворд"), "Wordloom"));
+    WritePage(HtmlPageBytes(Input(), Utf8ToCp1251("Сканворд"), "Wordloom", PngPicturesOf(Input())));
   }
   TRenderInput Input() const { return {built.Places(), look, built.EntryText()}; }
   // Two clues that share no letter cell.
@@ -250,24 +235,6 @@ TEST_F(SolvePage, APhoneSizedScreenScrollsTheGridAndStillPlays) {
   EXPECT_GE(board[2].toDouble() / puzzle.Width, 42) << "cells a finger can hit";
 }
 
-// The colour nearest to most of a square's inner pixels, among colours.
-TColor NearestOf(const QImage& image, const QRect& square, std::initializer_list<TColor> colours) {
-  std::map<TColor, int> votes;
-  const QRect inner = square.adjusted(square.width() / 6, square.height() / 6, -square.width() / 6,
-                                      -square.height() / 6);
-  for (int y = inner.top(); y <= inner.bottom(); ++y)
-    for (int x = inner.left(); x <= inner.right(); ++x) {
-      const QRgb p = image.pixel(x, y);
-      auto distance = [&](TColor c) {
-        const int dr = qRed(p) - RedOf(c), dg = qGreen(p) - GreenOf(c), db = qBlue(p) - BlueOf(c);
-        return dr * dr + dg * dg + db * db;
-      };
-      ++votes[*std::min_element(colours.begin(), colours.end(),
-                                [&](TColor l, TColor r) { return distance(l) < distance(r); })];
-    }
-  return std::max_element(votes.begin(), votes.end(), [](auto& l, auto& r) { return l.second < r.second; })->first;
-}
-
 // A picture block as a reader sees it: the bitmap (red over blue) the right
 // way up in one frame round the block's cells, the clue cells shaded as the
 // print kinds shade them, and a click on the picture selecting its answer.
@@ -313,11 +280,11 @@ TEST_F(PicturePage, ShowsTheBitmapInItsBlockAndSelectsItsAnswer) {
   };
   // The block's upper half red, its lower half blue: one picture over its
   // four cells, the right way up.
-  EXPECT_EQ(NearestOf(screen, square(1, 1, 2, 1), {kRed, kBlue, clWhite, kClueTint}), kRed);
-  EXPECT_EQ(NearestOf(screen, square(1, 2, 2, 1), {kRed, kBlue, clWhite, kClueTint}), kBlue);
+  EXPECT_EQ(NearestColourOf(screen, square(1, 1, 2, 1), {kRed, kBlue, clWhite, kClueTint}), kRed);
+  EXPECT_EQ(NearestColourOf(screen, square(1, 2, 2, 1), {kRed, kBlue, clWhite, kClueTint}), kBlue);
   // The plain clue cell is shaded, the letter cells are not.
-  EXPECT_EQ(NearestOf(screen, square(2, 3, 1, 1), {clWhite, kClueTint}), kClueTint);
-  EXPECT_EQ(NearestOf(screen, square(3, 3, 1, 1), {clWhite, kClueTint}), clWhite);
+  EXPECT_EQ(NearestColourOf(screen, square(2, 3, 1, 1), {clWhite, kClueTint}), kClueTint);
+  EXPECT_EQ(NearestColourOf(screen, square(3, 3, 1, 1), {clWhite, kClueTint}), clWhite);
 
   // A click on the picture selects the answer it heads.
   EXPECT_TRUE(seen[1]["current"].toString().startsWith(QString::fromUtf8("Слово к рисунку"))) 

@@ -11,7 +11,12 @@
 //                  clues: [ { across, number, text, answer,
 //                             cells: [[x, y], ...] from 1 or null,
 //                             location: [x, y] (the clue cell) or null } ],
-//                  errors: [ what the reader reported ] } ] }
+//                  errors: [ what the reader reported ] } ],
+//     pictures: [ { x, y, src } ]  every cell that shows a picture, src its
+//                  data URL (ipuz: as xword-parser reads the cell's style;
+//                  JPZ: the cell's background picture, by the XML parser),
+//     clueImages: [ { across, number, src } ]  ipuz: every clue's image,
+//                  from the file's JSON }
 //   node read-exchange.cjs ipuz|jpz FILE
 'use strict';
 
@@ -45,12 +50,13 @@ function runFrom(reader, start, across, length) {
 
 // @xwordly/xword-parser: its own ipuz model (cell kinds, solutions,
 // clues with their cells).
-function xwordParserIpuz(text, { parseIpuz }) {
+function xwordParserIpuz(text, { parseIpuz }, pictures) {
   const p = parseIpuz(text);
   const reader = { name: 'xword-parser', width: p.dimensions.width, height: p.dimensions.height,
                    blocksHoldOutside: false, clues: [], errors: [] };
   reader.cells = gridOf(reader.width, reader.height, (x, y) => {
     const cell = p.puzzle[y - 1][x - 1];
+    if (cell.style && cell.style.imagebg) pictures.push({ x, y, src: cell.style.imagebg });
     if (cell.type === 'block') return '#';
     if (cell.type === 'null') return '';
     return cell.solution === undefined ? '?' : cell.solution;
@@ -97,16 +103,20 @@ function xdTools(xdText, name) {
 
 function ipuzReaders(text, parser) {
   const { ipuzToXD } = require('xd-crossword-tools');
-  const readers = [xwordParserIpuz(text, parser), xdTools(ipuzToXD(text), 'xd-crossword-tools')];
+  const pictures = [];
+  const readers = [xwordParserIpuz(text, parser, pictures), xdTools(ipuzToXD(text), 'xd-crossword-tools')];
   // The clue cells: no reader above keeps "location", so the file's own
   // JSON gives it, matched to the clues by direction and number.
   const raw = JSON.parse(text);
-  const locations = {};
+  const locations = {}, clueImages = [];
   for (const [direction, list] of Object.entries(raw.clues))
-    for (const clue of list) locations[`${/across/i.test(direction)} ${clue.number}`] = clue.location || null;
+    for (const clue of list) {
+      locations[`${/across/i.test(direction)} ${clue.number}`] = clue.location || null;
+      if (clue.image) clueImages.push({ across: /across/i.test(direction), number: clue.number, src: clue.image });
+    }
   for (const reader of readers)
     for (const clue of reader.clues) clue.location = locations[`${clue.across} ${clue.number}`] || null;
-  return readers;
+  return { readers, pictures, clueImages };
 }
 
 // xword-parser's JPZ model: cells and clue texts (its clues carry the
@@ -167,7 +177,12 @@ function xmlReader(text) {
   }
   const clueCells = cells.filter((c) => c['@_type'] === 'clue')
       .map((c) => ({ x: Number(c['@_x']), y: Number(c['@_y']), texts: String(c['#text'] || '').split('\n') }));
-  return { reader, clueCells };
+  const pictures = cells.filter((c) => c['background-picture']).map((c) => {
+    const picture = c['background-picture'];
+    return { x: Number(c['@_x']), y: Number(c['@_y']),
+             src: `data:image/${String(picture['@_format']).toLowerCase()};base64,${picture['encoded-image']}` };
+  });
+  return { reader, clueCells, pictures };
 }
 
 function jpzReaders(text, parser) {
@@ -194,14 +209,14 @@ function jpzReaders(text, parser) {
   readers.push(reader);
   const xml = xmlReader(text);
   readers.push(xml.reader);
-  return { readers, clueCells: xml.clueCells };
+  return { readers, clueCells: xml.clueCells, pictures: xml.pictures };
 }
 
 async function main() {
   const [kind, file] = process.argv.slice(2);
   const text = fs.readFileSync(file, 'utf8');
   const parser = await xwordParser();
-  const result = kind === 'ipuz' ? { readers: ipuzReaders(text, parser) } : jpzReaders(text, parser);
+  const result = kind === 'ipuz' ? ipuzReaders(text, parser) : jpzReaders(text, parser);
   process.stdout.write(JSON.stringify(result));
 }
 
