@@ -9,13 +9,17 @@
 // three on a diagonal per 100 clue cells, double ones), the letters in
 // only one answer, and the puzzles the grid checker refuses.
 // --seed-modes adds the seed's fast and quality modes at 15 x 11.
+// --pictures N asks for up to N picture blocks (ImagesCount N, interval 3)
+// out of N + 2 image words of the list, --themes N for N theme words of 5,
+// 7, 9 ... letters; a line under the figures then says in how many results
+// all, some or none of them stood.
 //
 // The 30,000- and 4,000-word lists are made at start-up from Debian's
 // hunspell-ru dictionary (nominative nouns, placeholder clues) into a
 // temporary folder; without the dictionary only the built-in list runs.
 //
 //   magazine_bench [--max-length N] [--max-cross N] [--seeds N] [--list builtin|ru4000|ru30000]
-//                  [--sizes 20x20,30x30,...] [--seed-modes]
+//                  [--sizes 20x20,30x30,...] [--seed-modes] [--pictures N] [--themes N]
 
 #include <algorithm>
 #include <chrono>
@@ -28,10 +32,12 @@
 #include <string>
 #include <vector>
 
+#include "BuiltinVocabulary.h"
 #include "Engine.h"
 #include "FillModeDefaults.h"
 #include "GridCheck.h"
 #include "HeadlessHost.h"
+#include "PuzzleFixture.h"
 #include "Text1251.h"
 #include "Vocabulary.h"
 
@@ -67,11 +73,15 @@ std::vector<std::string> DictionaryNouns() {
   return {nouns.begin(), nouns.end()};
 }
 
-// count words spread evenly over the nouns, as "WORD слово n" lines.
-std::filesystem::path WriteList(const std::vector<std::string>& nouns, std::size_t count, const std::string& name) {
+std::filesystem::path BenchFolder() {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "wordloom-bench";
   std::filesystem::create_directories(dir);
-  const std::filesystem::path path = dir / name;
+  return dir;
+}
+
+// count words spread evenly over the nouns, as "WORD слово n" lines.
+std::filesystem::path WriteList(const std::vector<std::string>& nouns, std::size_t count, const std::string& name) {
+  const std::filesystem::path path = BenchFolder() / name;
   std::ofstream out(path, std::ios::binary);
   const std::string clue = Utf8ToCp1251("слово");
   const std::size_t n = std::min(count, nouns.size());
@@ -133,6 +143,85 @@ double Percent(long long part, long long whole) { return whole > 0 ? 100.0 * sta
 
 struct TLimits {
   int MaxLength = 0, MaxCross = 0;  // 0: the mode's defaults
+  int Pictures = 0, Themes = 0;     // picture blocks and theme words asked for
+};
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A word of Russian letters but Ё (either case) of the length range.
+bool PlainWord(const std::string& word, std::size_t shortest, std::size_t longest) {
+  return word.size() >= shortest && word.size() <= longest &&
+         std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xC0; });
+}
+
+std::string Capitals(std::string word) {
+  for (char& c : word)
+    if (static_cast<unsigned char>(c) >= 0xE0) c = static_cast<char>(static_cast<unsigned char>(c) - 0x20);
+  return word;
+}
+
+// The list with count image words ("WORD #n", n = 1..4 in turn: blocks of
+// 2 x 2 to 4 x 2) of 4-6 letters taken evenly from its words, each with a
+// bitmap in the images folder; the built-in list keeps its scores beside it.
+std::filesystem::path WriteListWithImages(const TList& list, int count, const std::filesystem::path& images) {
+  const std::string text = list.File.empty() ? std::string(BuiltinVocabularyText()) : FileText(list.File);
+  const std::vector<std::string> lines = SplitLines(text);
+  const std::filesystem::path path = BenchFolder() / (list.Name + "-pictures.txt");
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  if (!text.empty() && text.back() != '\n') out << "\r\n";
+  std::filesystem::create_directories(images);
+  int made = 0;
+  for (std::size_t i = 0; i < lines.size() && made < count; ++i) {
+    const std::string entry = lines[(i * 7919 + lines.size() / 3) % lines.size()];
+    const std::string w = entry.substr(0, entry.find(' '));
+    if (!PlainWord(w, 4, 6)) continue;
+    out << w << " #" << made % 4 + 1 << "\r\n";
+    // The bitmap is named as the prepared list spells the word.
+    std::ofstream(FsPath(StoredPath(images) + "\\" + Capitals(w) + ".bmp"), std::ios::binary)
+        << fixture::BitmapBytes(4, 4, 0x0000FF, 0xFF0000);
+    made++;
+  }
+  if (list.File.empty()) {
+    std::filesystem::path scores = path;
+    std::ofstream(scores.replace_extension(".scores"), std::ios::binary) << BuiltinScoresText();
+  }
+  return path;
+}
+
+// count theme words of 5, 7, 9 ... letters (within the longest word),
+// each the first plain checked word of its length after an even share of
+// the list.
+std::vector<TThemeWord> ThemeWordsOf(const TPreparedVocabulary& prepared, int count, int maxLength) {
+  std::vector<TThemeWord> themes;
+  const auto& words = *prepared.Words;
+  for (int k = 0; k < count; ++k) {
+    const std::size_t length = static_cast<std::size_t>(std::min(5 + 2 * k, maxLength));
+    for (std::size_t n = 0; n < words.size(); ++n) {
+      const std::size_t i = (n + words.size() * static_cast<std::size_t>(k + 1) / static_cast<std::size_t>(count + 1)) % words.size();
+      const std::string word(words[i].Word());
+      const TWordEntry& entry = (*prepared.List)[i];
+      if (!entry.Checked || entry.Text.find('#') != std::string::npos || !PlainWord(word, length, length) ||
+          std::any_of(themes.begin(), themes.end(), [&](const TThemeWord& t) { return t.Spelled == word; }))
+        continue;
+      themes.push_back({word, word});
+      break;
+    }
+  }
+  return themes;
+}
+
+// In how many results all, some or none of what was asked for stood.
+struct TKept {
+  int all = 0, some = 0, none = 0;
+  long long placed = 0;
+  void Add(int stood, int asked) {
+    placed += stood;
+    (stood >= asked ? all : stood > 0 ? some : none)++;
+  }
 };
 
 void Run(const TList& list, int cols, int rows, TFillMode fillMode, const TLimits& limits, int seeds) {
@@ -143,9 +232,17 @@ void Run(const TList& list, int cols, int rows, TFillMode fillMode, const TLimit
   else settings.SetWordsFill(fillMode);
   if (limits.MaxLength > 0) settings.SetMaxWordLength(limits.MaxLength);
   if (limits.MaxCross > 0) settings.SetMaxIntersections(limits.MaxCross);
-  if (!list.File.empty()) {
+  std::filesystem::path file = list.File;
+  if (limits.Pictures > 0) {
+    const std::filesystem::path images = BenchFolder() / (list.Name + "-images");
+    file = WriteListWithImages(list, limits.Pictures + 2, images);
+    settings.SetImagesPath(StoredPath(images));
+    settings.SetImagesCountText(std::to_string(limits.Pictures));
+    settings.SetImagesIntervalText("3");
+  }
+  if (!file.empty()) {
     settings.SetVocabularyKind(vsFile);
-    settings.SetVocabularyFile(list.File.string());
+    settings.SetVocabularyFile(file.string());
   }
   const auto prepareStart = std::chrono::steady_clock::now();
   TBranchCounter counter;
@@ -153,15 +250,20 @@ void Run(const TList& list, int cols, int rows, TFillMode fillMode, const TLimit
   TVocabulary vocabulary(counter, settings, ui);
   TSilentPreparationProgress progress;
   vocabulary.PrepareVocabulary(settings, progress);
-  const TPreparedVocabulary prepared = PreparedVocabularyOf(vocabulary);
+  TPreparedVocabulary prepared = PreparedVocabularyOf(vocabulary);
+  const std::vector<TThemeWord> themes = ThemeWordsOf(prepared, limits.Themes, settings.MaxWordLength());
+  if (!themes.empty()) prepared.ThemeWords = &themes;
   const double prepareSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - prepareStart).count();
   TFigures f;
+  TKept pictures, themesKept;
   std::string why;
   // Magazine mode: successive results of one engine. The seed's modes: a
   // fresh grid each time (their next result only changes the last words).
   TEngine engine;
   engine.TakeOptions(settings, vocabulary.Pack());
   engine.Init(settings, prepared);
+  for (const std::string& warning : engine.TakePreparationWarnings())
+    std::printf("    warning: %s\n", Cp1251ToUtf8(warning).c_str());
   for (int seed = 0; seed < seeds; ++seed) {
     if (fillMode != fmMagazine || engine.Model().PlaceCount != engine.Model().FillPos) {
       engine.TakeOptions(settings, vocabulary.Pack());
@@ -180,6 +282,10 @@ void Run(const TList& list, int cols, int rows, TFillMode fillMode, const TLimit
       f.complete++;
       Measure(engine.PlaceList(), f);
       f.failedChecks += !CheckGrid(engine.Model(), engine.PlaceList(), settings, prepared, TCheckScope::csComplete).empty();
+      if (limits.Pictures > 0) pictures.Add(static_cast<int>(engine.PlaceList().Pictures.size()), limits.Pictures);
+      if (!themes.empty())
+        themesKept.Add(static_cast<int>(engine.Model().ThemeEntries.size() - engine.ThemeReport().size()),
+                       static_cast<int>(themes.size()));
     } else if (why.empty()) {
       why = engine.ProgressText();
     }
@@ -203,6 +309,10 @@ void Run(const TList& list, int cols, int rows, TFillMode fillMode, const TLimit
               Percent(f.byLength[2], f.answers), f.shortestLongest, Percent(f.clueCells, f.usable), f.blocks2x2,
               f.clueCells ? 100.0 * static_cast<double>(f.diagonals) / static_cast<double>(f.clueCells) : 0.0,
               Percent(f.doubles, f.clueCells), Percent(f.unchecked, f.letterCells), f.failedChecks);
+  if (limits.Pictures > 0 || !themes.empty())
+    std::printf("    pictures of %d: all %d, some %d, none %d (%lld placed) | themes of %zu: all %d, some %d, none %d\n",
+                limits.Pictures, pictures.all, pictures.some, pictures.none, pictures.placed, themes.size(),
+                themesKept.all, themesKept.some, themesKept.none);
   if (!why.empty()) std::printf("    first failure: %s\n", Cp1251ToUtf8(why).c_str());
   std::fflush(stdout);
 }
@@ -237,6 +347,8 @@ int main(int argc, char** argv) {
     else if (value && !std::strcmp(argv[i], "--seeds")) seeds = std::atoi(argv[++i]);
     else if (value && !std::strcmp(argv[i], "--list")) only = argv[++i];
     else if (value && !std::strcmp(argv[i], "--sizes")) sizesText = argv[++i];
+    else if (value && !std::strcmp(argv[i], "--pictures")) limits.Pictures = std::atoi(argv[++i]);
+    else if (value && !std::strcmp(argv[i], "--themes")) limits.Themes = std::atoi(argv[++i]);
   }
   std::vector<TList> lists{{"builtin", {}}};
   const std::vector<std::string> nouns = DictionaryNouns();
