@@ -442,13 +442,17 @@ TFillOutcome TFill::Run(std::mt19937& random, long long nodeBudget, const std::f
     for (std::size_t b = 0; b < conflictBlocks_; ++b)
       for (TBlock word = conflicts[b]; word != 0; word &= word - 1) {
         const int s = static_cast<int>(b * 64) + std::countr_zero(word);
-        if (assigned_[static_cast<std::size_t>(s)] >= 0 &&
+        // A pinned place has no other word: going back to it would end the
+        // search, though the places after it could still change.
+        if (assigned_[static_cast<std::size_t>(s)] >= 0 && pinned_[static_cast<std::size_t>(s)] < 0 &&
             (target < 0 || depthOf_[static_cast<std::size_t>(s)] > depthOf_[static_cast<std::size_t>(target)]))
           target = s;
       }
-    // Nothing filled narrowed it (another place holds the word it needs):
-    // step back one place.
-    if (target < 0 && depth > 0) target = order_[static_cast<std::size_t>(depth - 1)];
+    // Nothing filled narrowed it (another place holds the word it needs), or
+    // only pinned places did: step back one place that may change.
+    for (int d = depth - 1; target < 0 && d >= 0; --d)
+      if (pinned_[static_cast<std::size_t>(order_[static_cast<std::size_t>(d)])] < 0)
+        target = order_[static_cast<std::size_t>(d)];
     if (target < 0) return TFillOutcome::foFailed;
     TBlock* into = Conflicts(target);
     for (std::size_t b = 0; b < conflictBlocks_; ++b) into[b] |= conflicts[b];
