@@ -253,6 +253,7 @@ void Run(const TList& list, int cols, int rows, TFillMode fillMode, const TLimit
   TPreparedVocabulary prepared = PreparedVocabularyOf(vocabulary);
   const std::vector<TThemeWord> themes = ThemeWordsOf(prepared, limits.Themes, settings.MaxWordLength());
   if (!themes.empty()) prepared.ThemeWords = &themes;
+  for (const TThemeWord& theme : themes) std::printf("    theme word %s\n", Cp1251ToUtf8(theme.Name).c_str());
   const double prepareSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - prepareStart).count();
   TFigures f;
   TKept pictures, themesKept;

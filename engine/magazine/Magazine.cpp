@@ -63,28 +63,27 @@ TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TW
     for (int x = 1; x <= model.XMax; ++x)
       blocked[static_cast<std::size_t>((y - 1) * model.XMax + (x - 1))] = model.Cell(x, y).Kind == ckBlocked;
   std::mt19937 random(SeedOf(model, runNumber));
-  PrepareFill(blocked, random, TPlanScope::psAll);
-  // The cells left for words once the picture blocks stand: fewer cells
-  // need fewer places, so the check never refuses a grid it could fill.
-  const int usable = static_cast<int>(std::count(pictures_.Blocked.begin(), pictures_.Blocked.end(), false));
+  pictures_ = TPicturePlan{{}, {}, {}, blocked};
+  PrepareFill();
+  const int usable = static_cast<int>(std::count(blocked.begin(), blocked.end(), false));
   if (!EnoughWords(usable)) return TMagazineOutcome::moFailed;
   weights_ = TLayoutWeights{};
 
   int layouts = 0;
   for (int pattern = 0; pattern < kPatterns; ++pattern) {
-    // Each new pattern places the pictures and theme words anew (an answer
-    // whose letters no crossing takes fails every fill); the later ones
-    // keep the theme words alone, the last does without them too.
-    if (pattern > 0 && !pictures_.Empty())
-      PrepareFill(blocked, random,
-                  pattern == kPatterns - 1       ? TPlanScope::psNone
-                  : pattern >= kPatterns / 2 ? TPlanScope::psThemes
-                                                 : TPlanScope::psAll);
-    layout_.Reset(model.XMax, model.YMax, pictures_.Blocked);
+    // The pictures and theme words are fitted into each new pattern (an
+    // answer whose letters no crossing takes fails every fill); the later
+    // patterns keep the theme words alone, the last does without them too.
+    scope_ = pattern == kPatterns - 1 ? TPlanScope::psNone
+             : pattern >= kPatterns / 2 ? TPlanScope::psThemes
+                                        : TPlanScope::psAll;
+    pictures_ = TPicturePlan{{}, {}, {}, blocked};
+    layout_.Reset(model.XMax, model.YMax, blocked);
     if (!MakePattern(random, yield)) {
       if (!yield()) return TMagazineOutcome::moStopped;
       continue;
     }
+    FitAnswers(blocked, random);
     layouts++;
     for (int relayout = 0; relayout <= kRelayouts; ++relayout) {
       for (int restart = 0; restart < kRestarts; ++restart) {
@@ -114,8 +113,7 @@ TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TW
 
 bool TMagazineBuilder::MakePattern(std::mt19937& random, const TYield& yield) {
   for (int attempt = 0; attempt < kPatternTries; ++attempt) {
-    const bool valid = pictures_.Empty() ? layout_.Generate(limits_, weights_, random, 2, yield)
-                                         : GenerateAround(layout_, pictures_, limits_, weights_, random, 2, yield);
+    const bool valid = layout_.Generate(limits_, weights_, random, 2, yield);
     places_ = static_cast<int>(layout_.Slots().size());
     if (valid) return true;
     if (!yield()) return false;
@@ -125,21 +123,9 @@ bool TMagazineBuilder::MakePattern(std::mt19937& random, const TYield& yield) {
   return false;
 }
 
-void TMagazineBuilder::PrepareFill(const std::vector<bool>& blocked, std::mt19937& random, TPlanScope scope) {
+void TMagazineBuilder::PrepareFill() {
   const TGridModel& model = *model_;
-  const std::vector<TWordRecord>& words = *words_;
-  // The picture blocks and theme words first: the layout grows around them.
-  layout_.Reset(model.XMax, model.YMax, blocked);
-  pictures_ = PlanPictures(model, words, blocked, layout_, random, scope);
-
-  // Image words only as their pictures' answers, pinned to those.
-  std::vector<bool> allowed(words.size(), false);
-  for (std::size_t w = 0; w < words.size() && w < model.WordFlags.size(); ++w)
-    allowed[w] = !model.WordFlags[w].Used && model.WordFlags[w].Shape == 0;
-  for (const auto* list : {&pictures_.Pictures, &pictures_.Themes})
-    for (const TPlannedPicture& p : *list) allowed[static_cast<std::size_t>(p.Entry)] = true;
-  fill_.Prepare(*index_, words, allowed, model.Scores, clashes_, 2 * model.N());
-
+  PrepareWords();
   limits_ = TLayoutLimits{};
   limits_.MaxLen = std::min(model.MaxWordLen, TWordIndex::kMaxLength);
   limits_.MaxCross = model.MaxCross;
@@ -147,6 +133,26 @@ void TMagazineBuilder::PrepareFill(const std::vector<bool>& blocked, std::mt1993
     limits_.Available[len] = fill_.Available(len);
     limits_.Quota[len] = len <= 25 ? std::min(model.WordsLeft[len], limits_.Available[len]) : 0;
   }
+}
+
+void TMagazineBuilder::PrepareWords() {
+  const TGridModel& model = *model_;
+  const std::vector<TWordRecord>& words = *words_;
+  // Image words only as their pictures' answers, pinned to those.
+  std::vector<bool> allowed(words.size(), false);
+  for (std::size_t w = 0; w < words.size() && w < model.WordFlags.size(); ++w)
+    allowed[w] = !model.WordFlags[w].Used && model.WordFlags[w].Shape == 0;
+  for (const auto* list : {&pictures_.Pictures, &pictures_.Themes})
+    for (const TPlannedPicture& p : *list) allowed[static_cast<std::size_t>(p.Entry)] = true;
+  fill_.Prepare(*index_, words, allowed, model.Scores, clashes_, 2 * model.N());
+}
+
+void TMagazineBuilder::FitAnswers(const std::vector<bool>& blocked, std::mt19937& random) {
+  const TGridModel& model = *model_;
+  if (model.ThemeEntries.empty() && (model.PictureWords.empty() || model.ImagesCount == 0)) return;
+  pictures_ = FitIntoPattern(model, *words_, *index_, blocked, layout_, limits_, weights_, random, scope_);
+  places_ = static_cast<int>(layout_.Slots().size());
+  PrepareWords();
 }
 
 void TMagazineBuilder::PinAnswers() {

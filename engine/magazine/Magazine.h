@@ -126,9 +126,13 @@ private:
   int WorstSlot() const;
   bool Relayout(std::mt19937& random);
   void WriteModel(TGridModel& model);
-  // Plans the picture blocks and theme words of scope and prepares the
-  // fill and the layout's limits for the words it may place.
-  void PrepareFill(const std::vector<bool>& blocked, std::mt19937& random, TPlanScope scope);
+  // Prepares the fill and the layout's limits for the words it may place.
+  void PrepareFill();
+  // The fill's words: the plain ones and the answers of the plan.
+  void PrepareWords();
+  // Fits the picture blocks and theme words of scope_ into the valid
+  // pattern just made, and offers their words to the fill.
+  void FitAnswers(const std::vector<bool>& blocked, std::mt19937& random);
   // A cell a picture keeps as it is.
   bool IsFixed(int index) const;
   // The pattern's answer places of the pictures, each pinned to its word.
@@ -144,6 +148,7 @@ private:
   TLayoutWeights weights_;
   TFill fill_;
   TPicturePlan pictures_;
+  TPlanScope scope_ = TPlanScope::psAll;  // what the current pattern holds
   std::vector<int> answerSlots_;  // per picture: its answer's slot in the pattern
   int places_ = 0;
   int attempts_ = 0;

@@ -153,8 +153,13 @@ bool TLayout::Generate(const TLayoutLimits& limits, const TLayoutWeights& weight
   return false;
 }
 
-void TLayout::Repair(const TLayoutLimits& limits, const TLayoutWeights& weights) {
+void TLayout::Repair(const TLayoutLimits& limits, const TLayoutWeights& weights, const std::vector<int>& region) {
   Rescore(limits, weights);
+  std::vector<bool> inRegion;
+  if (!region.empty()) {
+    inRegion.assign(kind_.size(), false);
+    for (int index : region) inRegion[static_cast<std::size_t>(index)] = true;
+  }
   std::vector<int> broken, near;
   for (int round = 0; round < 4 * static_cast<int>(usable_.size()) && Broken() > 0; ++round) {
     BrokenCells(broken);
@@ -164,7 +169,9 @@ void TLayout::Repair(const TLayoutLimits& limits, const TLayoutWeights& weights)
     for (int dy = -3; dy <= 3; ++dy)
       for (int dx = -3; dx <= 3; ++dx) {
         const int x = X(rule) + dx, y = Y(rule) + dy;
-        if (x >= 1 && y >= 1 && x <= cols_ && y <= rows_ && Kind(Index(x, y)) != lkBlocked) near.push_back(Index(x, y));
+        if (x < 1 || y < 1 || x > cols_ || y > rows_) continue;
+        const int at = Index(x, y);
+        if (Kind(at) != lkBlocked && (inRegion.empty() || inRegion[static_cast<std::size_t>(at)])) near.push_back(at);
       }
     // The flip, or pair of flips, that leaves fewest rules broken (at the
     // least cost among those), when that is fewer than now.

@@ -123,8 +123,9 @@ public:
 
   // Mends the few rules a local search left broken: around each broken
   // rule, the flip (or pair of flips) of cells within three that breaks fewest
-  // rules, as long as that lowers their number. The pattern is evaluated.
-  void Repair(const TLayoutLimits& limits, const TLayoutWeights& weights);
+  // rules, as long as that lowers their number. Only cells inside region
+  // (empty: all usable cells) change. The pattern is evaluated.
+  void Repair(const TLayoutLimits& limits, const TLayoutWeights& weights, const std::vector<int>& region = {});
 
   // ---- The incremental score (MagazineLayoutScore.cpp) ----------------------
   // Scores the pattern afresh for limits and weights (kept until the next

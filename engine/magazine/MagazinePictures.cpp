@@ -1,11 +1,18 @@
 #include "MagazinePictures.h"
 
 #include <algorithm>
+#include <bit>
+#include <climits>
 
 namespace wl::magazine {
 namespace {
 
-constexpr int kPlacesTried = 80;  // random places tried per picture
+constexpr int kPlacesTried = 12;  // places tried per answer that needs a change of the pattern
+constexpr int kReach = 3;         // cells around a change that its local search may flip
+constexpr int kMovesPerCell = 40; // moves of that local search per cell it may flip
+// The fewest words a place crossing an answer must have with its letter
+// there: fewer seldom leave the fill a way through.
+constexpr int kFewestCrossingWords = 4;
 
 // The free cells between two blocks' rectangles, across or down.
 int GapBetween(const TPictureBlock& a, const TPictureBlock& b) {
@@ -14,111 +21,236 @@ int GapBetween(const TPictureBlock& a, const TPictureBlock& b) {
   return std::max(gapX, gapY);
 }
 
+class TFitter {
+public:
+  TFitter(const TGridModel& m, const std::vector<TWordRecord>& words, const TWordIndex& index,
+          const std::vector<bool>& blocked, TLayout& layout, const TLayoutLimits& limits, const TLayoutWeights& weights,
+          std::mt19937& random)
+      : m_(m), words_(words), index_(index), layout_(layout), limits_(limits), weights_(weights), random_(random) {
+    plan_.Blocked = blocked;
+    plan_.Fixed.assign(static_cast<std::size_t>(layout.Stride()) * static_cast<std::size_t>(m.YMax + 2), false);
+  }
+
+  // A theme word in a place of its length as the pattern stands, else at
+  // the start of a longer place that a clue cell after it cuts short.
+  void FitTheme(std::int32_t entry) {
+    const int len = words_[static_cast<std::size_t>(entry)].Length;
+    const std::vector<int> exact = Places(entry, len, [&](const TSlot& s) { return s.Len == len; });
+    if (!exact.empty()) {
+      plan_.Themes.push_back(AnswerIn(exact.front(), entry, len));
+      Fix(plan_, plan_.Themes.back());
+      return;
+    }
+    const std::vector<int> longer = Places(entry, len, [&](const TSlot& s) { return s.Len > len; });
+    for (std::size_t i = 0; i < longer.size() && i < kPlacesTried; ++i) {
+      TPicturePlan trial = plan_;
+      trial.Themes.push_back(AnswerIn(longer[i], entry, len));
+      if (Try(std::move(trial), false)) return;
+    }
+  }
+
+  // A picture in a place of its word's length headed straight (the clue
+  // cell before the first letter), its block before that clue cell: left
+  // of an answer across, the block's top right cell its head; above an
+  // answer down, its bottom left one.
+  bool FitPicture(const TPictureWord& word) {
+    const int len = words_[static_cast<std::size_t>(word.Entry)].Length;
+    const TPictureShape shape = PictureShapeOf(word.ImageNumber);
+    const std::vector<int> places =
+        Places(word.Entry, len, [&](const TSlot& s) { return s.Len == len && s.Clue == s.Start - s.Step; });
+    int tried = 0;
+    for (const int s : places) {
+      const TSlot& slot = layout_.Slots()[static_cast<std::size_t>(s)];
+      TPlannedPicture p = AnswerIn(s, word.Entry, len);
+      TPictureBlock& b = p.Block;
+      b.ImageNumber = word.ImageNumber;
+      b.Path = word.Path;
+      b.FileName = word.FileName;
+      const int headX = layout_.X(slot.Clue), headY = layout_.Y(slot.Clue);
+      b.Left = slot.Across ? headX - shape.Cols + 1 : headX;
+      b.Top = slot.Across ? headY : headY - shape.Rows + 1;
+      if (!BlockFits(b)) continue;
+      if (tried++ == kPlacesTried) return false;
+      TPicturePlan trial = plan_;
+      for (int x = b.Left; x <= b.Right(); ++x)
+        for (int y = b.Top; y <= b.Bottom(); ++y)
+          if (layout_.Index(x, y) != slot.Clue) trial.Blocked[RowMajor(x, y)] = true;
+      trial.Pictures.push_back(std::move(p));
+      if (Try(std::move(trial), true)) return true;
+    }
+    return false;
+  }
+
+  TPicturePlan Take() { return std::move(plan_); }
+
+private:
+  std::size_t RowMajor(int x, int y) const { return static_cast<std::size_t>((y - 1) * m_.XMax + (x - 1)); }
+  bool Fixed(int index) const { return plan_.Fixed[static_cast<std::size_t>(index)]; }
+
+  // The places that pred accepts and whose clue cell and letters no answer
+  // has fixed, where entry's first len letters leave every crossing place
+  // words: those leaving the most to the crossing with fewest first, ties
+  // in random order.
+  template <class Pred>
+  std::vector<int> Places(std::int32_t entry, int len, Pred pred) {
+    std::vector<std::pair<int, int>> found;  // (support, slot)
+    const auto& slots = layout_.Slots();
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+      const TSlot& slot = slots[s];
+      if (slot.Clue < 0 || Fixed(slot.Clue) || !pred(slot)) continue;
+      bool free = true;
+      for (int k = 0; k < slot.Len && free; ++k) free = !Fixed(slot.Start + k * slot.Step);
+      if (!free) continue;
+      const int support = Support(AnswerIn(static_cast<int>(s), entry, len));
+      if (support >= kFewestCrossingWords) found.emplace_back(support, static_cast<int>(s));
+    }
+    std::shuffle(found.begin(), found.end(), random_);
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<int> places;
+    for (const auto& [support, s] : found) places.push_back(s);
+    return places;
+  }
+
+  // The fewest words a place crossing answer p has with p's letter where
+  // they cross (INT_MAX: none crosses it); 0 when one has none, a place
+  // no fill can complete.
+  int Support(const TPlannedPicture& p) const {
+    const TWordRecord& word = words_[static_cast<std::size_t>(p.Entry)];
+    const auto& slots = layout_.Slots();
+    int fewest = INT_MAX;
+    for (int k = 0; k < p.Len; ++k) {
+      const int cell = p.First + k * Step(p);
+      const int other = p.Across ? layout_.DownSlot(cell) : layout_.AcrossSlot(cell);
+      if (other < 0) continue;
+      const TSlot& o = slots[static_cast<std::size_t>(other)];
+      if (o.Len > index_.LengthCount()) return 0;
+      int count = 0;
+      for (const TWordIndex::TBlock b :
+           index_.LetterSet(o.Len, (cell - o.Start) / o.Step + 1, static_cast<unsigned char>(word.Chars[k])))
+        count += std::popcount(b);
+      fewest = std::min(fewest, count);
+    }
+    return fewest;
+  }
+
+  // The answer of len letters from the start of place s.
+  TPlannedPicture AnswerIn(int s, std::int32_t entry, int len) const {
+    const TSlot& slot = layout_.Slots()[static_cast<std::size_t>(s)];
+    TPlannedPicture p;
+    p.Entry = entry;
+    p.Len = len;
+    p.Across = slot.Across;
+    p.First = slot.Start;
+    p.Head = slot.Clue;
+    const int end = slot.Start + len * slot.Step;
+    p.End = layout_.Kind(end) == lkBlocked ? -1 : end;
+    return p;
+  }
+
+  void Fix(TPicturePlan& plan, const TPlannedPicture& p) const {
+    plan.Fixed[static_cast<std::size_t>(p.Head)] = true;
+    for (int k = 0; k < p.Len; ++k) plan.Fixed[static_cast<std::size_t>(p.First + k * Step(p))] = true;
+    if (p.End >= 0) plan.Fixed[static_cast<std::size_t>(p.End)] = true;
+  }
+  int Step(const TPlannedPicture& p) const { return p.Across ? 1 : layout_.Stride(); }
+
+  // Inside the grid, on usable cells no answer has fixed, clear of the
+  // other blocks and ImagesInterval cells from each.
+  bool BlockFits(const TPictureBlock& b) const {
+    if (b.Left < 1 || b.Top < 1 || b.Right() > m_.XMax || b.Bottom() > m_.YMax) return false;
+    for (int x = b.Left; x <= b.Right(); ++x)
+      for (int y = b.Top; y <= b.Bottom(); ++y)
+        if (plan_.Blocked[RowMajor(x, y)] || Fixed(layout_.Index(x, y))) return false;
+    return std::all_of(plan_.Pictures.begin(), plan_.Pictures.end(),
+                       [&](const TPlannedPicture& o) { return GapBetween(o.Block, b) >= m_.ImagesInterval; });
+  }
+
+  // The cells within kReach of an answer's cells and of its block.
+  std::vector<int> Around(const TPlannedPicture& p) const {
+    int left = layout_.X(p.Head), top = layout_.Y(p.Head);
+    const int last = p.First + (p.Len - 1) * Step(p);
+    int right = layout_.X(last), bottom = layout_.Y(last);
+    if (p.Block.ImageNumber > 0) {
+      left = std::min(left, p.Block.Left);
+      top = std::min(top, p.Block.Top);
+      right = std::max(right, p.Block.Right());
+      bottom = std::max(bottom, p.Block.Bottom());
+    }
+    std::vector<int> cells;
+    for (int y = std::max(1, top - kReach); y <= std::min(m_.YMax, bottom + kReach); ++y)
+      for (int x = std::max(1, left - kReach); x <= std::min(m_.XMax, right + kReach); ++x) cells.push_back(layout_.Index(x, y));
+    return cells;
+  }
+
+  // The pattern with trial's blocks left out and its last picture (or
+  // theme word) fixed, mended by a local search around that answer; kept
+  // when it is valid with every answer its place, else the pattern as it was.
+  bool Try(TPicturePlan trial, bool picture) {
+    const TPlannedPicture added = picture ? trial.Pictures.back() : trial.Themes.back();
+    Fix(trial, added);
+    const std::vector<std::uint8_t> saved = Kinds();
+    Restore(trial.Blocked, saved);
+    FixCells(layout_, trial);
+    std::vector<int> free;
+    for (const int index : Around(added))
+      if (layout_.Kind(index) != lkBlocked && !trial.Fixed[static_cast<std::size_t>(index)]) free.push_back(index);
+    if (free.empty()) {  // an empty region would free every cell
+      layout_.Evaluate(limits_, weights_);
+    } else {
+      layout_.Improve(limits_, weights_, random_, kMovesPerCell * static_cast<int>(free.size()), free);
+      if (layout_.Broken() > 0) layout_.Repair(limits_, weights_, free);
+    }
+    const auto supported = [&](const TPlannedPicture& p) { return Support(p) >= kFewestCrossingWords; };
+    if (layout_.Broken() == 0 && !AnswerSlots(layout_, trial).empty() &&
+        std::all_of(trial.Pictures.begin(), trial.Pictures.end(), supported) &&
+        std::all_of(trial.Themes.begin(), trial.Themes.end(), supported)) {
+      plan_ = std::move(trial);
+      return true;
+    }
+    Restore(plan_.Blocked, saved);
+    layout_.Evaluate(limits_, weights_);
+    return false;
+  }
+
+  std::vector<std::uint8_t> Kinds() const {
+    std::vector<std::uint8_t> kinds(plan_.Fixed.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i) kinds[i] = layout_.Kind(static_cast<int>(i));
+    return kinds;
+  }
+  // The pattern over blocked, the other cells as kinds has them.
+  void Restore(const std::vector<bool>& blocked, const std::vector<std::uint8_t>& kinds) {
+    layout_.Reset(m_.XMax, m_.YMax, blocked);
+    for (const int index : layout_.Usable())
+      layout_.SetKind(index, kinds[static_cast<std::size_t>(index)]);
+  }
+
+  const TGridModel& m_;
+  const std::vector<TWordRecord>& words_;
+  const TWordIndex& index_;
+  TLayout& layout_;
+  const TLayoutLimits& limits_;
+  const TLayoutWeights& weights_;
+  std::mt19937& random_;
+  TPicturePlan plan_;
+};
+
 }  // namespace
 
-TPicturePlan PlanPictures(const TGridModel& m, const std::vector<TWordRecord>& words, const std::vector<bool>& blocked,
-                          const TLayout& layout, std::mt19937& random, TPlanScope scope) {
-  TPicturePlan plan;
-  plan.Blocked = blocked;
-  const int count =
-      scope == TPlanScope::psAll ? std::min<int>(m.ImagesCount, static_cast<int>(m.PictureWords.size())) : 0;
-  if (scope == TPlanScope::psNone || (count <= 0 && m.ThemeEntries.empty())) return plan;
-  plan.Fixed.assign(static_cast<std::size_t>(layout.Stride()) * static_cast<std::size_t>(m.YMax + 2), false);
-  // Cells a picture takes: its block, its answer, the clue cell after it.
-  std::vector<bool> taken(plan.Blocked.size(), false);
-  auto at = [&](int x, int y) { return static_cast<std::size_t>((y - 1) * m.XMax + (x - 1)); };
-  auto usable = [&](int x, int y) {
-    return x >= 1 && y >= 1 && x <= m.XMax && y <= m.YMax && !blocked[at(x, y)] && !taken[at(x, y)];
-  };
-  int quotaUsed[26] = {};
-  // An answer of len letters from the cell after head: its cells usable,
-  // and the cell after its last letter, where that is inside the grid
-  // (endInside) and not left out.
-  auto answerFits = [&](TCellPos head, bool across, int len, bool& endInside) {
-    const int dx = across ? 1 : 0, dy = across ? 0 : 1;
-    for (int k = 1; k <= len; ++k)
-      if (!usable(head.X + k * dx, head.Y + k * dy)) return false;
-    const TCellPos end{head.X + (len + 1) * dx, head.Y + (len + 1) * dy};
-    endInside = end.X <= m.XMax && end.Y <= m.YMax && !blocked[at(end.X, end.Y)];
-    return !endInside || usable(end.X, end.Y);
-  };
-  // The answer's cells fixed: head a clue cell, the letters, the clue cell after them.
-  auto fixAnswer = [&](TPlannedPicture& p, TCellPos head, bool across, int len, bool endInside) {
-    const int dx = across ? 1 : 0, dy = across ? 0 : 1;
-    p.Len = len;
-    p.Across = across;
-    p.Head = layout.Index(head.X, head.Y);
-    p.First = layout.Index(head.X + dx, head.Y + dy);
-    p.End = endInside ? layout.Index(head.X + (len + 1) * dx, head.Y + (len + 1) * dy) : -1;
-    for (int k = 0; k <= len + (endInside ? 1 : 0); ++k) {
-      taken[at(head.X + k * dx, head.Y + k * dy)] = true;
-      plan.Fixed[static_cast<std::size_t>(layout.Index(head.X + k * dx, head.Y + k * dy))] = true;
-    }
-    quotaUsed[len]++;
-  };
-
-  std::vector<TPictureWord> order = count > 0 ? m.PictureWords : std::vector<TPictureWord>{};
-  std::shuffle(order.begin(), order.end(), random);
-  for (const TPictureWord& word : order) {
-    if (static_cast<int>(plan.Pictures.size()) == count) break;
-    const TPictureShape shape = PictureShapeOf(word.ImageNumber);
-    const int len = words[static_cast<std::size_t>(word.Entry)].Length;
-    if (len > 25 || quotaUsed[len] >= m.WordsLeft[len]) continue;
-    for (int attempt = 0; attempt < kPlacesTried; ++attempt) {
-      const bool across = random() % 2 == 0;
-      // The block's top left cell, so that block and answer fit the grid.
-      const int spanX = shape.Cols + (across ? len : 0), spanY = shape.Rows + (across ? 0 : len);
-      if (spanX > m.XMax || spanY > m.YMax) continue;
-      TPlannedPicture p;
-      p.Block.Left = 1 + static_cast<int>(random() % static_cast<unsigned>(m.XMax - spanX + 1));
-      p.Block.Top = 1 + static_cast<int>(random() % static_cast<unsigned>(m.YMax - spanY + 1));
-      p.Block.ImageNumber = word.ImageNumber;
-      p.Block.Path = word.Path;
-      p.Block.FileName = word.FileName;
-      const TPictureBlock& b = p.Block;
-      // The head: the block's top right cell for an answer across (the
-      // cell under it is the block's, so it heads nothing down), its
-      // bottom left one for an answer down.
-      const TCellPos head = across ? TCellPos{b.Right(), b.Top} : TCellPos{b.Left, b.Bottom()};
-      bool fits = true, endInside = false;
-      for (int x = b.Left; x <= b.Right() && fits; ++x)
-        for (int y = b.Top; y <= b.Bottom() && fits; ++y) fits = usable(x, y);
-      fits = fits && answerFits(head, across, len, endInside);
-      for (const TPlannedPicture& other : plan.Pictures)
-        fits = fits && GapBetween(other.Block, b) >= m.ImagesInterval;
-      if (!fits) continue;
-
-      p.Entry = word.Entry;
-      for (int x = b.Left; x <= b.Right(); ++x)
-        for (int y = b.Top; y <= b.Bottom(); ++y) {
-          taken[at(x, y)] = true;
-          if (TCellPos{x, y} != head) plan.Blocked[at(x, y)] = true;
-        }
-      fixAnswer(p, head, across, len, endInside);
-      plan.Pictures.push_back(std::move(p));
-      break;
-    }
+TPicturePlan FitIntoPattern(const TGridModel& m, const std::vector<TWordRecord>& words, const TWordIndex& index,
+                            const std::vector<bool>& blocked, TLayout& layout, const TLayoutLimits& limits,
+                            const TLayoutWeights& weights, std::mt19937& random, TPlanScope scope) {
+  if (scope == TPlanScope::psNone) return TPicturePlan{{}, {}, {}, blocked};
+  TFitter fitter(m, words, index, blocked, layout, limits, weights, random);
+  for (const std::int32_t entry : m.ThemeEntries) fitter.FitTheme(entry);
+  if (scope == TPlanScope::psAll) {
+    std::vector<TPictureWord> order = m.PictureWords;
+    std::shuffle(order.begin(), order.end(), random);
+    int placed = 0;
+    for (const TPictureWord& word : order)
+      if (placed < m.ImagesCount) placed += fitter.FitPicture(word);
   }
-
-  for (const std::int32_t entry : m.ThemeEntries) {
-    const int len = words[static_cast<std::size_t>(entry)].Length;
-    if (len > 25 || quotaUsed[len] >= m.WordsLeft[len]) continue;
-    for (int attempt = 0; attempt < kPlacesTried; ++attempt) {
-      const bool across = random() % 2 == 0;
-      // The clue cell, then the word, inside the grid.
-      const int spanX = across ? len + 1 : 1, spanY = across ? 1 : len + 1;
-      if (spanX > m.XMax || spanY > m.YMax) continue;
-      const TCellPos head{1 + static_cast<int>(random() % static_cast<unsigned>(m.XMax - spanX + 1)),
-                          1 + static_cast<int>(random() % static_cast<unsigned>(m.YMax - spanY + 1))};
-      bool endInside = false;
-      if (!usable(head.X, head.Y) || !answerFits(head, across, len, endInside)) continue;
-      TPlannedPicture p;
-      p.Entry = entry;
-      fixAnswer(p, head, across, len, endInside);
-      plan.Themes.push_back(std::move(p));
-      break;
-    }
-  }
+  TPicturePlan plan = fitter.Take();
+  if (plan.Empty()) plan.Fixed.clear();
   return plan;
 }
 
@@ -130,30 +262,6 @@ void FixCells(TLayout& layout, const TPicturePlan& plan) {
       for (int k = 0; k < p.Len; ++k) layout.SetKind(p.First + k * step, lkLetter);
       if (p.End >= 0) layout.SetKind(p.End, lkClue);
     }
-}
-
-std::vector<int> FreeCells(const TLayout& layout, const TPicturePlan& plan) {
-  std::vector<int> cells;
-  for (int index : layout.Usable())
-    if (plan.Fixed.empty() || !plan.Fixed[static_cast<std::size_t>(index)]) cells.push_back(index);
-  return cells;
-}
-
-bool GenerateAround(TLayout& layout, const TPicturePlan& plan, const TLayoutLimits& limits,
-                    const TLayoutWeights& weights, std::mt19937& random, int tries, const TLayout::TYield& yield) {
-  const std::vector<int> free = FreeCells(layout, plan);
-  const int moves = 30 * static_cast<int>(layout.Usable().size());
-  for (int attempt = 0; attempt < tries; ++attempt) {
-    // Every other attempt goes on from where the last one stopped.
-    if (attempt % 2 == 0) {
-      layout.Seed(limits, random);
-      FixCells(layout, plan);
-    }
-    layout.Improve(limits, weights, random, moves, free, yield);
-    if (layout.Broken() == 0 && !AnswerSlots(layout, plan).empty()) return true;
-    if (yield && !yield()) return false;
-  }
-  return false;
 }
 
 std::vector<int> AnswerSlots(const TLayout& layout, const TPicturePlan& plan) {

@@ -1,19 +1,22 @@
 #pragma once
-// Picture blocks in a magazine build. Before the layout each chosen image
-// word gets its block and its answer's cells: the block's cells are left
-// out of the pattern but for the one beside the answer's first letter,
-// which stays a clue cell; the answer's cells stay letters, and the cell
-// after its last letter a clue cell (unless the grid or a left-out cell
-// ends it). The layout grows around these fixed cells, the crossing places
-// through the answer's letters as any others, and the fill gives the
-// answer's place the image word alone. Theme words are fixed alike, each
-// after a plain clue cell of its own.
+// Picture blocks and theme words in a magazine build, fitted into a valid
+// pattern: each theme word takes a place of its length (or the first
+// letters of a longer one, a clue cell ending it), each picture a place of
+// its image word's length headed straight, its block standing before the
+// place's clue cell, which becomes the block's cell heading the answer.
+// The cells around a change get a local search of their own; a change
+// that leaves a rule broken is taken back. The answers' cells are fixed
+// from then on (the block's cells left out of the pattern but for the
+// head, the letters, the clue cell after the last one), relayouts keep
+// them, and the fill gives each answer's place its word alone. Answers
+// never cross each other.
 
 #include <random>
 #include <vector>
 
 #include "GridModel.h"
 #include "MagazineLayout.h"
+#include "WordIndex.h"
 #include "WordRecord.h"
 
 namespace wl::magazine {
@@ -24,7 +27,7 @@ struct TPlannedPicture {
   int Len = 0;
   bool Across = true;
   int First = 0;   // layout index of the answer's first letter
-  int Head = 0;    // layout index of the block's cell that heads it
+  int Head = 0;    // layout index of the clue cell (the block's cell) that heads it
   int End = -1;    // layout index of the clue cell after its last letter, -1: none needed
 };
 
@@ -37,30 +40,21 @@ struct TPicturePlan {
   bool Empty() const { return Pictures.empty() && Themes.empty(); }
 };
 
-// Up to model.ImagesCount of model.PictureWords, each at the first of a
-// few random places that fits: inside the grid, clear of left-out cells
-// and of the other pictures, ImagesInterval cells from any other block,
-// the answer within the longest word and the quota of its length; then
-// each of model.ThemeEntries alike, after a clue cell. layout was reset to
-// the grid (its indexes are used); blocked as for it.
 // What a plan holds: every picture and theme word, the theme words alone
 // (they must stand; pictures may be left out), or nothing.
 enum class TPlanScope { psAll, psThemes, psNone };
 
-TPicturePlan PlanPictures(const TGridModel& model, const std::vector<TWordRecord>& words,
-                          const std::vector<bool>& blocked, const TLayout& layout, std::mt19937& random,
-                          TPlanScope scope = TPlanScope::psAll);
+// Fits model.ThemeEntries, then up to model.ImagesCount of
+// model.PictureWords (ImagesInterval cells apart), each where its letters
+// leave the crossing places of index the most words, into layout, a valid pattern over blocked (evaluated for
+// limits), as far as scope asks. layout is left valid, with the plan's
+// blocks left out and its answers exactly their places (AnswerSlots).
+TPicturePlan FitIntoPattern(const TGridModel& model, const std::vector<TWordRecord>& words, const TWordIndex& index,
+                            const std::vector<bool>& blocked, TLayout& layout, const TLayoutLimits& limits,
+                            const TLayoutWeights& weights, std::mt19937& random, TPlanScope scope);
 
 // The fixed cells' kinds set into a pattern.
 void FixCells(TLayout& layout, const TPicturePlan& plan);
-
-// The usable cells a local search may change.
-std::vector<int> FreeCells(const TLayout& layout, const TPicturePlan& plan);
-
-// As TLayout::Generate, the fixed cells kept; valid also needs every
-// answer headed from its block alone (AnswerSlots).
-bool GenerateAround(TLayout& layout, const TPicturePlan& plan, const TLayoutLimits& limits,
-                    const TLayoutWeights& weights, std::mt19937& random, int tries, const TLayout::TYield& yield);
 
 // After Evaluate: each picture's answer place (a slot index), then each
 // theme word's, or an empty list when one is not exactly its answer's run
