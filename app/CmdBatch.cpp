@@ -171,26 +171,28 @@ void RunBatch(const TBatchOptions& options) {
   const auto onDone = [&](int entry, const TProjectOutcome& outcome) { report.Add(entry, outcome); };
   const TAppearance look = StartAppearance(options.ClassicWrap);
   int stopSignal = 0;
-  // The word histories are read once, before any project is built, and
-  // written once, after the last: every project sees the same history
-  // however many processes build the batch.
-  const TBatchStarts starts = ReadBatchStarts(TProjectSettings(ProgramDirectory()), list);
+  // Each project file is read once, when its turn comes; each word history
+  // once, when the first project that uses it comes, and written once,
+  // after the last: every project sees the same history however many
+  // processes build the batch.
   const std::string historyFile =
       options.History.File.empty() ? std::string() : NativeName(std::filesystem::absolute(NativePath(options.History.File)));
-  const std::map<std::filesystem::path, TWordHistory> histories = ReadBatchHistories(
-      list, starts, historyFile, [](const std::string& text) { std::cerr << "warning: " << TerminalText(text) << '\n'; });
+  std::mutex reporting;
+  TBatchReader reader(TProjectSettings(ProgramDirectory()), list, historyFile, [&](const std::string& text) {
+    const std::lock_guard<std::mutex> lock(reporting);
+    std::cerr << "warning: " << TerminalText(text) << '\n';
+  });
   TBatchChoices choices;
   choices.HistoryFile = historyFile;
   choices.ThemeFile =
       options.Theme.empty() ? std::string() : NativeName(std::filesystem::absolute(NativePath(options.Theme)));
   choices.HistorySpan = options.History.Span();
-  choices.Histories = &histories;
+  choices.Histories = &reader.Histories();
 
   // Built in this process, the projects end on a stop signal as those in
   // workers do. The stop thread waits until no file is being replaced (a
   // file is told of before that lock is let go), and so has every file
   // written; the report is shared with it.
-  std::mutex reporting;
   const auto runHere = [&] {
     choices.FileWritten = [&](const std::string& file) {
       const std::lock_guard<std::mutex> lock(reporting);
@@ -204,7 +206,7 @@ void RunBatch(const TBatchOptions& options) {
       EndOnStopSignal(signal);
     });
     TProjectSettings settings(ProgramDirectory());
-    RunProjects(settings, list, todo, outDir, look, ui,
+    RunProjects(settings, list, todo, [&](int entry) { return reader.Take(entry); }, outDir, look, ui,
                 [&](int entry, const TProjectOutcome& outcome) {
                   const std::lock_guard<std::mutex> lock(reporting);
                   report.Add(entry, outcome);
@@ -219,7 +221,7 @@ void RunBatch(const TBatchOptions& options) {
       choices.NoReuse = true;
       runHere();
     } else if (options.Jobs > 1 && todo.size() > 1) {
-      RunInWorkers(todo, options.Jobs, BatchProjectJob(list, starts, outDir, look, ui, choices), onDone);
+      RunInWorkers(todo, options.Jobs, BatchHandOut(reader), BatchProjectJob(list, outDir, look, ui, choices), onDone);
     } else {
       runHere();
     }

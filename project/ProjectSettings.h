@@ -278,6 +278,22 @@ public:
   // The longest word length the letter tree indexes.
   int LongestIndexedLength(int longestWord) const;
 
+  // Calls visit on every field of settings (const or not), in a fixed order:
+  // a copy for another process of the same program (shell/BatchWire.h) is
+  // made of them, so a new field is added here too.
+  template <typename Settings, typename Visit>
+  static void EachField(Settings& settings, Visit&& visit) {
+    auto& s = settings;
+    visit(s.projectName_), visit(s.authorName_), visit(s.gridRows_), visit(s.gridCols_), visit(s.marks_);
+    visit(s.vocabularyKind_), visit(s.vocabularyFile_), visit(s.vocabularyFormat_), visit(s.builtinList_);
+    visit(s.imagesPath_), visit(s.maxIntersections_), visit(s.maxWordLength_), visit(s.mayChangePercent_);
+    visit(s.mayUse2_), visit(s.mayUse3_), visit(s.replacePairs_), visit(s.wordsFill_), visit(s.magazine_);
+    visit(s.minScore_), visit(s.historyFile_), visit(s.themeFile_), visit(s.historySpan_), visit(s.memoryMode_);
+    visit(s.imagesCount_), visit(s.imagesInterval_), visit(s.exportCount_), visit(s.exportDif_);
+    visit(s.exportDir_), visit(s.exportFormats_), visit(s.exportVariants_), visit(s.pdfPage_);
+    visit(s.clueShading_), visit(s.pdfMargin_), visit(s.keyLayout_), visit(s.exportCDRVersion_);
+  }
+
 private:
   static int TextValue(const std::string& text, int minimum);
 

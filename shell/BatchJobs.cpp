@@ -45,58 +45,58 @@ TBatchList MakeBatchList(const std::vector<std::string>& arguments) {
   return list;
 }
 
-TBatchStarts ReadBatchStarts(const TProjectSettings& startValues, TBatchList& list, const TFileReader& read) {
-  TProjectSettings settings = startValues;
-  TWordList scratch;
-  std::vector<std::string> warnings;  // a batch run shows none
-  TBatchStarts starts;
-  list.Unreadable.assign(list.Files.size(), std::string());
-  for (std::size_t i = 0; i < list.Files.size(); ++i) {
-    starts.Settings.push_back(settings);
-    starts.Read.emplace_back();
-    const std::filesystem::path path = NativePath(list.Files[i]);
-    std::string bytes;
+TBatchReader::TBatchReader(const TProjectSettings& startValues, const TBatchList& list, std::string historyFile,
+                           std::function<void(const std::string&)> warn, TFileReader read)
+    : list_(list),
+      settings_(startValues),
+      historyFile_(std::move(historyFile)),
+      warn_(std::move(warn)),
+      read_(std::move(read)) {}
+
+TBatchEntryRead TBatchReader::Take(int entry) {
+  assert(entry == next_ && entry < static_cast<int>(list_.Files.size()) && "the entries are taken in list order");
+  ++next_;
+  TBatchEntryRead taken{settings_, {}, {}, {}};
+  const std::string& file = list_.Files[static_cast<std::size_t>(entry)];
+  const std::filesystem::path path = NativePath(file);
+  try {
+    taken.Bytes = read_(path);
+  } catch (const TFileError& e) {
+    taken.Unreadable = e.what();
+    return taken;
+  }
+  // What Open does before it reads a project file.
+  settings_.SetVocabularyKind(vsBuiltin);
+  bool readWhole = true;
+  try {
+    TWordList words;
+    std::vector<std::string> warnings;  // a batch run shows none
+    ReadProject(path, taken.Bytes, settings_, &words, warnings);
+  } catch (const std::exception&) {
+    // The project fails when it is opened; what it read before the error stays.
+    readWhole = false;
+  }
+  // The project's own history section, as Open reads the file.
+  TBatchContext batch;
+  batch.HistoryFile = historyFile_;
+  if (readWhole || !historyFile_.empty()) taken.HistoryPath = HistoryPathOf(settings_, file, &batch);
+  if (!taken.HistoryPath.empty() && !histories_.count(taken.HistoryPath)) {
+    TWordHistory& history = histories_[taken.HistoryPath];
     try {
-      bytes = read(path);
-    } catch (const TFileError& e) {
-      list.Unreadable[i] = e.what();
-      continue;
-    }
-    // What Open does before it reads a project file.
-    settings.SetVocabularyKind(vsBuiltin);
-    try {
-      ReadProject(path, bytes, settings, &scratch, warnings);
-      starts.Read.back() = settings;
-    } catch (const std::exception&) {
-      // The project fails; what it read before the error stays.
+      history = TWordHistory::Read(taken.HistoryPath);
+    } catch (const THistoryError& e) {
+      warn_(FormatMessage(Message(msgHistoryNotRead), {e.what()}));
     }
   }
-  return starts;
+  return taken;
 }
 
-std::map<std::filesystem::path, TWordHistory> ReadBatchHistories(const TBatchList& list,
-                                                                 const TBatchStarts& starts,
-                                                                 const std::string& historyFile,
-                                                                 const std::function<void(const std::string&)>& warn) {
-  std::map<std::filesystem::path, TWordHistory> histories;
-  TBatchContext batch;
-  batch.HistoryFile = historyFile;
-  for (std::size_t i = 0; i < list.Files.size(); ++i) {
-    if (!list.Unreadable[i].empty()) continue;
-    // The project's own history section, as Open reads the file; a file
-    // that stops with an error fails when it is opened.
-    if (historyFile.empty() && !starts.Read.at(i)) continue;
-    const TProjectSettings& settings = historyFile.empty() ? *starts.Read[i] : starts.Settings.at(i);
-    const std::filesystem::path path = HistoryPathOf(settings, list.Files[i], &batch);
-    if (path.empty() || histories.count(path)) continue;
-    try {
-      histories[path] = TWordHistory::Read(path);
-    } catch (const THistoryError& e) {
-      warn(FormatMessage(Message(msgHistoryNotRead), {e.what()}));
-      histories[path] = TWordHistory();
-    }
-  }
-  return histories;
+TProjectOutcome UnreadableOutcome(const TBatchEntryRead& read) {
+  assert(!read.Unreadable.empty() && "an entry that cannot be read");
+  TProjectOutcome outcome;
+  outcome.Failed = true;
+  outcome.Error = read.Unreadable;
+  return outcome;
 }
 
 std::vector<std::string> AppendBatchHistories(const std::vector<const TProjectOutcome*>& outcomesInListOrder) {
@@ -119,7 +119,7 @@ std::vector<std::string> AppendBatchHistories(const std::vector<const TProjectOu
 }
 
 void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::vector<int>& todo,
-                 const std::string& exportDir, const TAppearance& look, TShellUi& ui,
+                 const TTakeEntry& take, const std::string& exportDir, const TAppearance& look, TShellUi& ui,
                  const std::function<void(int, const TProjectOutcome&)>& onDone, const TBatchChoices& choices) {
   THeadlessShell headless(settings, ui, look);
   TShell& shell = headless.Shell;
@@ -155,12 +155,12 @@ void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::
     outcome = {};
     results.clear();
     incomplete = false;
-    if (!list.Unreadable[i].empty()) {
-      outcome.Failed = true;
-      outcome.Error = list.Unreadable[i];
-      onDone(i, outcome);
+    TBatchEntryRead read = take(i);
+    if (!read.Unreadable.empty()) {
+      onDone(i, UnreadableOutcome(read));
       continue;
     }
+    runner.Batch().FileBytes = std::move(read.Bytes);
     try {
       runner.SetChecked(i, true);
       runner.MakeBatch();
@@ -172,6 +172,7 @@ void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::
       outcome.Failed = true;
       outcome.Error = e.what();
     }
+    runner.Batch().FileBytes.reset();  // one project's bytes held at a time
     outcome.History = std::move(runner.Batch().HistoryRecords);
     runner.Batch().HistoryRecords.clear();
     runner.SetChecked(i, false);  // a failed project stays checked

@@ -6,11 +6,12 @@
 //
 // In a one-at-a-time run the settings are never reset between projects: a
 // project file that lacks sections keeps what the previous project left.
-// StartSettings reproduces that, so that a project built on its own (in a
+// TBatchReader reproduces that, so that a project built on its own (in a
 // worker process) comes out exactly as in the run of the whole list.
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,26 +29,53 @@ class TShellUi;
 // exported files.
 struct TBatchList {
   std::vector<std::string> Files;        // as listed, native names (Files.h)
-  // Per entry: why the file cannot be read, or ""; filled by ReadBatchStarts.
-  std::vector<std::string> Unreadable;
   std::vector<std::string> Refused;      // lines of batch files left out, and why
-};
-
-// What one reading of each listed project file, in list order, tells
-// before the run.
-struct TBatchStarts {
-  // Per entry: the settings it starts from, startValues and then the files
-  // before it read one after another into the same settings, as Open reads
-  // them (a file that stops with an error keeps what it set before the
-  // error; an unreadable one changes nothing).
-  std::vector<TProjectSettings> Settings;
-  // Per entry: the settings once its own file is read, when it reads
-  // without an error (its own sections, such as its word history).
-  std::vector<std::optional<TProjectSettings>> Read;
 };
 
 // Reads a file's bytes (Files.h ReadFileBytes); throws TFileError.
 using TFileReader = std::function<std::string(const std::filesystem::path&)>;
+
+// One entry of the list as the batch reads it, when its turn comes.
+struct TBatchEntryRead {
+  // The settings it starts from: the start values, then the files before
+  // it read one after another into the same settings, as Open reads them (a
+  // file that stops with an error keeps what it set before the error; an
+  // unreadable one changes nothing).
+  TProjectSettings Start;
+  std::string Bytes;       // its file's bytes, which Open takes instead of the file
+  std::string Unreadable;  // why the file cannot be read, or ""
+  // The word history it uses (HistoryPathOf), empty for none or for a
+  // file that cannot be opened.
+  std::filesystem::path HistoryPath;
+};
+
+// Reads the projects of a batch, each once, one after another as their
+// turns come (one file's bytes held at a time), and the word histories
+// they use, each once, when the first entry that uses it comes.
+class TBatchReader {
+public:
+  // historyFile: the one history every project uses (a native name), empty
+  // for each project's own; warn takes why a history cannot be read (it
+  // then stands empty, and appending to it fails in the end too); read is
+  // the reader of the project files (tests count its calls).
+  TBatchReader(const TProjectSettings& startValues, const TBatchList& list, std::string historyFile,
+               std::function<void(const std::string&)> warn, TFileReader read = ReadFileBytes);
+
+  // Reads the entry's file and, if it is the first to use it, its word
+  // history. The entries are taken in list order, each once.
+  TBatchEntryRead Take(int entry);
+  // The histories read so far, by file (HistoryPathOf).
+  const std::map<std::filesystem::path, TWordHistory>& Histories() const { return histories_; }
+
+private:
+  const TBatchList& list_;
+  TProjectSettings settings_;  // as the files so far left them
+  std::string historyFile_;
+  std::function<void(const std::string&)> warn_;
+  TFileReader read_;
+  int next_ = 0;
+  std::map<std::filesystem::path, TWordHistory> histories_;
+};
 
 // What became of one project.
 struct TProjectOutcome {
@@ -89,36 +117,28 @@ struct TBatchChoices {
 // project files are not read yet.
 TBatchList MakeBatchList(const std::vector<std::string>& arguments);
 
-// Reads each project file of the list once, one after another (one file's
-// bytes held at a time): why it cannot be read goes to list.Unreadable
-// (Open would make a new project under a name that cannot be read), what
-// it sets to the starts. read is the reader (tests count its calls).
-TBatchStarts ReadBatchStarts(const TProjectSettings& startValues, TBatchList& list,
-                             const TFileReader& read = ReadFileBytes);
+// What became of an entry whose file cannot be read (a failure; Open would
+// make a new project under that name).
+TProjectOutcome UnreadableOutcome(const TBatchEntryRead& read);
+
+// Appends the outcomes' history records, in list order, to their files;
+// returns why a file refused them (one message per file).
+std::vector<std::string> AppendBatchHistories(const std::vector<const TProjectOutcome*>& outcomesInListOrder);
 
 // Builds and exports the entries `todo` (ascending list indices) one after
 // another through one shell and its batch runner, starting from settings,
-// with "None" as the stop choice; ui takes what the shell reports on the
+// with "None" as the stop choice; take gives each entry as it was read
+// (TBatchReader::Take, or what a worker was handed), and Open takes its
+// bytes instead of reading the file. ui takes what the shell reports on the
 // way (a batch run asks nothing). A project that fails does not stop the
 // others; an unreadable file is a failure and is not opened. exportDir,
 // when not empty, takes the place of every project's ExportDir; look is the
 // appearance of the exported pictures. onDone is called after each entry of
 // todo. A project that cannot write because the disk is full stops the run
 // after it (StopsBatch).
-// The word histories the entries of a batch use (HistoryPathOf, each
-// project's own settings as a one-at-a-time run reads them, or historyFile
-// for all), each read once; a history that cannot be read is reported
-// through warn and stands empty (appending to it fails in the end too).
-std::map<std::filesystem::path, TWordHistory> ReadBatchHistories(const TBatchList& list,
-                                                                 const TBatchStarts& starts,
-                                                                 const std::string& historyFile,
-                                                                 const std::function<void(const std::string&)>& warn);
-// Appends the outcomes' history records, in list order, to their files;
-// returns why a file refused them (one message per file).
-std::vector<std::string> AppendBatchHistories(const std::vector<const TProjectOutcome*>& outcomesInListOrder);
-
+using TTakeEntry = std::function<TBatchEntryRead(int entry)>;
 void RunProjects(TProjectSettings& settings, const TBatchList& list, const std::vector<int>& todo,
-                 const std::string& exportDir, const TAppearance& look, TShellUi& ui,
+                 const TTakeEntry& take, const std::string& exportDir, const TAppearance& look, TShellUi& ui,
                  const std::function<void(int, const TProjectOutcome&)>& onDone, const TBatchChoices& choices = {});
 
 }  // namespace wl

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+#include <type_traits>
 
 #include "Text1251.h"
 
@@ -34,7 +36,103 @@ bool GetRecord(const std::string& bytes, std::size_t& pos, char& tag, std::strin
   return true;
 }
 
+// The settings' fields: a text as its length and bytes, any other field
+// (numbers, flags, arrays of them) as its bytes, which the same program in
+// another process reads back alike.
+struct TFieldWriter {
+  std::string& Out;
+  void operator()(const std::string& text) const {
+    const TLength length = text.size();
+    Out.append(reinterpret_cast<const char*>(&length), sizeof length);
+    Out += text;
+  }
+  template <typename T>
+  void operator()(const T& field) const {
+    static_assert(std::is_trivially_copyable_v<T>, "a field that is not plain bytes needs its own form");
+    Out.append(reinterpret_cast<const char*>(&field), sizeof field);
+  }
+};
+
+struct TFieldReader {
+  std::string_view& In;
+  bool& Whole;
+  bool Take(void* data, std::size_t size) const {
+    if (!Whole || In.size() < size) return Whole = false;
+    std::memcpy(data, In.data(), size);
+    In.remove_prefix(size);
+    return true;
+  }
+  void operator()(std::string& text) const {
+    TLength length = 0;
+    if (!Take(&length, sizeof length) || In.size() < length) {
+      Whole = false;
+      return;
+    }
+    text.assign(In.substr(0, length));
+    In.remove_prefix(length);
+  }
+  template <typename T>
+  void operator()(T& field) const {
+    static_assert(std::is_trivially_copyable_v<T>, "a field that is not plain bytes needs its own form");
+    Take(&field, sizeof field);
+  }
+};
+
 }  // namespace
+
+// A field added to the settings reaches the workers only once it is listed
+// in TProjectSettings::EachField: update this size then.
+static_assert(sizeof(TProjectSettings) == 4112, "list the new settings field in TProjectSettings::EachField");
+
+std::string EncodeSettings(const TProjectSettings& settings) {
+  std::string out;
+  TProjectSettings::EachField(settings, TFieldWriter{out});
+  return out;
+}
+
+bool DecodeSettings(const std::string& bytes, TProjectSettings& settings) {
+  std::string_view in(bytes);
+  bool whole = true;
+  TProjectSettings::EachField(settings, TFieldReader{in, whole});
+  return whole && in.empty();
+}
+
+std::string EncodeHandOut(const TBatchEntryRead& read, const TWordHistory* history) {
+  std::string out;
+  PutRecord(out, 'S', EncodeSettings(read.Start));
+  PutRecord(out, 'B', read.Bytes);
+  if (!read.HistoryPath.empty()) PutRecord(out, 'P', NativeName(read.HistoryPath));
+  if (history) PutRecord(out, 'H', HistoryText(history->Records()));
+  PutRecord(out, '.', "");
+  return out;
+}
+
+bool DecodeHandOut(const std::string& bytes, TBatchEntryRead& read, TWordHistory& history) {
+  read = {};
+  history = {};
+  std::size_t pos = 0;
+  char tag = 0;
+  std::string text;
+  while (GetRecord(bytes, pos, tag, text)) {
+    switch (tag) {
+      case 'S':
+        if (!DecodeSettings(text, read.Start)) return false;
+        break;
+      case 'B': read.Bytes = std::move(text); break;
+      case 'P': read.HistoryPath = NativePath(text); break;
+      case 'H':
+        try {
+          history = TWordHistory::Parse(text, "");
+        } catch (const THistoryError&) {
+          return false;
+        }
+        break;
+      case '.': return pos == bytes.size();
+      default: return false;
+    }
+  }
+  return false;
+}
 
 std::string EncodeOutcome(const TProjectOutcome& outcome) {
   std::string out;
@@ -125,6 +223,13 @@ bool ReadAll(int fd, void* data, std::size_t size) {
     size -= static_cast<std::size_t>(n);
   }
   return true;
+}
+
+bool ReadMessage(int fd, std::string& message) {
+  TLength length = 0;
+  if (!ReadAll(fd, &length, sizeof length)) return false;
+  message.resize(length);
+  return ReadAll(fd, message.data(), length);
 }
 
 }  // namespace wl

@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <thread>
+#include <variant>
 
 #include "BatchWire.h"
 #include "Files.h"
@@ -31,15 +32,16 @@ namespace {
 // The worker's side: build each project it is handed until the parent
 // closes the pipe, then end without this process's clean-up (it belongs to
 // the parent).
-[[noreturn]] void WorkerLoop(int commands, int results, const TWorkerJob& job) {
+[[noreturn]] void WorkerLoop(int commands, int results, const THandedJob& job) {
   std::int32_t entry = 0;
-  while (ReadAll(commands, &entry, sizeof entry)) {
+  std::string handed;
+  while (ReadAll(commands, &entry, sizeof entry) && ReadMessage(commands, handed)) {
     TProjectOutcome result;
     const TFileWritten written = [results](const std::string& file) {
       WriteAll(results, Framed(EncodeFileWritten(file)));
     };
     try {
-      result = job(entry, written);
+      result = job(entry, std::move(handed), written);
     } catch (const std::exception& e) {
       result.Failed = true;
       result.Error = e.what();
@@ -78,7 +80,7 @@ struct TStopPipe {
   int Write = -1;
 };
 
-TWorker StartWorker(const std::vector<TWorker>& others, const TWorkerJob& job, const TStopPipe& stops) {
+TWorker StartWorker(const std::vector<TWorker>& others, const THandedJob& job, const TStopPipe& stops) {
   int commands[2], results[2];
   if (pipe(commands) != 0) throw std::runtime_error("Cannot start a worker: no pipe");
   if (pipe(results) != 0) {
@@ -153,6 +155,13 @@ TBatchStopped::TBatchStopped(int signal)
 
 void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
                   const std::function<void(int, const TProjectOutcome&)>& onDone) {
+  RunInWorkers(
+      todo, jobs, [](int) -> std::variant<std::string, TProjectOutcome> { return std::string(); },
+      [&job](int entry, std::string, const TFileWritten& fileWritten) { return job(entry, fileWritten); }, onDone);
+}
+
+void RunInWorkers(const std::vector<int>& todo, int jobs, const THandOut& handOut, const THandedJob& job,
+                  const std::function<void(int, const TProjectOutcome&)>& onDone) {
   // A fork copies only the calling thread: Qt must not have started here.
   assert(QCoreApplication::instance() == nullptr && "the workers are forked before Qt starts");
   assert(jobs >= 1 && "at least one worker");
@@ -193,12 +202,23 @@ void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
       while (workers.size() < static_cast<std::size_t>(jobs) && workers.size() - busy < left)
         workers.push_back(StartWorker(workers, job, stops));
       for (TWorker& worker : workers) {
-        if (worker.Entry >= 0 || next == todo.size()) continue;
-        const std::int32_t entry = todo[next++];
-        worker.Entry = entry;
-        WriteAll(worker.Commands, std::string_view(reinterpret_cast<const char*>(&entry), sizeof entry));
+        while (worker.Entry < 0 && next < todo.size()) {
+          const std::int32_t entry = todo[next++];
+          std::variant<std::string, TProjectOutcome> handed = handOut(entry);
+          if (auto* outcome = std::get_if<TProjectOutcome>(&handed)) {
+            ++done;
+            onDone(entry, *outcome);
+            continue;
+          }
+          worker.Entry = entry;
+          WriteAll(worker.Commands, std::string(reinterpret_cast<const char*>(&entry), sizeof entry) +
+                                        Framed(std::get<std::string>(handed)));
+        }
       }
     }
+
+    // The last entries may have needed no worker.
+    if (!stopping && done == todo.size()) break;
 
     std::vector<pollfd> fds;
     for (const TWorker& worker : workers) fds.push_back({worker.Results, POLLIN, 0});
@@ -262,18 +282,32 @@ void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
   if (stoppedBy != 0) throw TBatchStopped(stoppedBy);
 }
 
-TWorkerJob BatchProjectJob(const TBatchList& list, const TBatchStarts& starts,
-                           const std::string& exportDir, const TAppearance& look, TShellUi& ui,
-                           const TBatchChoices& batchChoices) {
-  assert(starts.Settings.size() == list.Files.size() && "a start for every entry");
-  return [&list, &starts, exportDir, look, &ui, batchChoices](int entry, const TFileWritten& fileWritten) {
+THandOut BatchHandOut(TBatchReader& reader) {
+  return [&reader](int entry) -> std::variant<std::string, TProjectOutcome> {
+    const TBatchEntryRead read = reader.Take(entry);
+    if (!read.Unreadable.empty()) return UnreadableOutcome(read);
+    const auto history = reader.Histories().find(read.HistoryPath);
+    return EncodeHandOut(read, history == reader.Histories().end() ? nullptr : &history->second);
+  };
+}
+
+THandedJob BatchProjectJob(const TBatchList& list, const std::string& exportDir, const TAppearance& look,
+                           TShellUi& ui, const TBatchChoices& batchChoices) {
+  return [&list, exportDir, look, &ui, batchChoices](int entry, std::string handed, const TFileWritten& fileWritten) {
+    TBatchEntryRead read;
+    std::map<std::filesystem::path, TWordHistory> histories;
+    TWordHistory history;
+    if (!DecodeHandOut(handed, read, history)) throw std::runtime_error("The worker was handed no whole project");
+    handed = {};  // the bytes are held once, in read
+    if (!read.HistoryPath.empty()) histories[read.HistoryPath] = std::move(history);
     TProjectOutcome result;
-    TProjectSettings settings = starts.Settings.at(entry);
+    TProjectSettings settings = read.Start;
     TBatchChoices choices = batchChoices;
     choices.FileWritten = fileWritten;
+    choices.Histories = &histories;
     RunProjects(
-        settings, list, {entry}, exportDir, look, ui, [&](int, const TProjectOutcome& outcome) { result = outcome; },
-        choices);
+        settings, list, {entry}, [&](int) { return std::move(read); }, exportDir, look, ui,
+        [&](int, const TProjectOutcome& outcome) { result = outcome; }, choices);
     return result;
   };
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "BatchJobs.h"
@@ -21,6 +22,12 @@ namespace wl {
 // exception it throws makes the project a failure.
 using TFileWritten = std::function<void(const std::string& file)>;
 using TWorkerJob = std::function<TProjectOutcome(int entry, const TFileWritten& fileWritten)>;
+// What the parent hands over with an entry (bytes the worker job takes),
+// or, for an entry that needs no worker, its outcome. Called in the parent,
+// in the order of todo, when the entry's turn comes.
+using THandOut = std::function<std::variant<std::string, TProjectOutcome>(int entry)>;
+// A worker job that takes what was handed over with its entry.
+using THandedJob = std::function<TProjectOutcome(int entry, std::string handed, const TFileWritten& fileWritten)>;
 
 // The batch ended early on a signal (SIGINT, SIGTERM, SIGHUP) that this
 // process received and passed on to its workers.
@@ -42,13 +49,19 @@ private:
 // StopsBatch stops the workers the same way, and RunInWorkers returns.
 void RunInWorkers(const std::vector<int>& todo, int jobs, const TWorkerJob& job,
                   const std::function<void(int, const TProjectOutcome&)>& onDone);
+// The same, each entry handed out with what handOut gives for it.
+void RunInWorkers(const std::vector<int>& todo, int jobs, const THandOut& handOut, const THandedJob& job,
+                  const std::function<void(int, const TProjectOutcome&)>& onDone);
 
-// The batch's job: entry built on its own with RunProjects, from the
-// settings it starts with in a one-at-a-time run (starts, from
-// ReadBatchStarts), its pictures in look, with the batch's choices (the
-// history read before the workers were made).
-TWorkerJob BatchProjectJob(const TBatchList& list, const TBatchStarts& starts,
-                           const std::string& exportDir, const TAppearance& look, TShellUi& ui,
-                           const TBatchChoices& choices = {});
+// The batch's hand-out: each entry read in this process when its turn
+// comes (reader.Take, in list order), its settings, bytes and word history
+// handed to the worker; an unreadable entry fails here.
+THandOut BatchHandOut(TBatchReader& reader);
+
+// The batch's job: the entry handed out built on its own with RunProjects,
+// from the settings it starts with in a one-at-a-time run, its pictures in
+// look, with the batch's choices.
+THandedJob BatchProjectJob(const TBatchList& list, const std::string& exportDir, const TAppearance& look,
+                           TShellUi& ui, const TBatchChoices& choices = {});
 
 }  // namespace wl

@@ -75,6 +75,83 @@ TEST(BatchWire, AnOutcomeCutShortOrFollowedByMoreIsRefused) {
   EXPECT_FALSE(DecodeOutcome("R1:x.0:", back));  // a count that is no number
 }
 
+// Settings changed in every field a setter reaches, and in the states only
+// reading a file leaves (a page kept before the mode is known).
+TProjectSettings ChangedSettings() {
+  TProjectSettings s("/opt/wordloom");
+  s.SetProjectName("Weekly \xC8\xD1\xD2");
+  s.SetAuthorName("");
+  s.SetGridRows(12);
+  s.SetGridCols(7);
+  s.SetCellMark(3, 4, kExcludedMark);
+  s.SetCellMark(50, 59, '2');  // outside the grid: kept all the same
+  s.SetVocabularyKind(vsFile);
+  s.SetVocabularyFile("/tmp/words.txt");
+  s.SetVocabularyFormat(vfCsv);
+  s.SetBuiltinList(blClassic);
+  s.SetImagesPath("pictures");
+  s.SetMaxIntersections(3);
+  s.SetMaxWordLength(12);
+  s.SetMayChangePercent(40);
+  s.SetMayUse2(3);
+  s.SetMayUse3(7);
+  s.SetReplacePair(1, {false, 'a', 'b'});
+  s.SetWordsFill(1);
+  s.SetMinScore(4);
+  s.SetHistoryFile("weekly.history");
+  s.SetThemeFile("theme.txt");
+  s.SetHistorySpan({hsDays, 14});
+  s.SetMemoryMode(1);
+  s.SetImagesCountText(" 2");
+  s.SetImagesIntervalText("x");
+  s.SetExportCountText("3");
+  s.SetExportDifText("9");
+  s.SetExportDir("out");
+  s.SetExportFormat(kOutputKinds[0], !s.ExportFormat(kOutputKinds[0]));
+  s.SetExportVariants({true, true});
+  s.KeepPdfPage(pgA4);
+  s.SetClueShading(shEvery);
+  s.SetPdfMargin(25);
+  s.SetKeyLayout(klBelow);
+  s.SetExportCDRVersionText("12");
+  s.SetMagazine(true);
+  return s;
+}
+
+TEST(BatchWire, SettingsComeBackAsTheyWereSentAndCutShortAreRefused) {
+  const TProjectSettings sent = ChangedSettings();
+  ASSERT_NE(sent, TProjectSettings());
+  const std::string bytes = EncodeSettings(sent);
+  TProjectSettings received;
+  ASSERT_TRUE(DecodeSettings(bytes, received));
+  EXPECT_EQ(received, sent);
+  for (std::size_t cut : {std::size_t{0}, std::size_t{1}, bytes.size() / 2, bytes.size() - 1}) {
+    TProjectSettings partial;
+    EXPECT_FALSE(DecodeSettings(bytes.substr(0, cut), partial)) << cut;
+  }
+  EXPECT_FALSE(DecodeSettings(bytes + "x", received));
+}
+
+TEST(BatchWire, AHandOutCarriesTheEntryAndItsHistory) {
+  TBatchEntryRead sent{ChangedSettings(), std::string("[Version]\r\n\0\xFF", 13), "", "/tmp/weekly.history"};
+  const TWordHistory history =
+      TWordHistory::Parse(HistoryText({{"2026-12-19", "weekly", {"\xCA\xCE\xD2"}}, {"2026-12-20", "", {}}}), "");
+  TBatchEntryRead read;
+  TWordHistory readHistory;
+  ASSERT_TRUE(DecodeHandOut(EncodeHandOut(sent, &history), read, readHistory));
+  EXPECT_EQ(read.Start, sent.Start);
+  EXPECT_EQ(read.Bytes, sent.Bytes);
+  EXPECT_EQ(read.HistoryPath, sent.HistoryPath);
+  EXPECT_EQ(HistoryText(readHistory.Records()), HistoryText(history.Records()));
+
+  sent.HistoryPath.clear();
+  const std::string withoutHistory = EncodeHandOut(sent, nullptr);
+  ASSERT_TRUE(DecodeHandOut(withoutHistory, read, readHistory));
+  EXPECT_TRUE(read.HistoryPath.empty());
+  EXPECT_TRUE(readHistory.Records().empty());
+  EXPECT_FALSE(DecodeHandOut(withoutHistory.substr(0, withoutHistory.size() - 1), read, readHistory));
+}
+
 TEST(BatchWire, MessagesAreTakenWholeAndInOrder) {
   const std::string first = EncodeOutcome(kOutcomes[1].Outcome);
   const std::string second = EncodeOutcome(kOutcomes[2].Outcome);
