@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Redraws docs/solve-page.png (or the given file): the web page of a
-# 20 x 20 magazine puzzle in headless Chromium at 1280 x 900, the first
-# answers typed and one more begun, as the tests' browser driver plays it.
+# Redraws docs/solve-page.png (or the given file): the web page of the
+# 20 x 20 magazine puzzle with two picture blocks of
+# scripts/magazine-picture-project.py (its clue cells shaded, as a magazine
+# project starts) in headless Chromium at 1280 x 900, the first answers
+# typed and one more begun, as the tests' browser driver plays it.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh" "$root/scripts/test-packages.txt"
@@ -10,8 +12,9 @@ readers="$root/build/test-readers"
 "$root/render/tests/readers/install.sh" "$readers" >&2
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-"$root/build/app/wordloom" build --rows 20 --cols 20 --magazine --export "$work" --formats html >/dev/null
-page="$work/20x20p001v001.html"
+python3 "$root/scripts/magazine-picture-project.py" "$root" "$work"
+"$root/build/app/wordloom" build "$work/magazine.wlp" --export "$work/out" --formats html >/dev/null
+page="$work/out/20x20p001v001.html"
 # The steps: six answers typed from their clue cells, a seventh begun.
 node - "$page" "$out" > "$work/steps.json" <<'SCRIPT'
 const fs = require('fs');
