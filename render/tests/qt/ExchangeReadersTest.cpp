@@ -38,7 +38,8 @@ using testing::NearestColourOf;
 using testing::RunNodeScript;
 using testing::TNodeRun;
 
-constexpr TColor kRed = 0x0000FF, kBlue = 0xFF0000;
+// The bitmaps of every picture puzzle here: red over blue.
+constexpr TColor kRed = testing::kPictureTop, kBlue = testing::kPictureBottom;
 
 QString U(std::string_view cp1251) { return QString::fromStdString(Cp1251ToUtf8(cp1251)); }
 
@@ -208,7 +209,20 @@ void CheckPictures(const QJsonArray& pictures, const TRenderInput& input) {
           if (v["x"].toInt() == x && v["y"].toInt() == y) shown = DecodedPng(v["src"].toString());
         ASSERT_FALSE(shown.isNull());
         const QRect cell((x - 1) * kNominalCellSize, (y - 1) * kNominalCellSize, kNominalCellSize, kNominalCellSize);
-        EXPECT_EQ(NearestColourOf(shown, shown.rect(), palette), NearestColourOf(ours, cell, palette));
+        // Points of the cell seen alike (where an edge of the bitmap's
+        // colours crosses the cell, the points near it are not compared).
+        auto colourAt = [&](const QImage& image, QPoint at) { return NearestColourOf(image, {at, QSize(1, 1)}, palette); };
+        for (int i = 1; i < 8; ++i)
+          for (int j = 1; j < 8; ++j) {
+            const QPoint at(cell.left() + cell.width() * i / 8, cell.top() + cell.height() * j / 8);
+            const TColor colour = colourAt(ours, at);
+            bool even = true;
+            for (const QPoint d : {QPoint(-4, -4), QPoint(4, -4), QPoint(-4, 4), QPoint(4, 4)})
+              even = even && colourAt(ours, at + d) == colour;
+            if (!even) continue;
+            EXPECT_EQ(colourAt(shown, QPoint(shown.width() * i / 8, shown.height() * j / 8)), colour)
+                << "at " << i << "/8, " << j << "/8 of the cell";
+          }
       }
   }
   EXPECT_EQ(pictures.size(), blockCells);
@@ -293,6 +307,21 @@ protected:
 
 TEST_F(MagazinePuzzle, IpuzReadsAsTheGrid) { CheckIpuz(Input(), true); }
 TEST_F(MagazinePuzzle, JpzReadsAsTheGrid) { CheckJpz(Input()); }
+
+// A 20 x 20 magazine puzzle with picture blocks: each block's cells show
+// its picture.
+class MagazinePicturePuzzle : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(built.Outcome, TBuildOutcome::boComplete) << built.Fixture.Engine.ProgressText();
+    ASSERT_FALSE(built.Places().Pictures.empty()) << "no result placed a picture";
+  }
+  TRenderInput Input() const { return {built.Places(), kLook, built.EntryText()}; }
+  const testing::TBuiltPuzzle& built = testing::MagazinePicturePuzzle20();
+};
+
+TEST_F(MagazinePicturePuzzle, IpuzReadsAsTheGrid) { CheckIpuz(Input(), true); }
+TEST_F(MagazinePicturePuzzle, JpzReadsAsTheGrid) { CheckJpz(Input()); }
 
 }  // namespace
 }  // namespace wl

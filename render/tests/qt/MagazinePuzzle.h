@@ -19,5 +19,10 @@ struct TBuiltPuzzle {
 const TBuiltPuzzle& MagazinePuzzle20();
 // A 30 x 30 one, for the print kinds' page sizes.
 const TBuiltPuzzle& MagazinePuzzle30();
+// A 20 x 20 magazine puzzle holding picture blocks: random words and image
+// words of every shape, each bitmap red over blue (kPictureTop over
+// kPictureBottom); the first result that placed pictures.
+inline constexpr TColor kPictureTop = 0x0000FF, kPictureBottom = 0xFF0000;
+const TBuiltPuzzle& MagazinePicturePuzzle20();
 
 }  // namespace wl::testing
