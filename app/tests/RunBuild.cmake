@@ -4,7 +4,7 @@
 #   VOCABULARY  a vocabulary text file (Windows-1251), the built-in one
 #   FEW       a vocabulary too small to build anything
 #   WORK      a scratch directory
-#   MODE      defaults | results | project | unbuildable
+#   MODE      defaults | results | project | unbuildable | magazine_limits
 cmake_minimum_required(VERSION 3.25)
 
 function(run_build)
@@ -95,6 +95,43 @@ elseif(MODE STREQUAL "unbuildable")
   run_build(--vocab ${FEW} --rows 4 --cols 4)
   if(NOT rc EQUAL 1 OR NOT err MATCHES "I can not build the project\\.\n$" OR NOT out STREQUAL "")
     message(FATAL_ERROR "exit status ${rc}, stdout: ${out}, stderr: ${err}")
+  endif()
+elseif(MODE STREQUAL "magazine_limits")
+  # --magazine starts the limits not typed at the magazine's (longest word
+  # 12, two-letter words 15, three-letter words 50) and keeps those typed.
+  # A list of 40 two-letter and 80 three-letter words is too small for a
+  # 40 x 40 grid, and the failure names what the limits let it use; the
+  # crossings show in the failure of a layout they make impossible.
+  set(words "")
+  foreach(a А Б В Г Д Е Ж З)
+    foreach(b И К Л М Н)
+      string(APPEND words "${a}${b} слово\n")
+    endforeach()
+    foreach(b О П Р С Т)
+      foreach(c У Ф)
+        string(APPEND words "${a}${b}${c} слово\n")
+      endforeach()
+    endforeach()
+  endforeach()
+  file(WRITE ${WORK}/short_words.txt "${words}")
+  # name | flags | what stderr says
+  set(cases
+    "not typed|--rows 40 --cols 40|at least 124 different words within the limits, the vocabulary has 65 \\(fewest of 4-12 letters\\)"
+    "typed|--rows 40 --cols 40 --max-length 8 --may2 20 --may3 60|at least 178 different words within the limits, the vocabulary has 80 \\(fewest of 2, 4-8 letters\\)")
+  foreach(case IN LISTS cases)
+    string(REPLACE "|" ";" fields "${case}")
+    list(GET fields 0 name)
+    list(GET fields 1 typed)
+    list(GET fields 2 expected)
+    separate_arguments(flags UNIX_COMMAND "${typed}")
+    run_build(--magazine --vocab ${WORK}/short_words.txt ${flags})
+    if(NOT rc EQUAL 1 OR NOT err MATCHES "${expected}")
+      message(FATAL_ERROR "${name}: exit status ${rc}, stderr: ${err}")
+    endif()
+  endforeach()
+  run_build(--magazine --rows 12 --cols 12 --max-cross 2)
+  if(NOT rc EQUAL 1 OR NOT err MATCHES "No layout keeps to the limits \\(longest word 12, crossings 2\\)")
+    message(FATAL_ERROR "typed crossings: exit status ${rc}, stderr: ${err}")
   endif()
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
