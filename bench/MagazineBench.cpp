@@ -284,9 +284,16 @@ void Run(const TList& list, int cols, int rows, TFillMode fillMode, const TLimit
       Measure(engine.PlaceList(), f);
       f.failedChecks += !CheckGrid(engine.Model(), engine.PlaceList(), settings, prepared, TCheckScope::csComplete).empty();
       if (limits.Pictures > 0) pictures.Add(static_cast<int>(engine.PlaceList().Pictures.size()), limits.Pictures);
-      if (!themes.empty())
-        themesKept.Add(static_cast<int>(engine.Model().ThemeEntries.size() - engine.ThemeReport().size()),
+      if (!themes.empty()) {
+        const auto& places = engine.PlaceList().Places;
+        const auto& entries = engine.Model().ThemeEntries;
+        themesKept.Add(static_cast<int>(std::count_if(entries.begin(), entries.end(),
+                                                      [&](std::int32_t e) {
+                                                        return std::any_of(places.begin(), places.end(),
+                                                                           [&](const TPlace& p) { return p.Entry == e; });
+                                                      })),
                        static_cast<int>(themes.size()));
+      }
     } else if (why.empty()) {
       why = engine.ProgressText();
     }

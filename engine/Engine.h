@@ -177,9 +177,11 @@ public:
   // whose pictures cannot be read, the theme words it cannot take. Handed
   // over once.
   std::vector<std::string> TakePreparationWarnings();
-  // The theme words grid preparation took that the last complete result
-  // lacks, one warning each.
-  std::vector<std::string> ThemeReport() const;
+  // What the last complete magazine result lacks of what was asked, one
+  // warning each with the reason: each theme word grid preparation took
+  // that does not stand, and the picture blocks when fewer stand than
+  // ImagesCount (or the image words, when fewer) asks for.
+  std::vector<std::string> PlacementReport() const;
   void SetMagazineRuns(unsigned runs) { magazineRuns_ = runs; }
 
   // ---- Build driver --------------------------------------------------------

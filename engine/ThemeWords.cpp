@@ -1,9 +1,11 @@
 // The theme words of a project: each one's vocabulary entry, or why it
-// cannot stand in a puzzle; after a build, those the puzzle lacks.
+// cannot stand in a puzzle; after a build, what the puzzle lacks of the
+// theme words and picture blocks asked for.
 
 #include <algorithm>
 
 #include "Engine.h"
+#include "Magazine.h"
 #include "Messages.h"
 
 namespace wl {
@@ -42,15 +44,40 @@ void TEngine::TakeThemeWords(const TProjectSettings& settings, const TPreparedVo
   }
 }
 
-std::vector<std::string> TEngine::ThemeReport() const {
+std::vector<std::string> TEngine::PlacementReport() const {
   std::vector<std::string> report;
-  if (!model_.Complete) return report;
+  const TGridModel& m = model_;
+  if (!m.Complete || m.FillMode != fmMagazine || !magazine_) return report;
+  // The last pattern of a build leaves the theme words out, the later ones
+  // the pictures: what stood there was left out because no fill kept it.
+  const magazine::TPlanScope scope = magazine_->ResultScope();
   const auto& places = placeList_.Places;
-  for (std::size_t i = 0; i < model_.ThemeEntries.size() && i < themeNames_.size(); ++i) {
-    const std::int32_t entry = model_.ThemeEntries[i];
-    if (std::none_of(places.begin(), places.end(), [&](const TPlace& place) { return place.Entry == entry; }))
-      report.push_back(FormatMessage(Message(msgThemeWordLeftOut), {themeNames_[i], Message(msgThemeNoRoom)}));
+  for (std::size_t i = 0; i < m.ThemeEntries.size() && i < themeNames_.size(); ++i) {
+    const std::int32_t entry = m.ThemeEntries[i];
+    if (std::any_of(places.begin(), places.end(), [&](const TPlace& place) { return place.Entry == entry; })) continue;
+    const std::string why =
+        scope == magazine::TPlanScope::psNone
+            ? Message(msgThemeNoRoom)
+            : FormatMessage(Message(msgThemeNoPlace), {std::to_string((*words_)[static_cast<std::size_t>(entry)].Length)});
+    report.push_back(FormatMessage(Message(msgThemeWordLeftOut), {themeNames_[i], why}));
   }
+  const std::size_t asked = std::min(static_cast<std::size_t>(std::max(0, m.ImagesCount)), m.PictureWords.size());
+  const std::size_t stood = placeList_.Pictures.size();
+  if (stood >= asked) return report;
+  std::string why = Message(msgPicturesNoFill);
+  if (scope == magazine::TPlanScope::psAll) {
+    // The image words without a block, by their bitmaps' names.
+    std::string words;
+    for (const TPictureWord& word : m.PictureWords) {
+      const auto& blocks = placeList_.Pictures;
+      if (std::any_of(blocks.begin(), blocks.end(), [&](const TPictureBlock& b) { return b.FileName == word.FileName; }))
+        continue;
+      const std::string name = word.FileName.substr(0, word.FileName.rfind('.'));
+      words += (words.empty() ? "\"" : ", \"") + name + "\"";
+    }
+    why = FormatMessage(Message(msgPicturesNoRoom), {words});
+  }
+  report.push_back(FormatMessage(Message(msgPicturesFewer), {std::to_string(stood), std::to_string(asked), why}));
   return report;
 }
 

@@ -110,6 +110,10 @@ const TMessageTable& DefaultMessages() {
       WL_TR("Messages", "it is longer than the longest word (%s letters)."),
       WL_TR("Messages", "theme words stand in magazine puzzles only."),
       WL_TR("Messages", "no layout with it could be filled."),
+      WL_TR("Messages", "The puzzle holds %s of the %s picture blocks asked for: %s"),
+      WL_TR("Messages", "the layouts had no room for the blocks of %s."),
+      WL_TR("Messages", "no layout with them could be filled."),
+      WL_TR("Messages", "the layouts had no place of its %s letters, nor room to make one."),
   };
   return table;
 }

@@ -10,7 +10,7 @@ namespace wl {
 
 // The program's eleven texts keep their indices; texts added later follow
 // them.
-constexpr int kMessageCount = 74;
+constexpr int kMessageCount = 78;
 using TMessageTable = std::array<std::string, kMessageCount>;
 
 enum TMessageIndex {
@@ -88,6 +88,10 @@ enum TMessageIndex {
   msgThemeTooLong = 71,
   msgThemeMagazineOnly = 72,
   msgThemeNoRoom = 73,
+  msgPicturesFewer = 74,        // fewer picture blocks stand than were asked for, and why
+  msgPicturesNoRoom = 75,
+  msgPicturesNoFill = 76,
+  msgThemeNoPlace = 77,
 };
 
 const TMessageTable& DefaultMessages();

@@ -92,7 +92,7 @@ void TShell::Build() {
     try {
       TShellBuildHost host(ui_, *scheme_, events_);
       project_->Build(host);
-      for (const std::string& warning : project_->Engine()->ThemeReport()) Notice(warning);
+      for (const std::string& warning : project_->Engine()->PlacementReport()) Notice(warning);
       project_->MarkBadJoins();
       if (events_.SchemeChanged) events_.SchemeChanged();
       RefreshView();

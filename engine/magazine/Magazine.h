@@ -116,6 +116,9 @@ public:
   // or less than an even share of the places).
   int UsableWords() const { return usableWords_; }
   const std::vector<int>& ShortLengths() const { return shortLengths_; }
+  // After a complete build: what its pattern was to hold (the later
+  // patterns leave the pictures out, the last the theme words too).
+  TPlanScope ResultScope() const { return scope_; }
 
 private:
   // False (with mtVocabulary) when the words within the limits cannot fill

@@ -137,6 +137,36 @@ TEST_F(MagazinePictures, NoPicturesWithoutTheCountOrOutsideMagazineMode) {
   EXPECT_TRUE(f.Engine.PlaceList().Pictures.empty());
 }
 
+// What a result lacks of what was asked is named with the reason: with
+// blocks 100 cells apart one picture at most stands, and a theme word of
+// a letter no other word has finds no place whose crossings can take it.
+TEST_F(MagazinePictures, WhatDoesNotStandIsNamedWithTheReason) {
+  WriteBitmaps();
+  f.Settings.SetImagesIntervalText("100");
+  lines_.push_back(Utf8ToCp1251("ЪЪЪЪЪ пять твёрдых знаков"));
+  f.Themes = {{Utf8ToCp1251("ъъъъъ"), Utf8ToCp1251("ЪЪЪЪЪ")}, {"theme1", EntryWord(lines_[900])}};
+  Prepare();
+  ASSERT_TRUE(f.Engine.TakePreparationWarnings().empty());
+  for (int result = 0; result < 2; ++result) {
+    SCOPED_TRACE(::testing::Message() << "result " << result + 1);
+    ASSERT_EQ(f.Build(0, fmMagazine), TBuildOutcome::boComplete) << f.Engine.ProgressText();
+    for (const std::string& problem : f.Check(true)) ADD_FAILURE() << problem;
+    const TPlaceList& list = f.Engine.PlaceList();
+    ASSERT_LE(list.Pictures.size(), 1u);
+    const std::vector<std::string> report = f.Engine.PlacementReport();
+    ASSERT_EQ(report.size(), 2u);
+    EXPECT_EQ(report[0], FormatMessage(Message(msgThemeWordLeftOut),
+                                       {Utf8ToCp1251("ъъъъъ"), FormatMessage(Message(msgThemeNoPlace), {"5"})}));
+    const std::string fewer = FormatMessage(Message(msgPicturesFewer), {std::to_string(list.Pictures.size()), "3", ""});
+    EXPECT_TRUE(report[1].starts_with(fewer)) << report[1];
+    // Every image word without a block is named, the one with a block not.
+    for (const std::string& word : pictured_) {
+      const bool stands = !list.Pictures.empty() && list.Pictures[0].FileName == word + ".bmp";
+      EXPECT_EQ(report[1].find("\"" + word + "\"") == std::string::npos, stands) << report[1];
+    }
+  }
+}
+
 // Theme words: each stands in every result, or grid preparation says why
 // it cannot.
 TEST_F(MagazinePictures, ThemeWordsStandInEveryResultOrSayWhyNot) {
@@ -162,7 +192,7 @@ TEST_F(MagazinePictures, ThemeWordsStandInEveryResultOrSayWhyNot) {
     SCOPED_TRACE(::testing::Message() << "result " << result + 1);
     ASSERT_EQ(f.Build(0, fmMagazine), TBuildOutcome::boComplete) << f.Engine.ProgressText();
     for (const std::string& problem : f.Check(true)) ADD_FAILURE() << problem;
-    EXPECT_TRUE(f.Engine.ThemeReport().empty());
+    EXPECT_TRUE(f.Engine.PlacementReport().empty());
     for (int k = 1; k <= 3; ++k) {
       const std::string& word = themes[static_cast<std::size_t>(k)].Spelled;
       const auto& places = f.Engine.PlaceList().Places;

@@ -645,6 +645,22 @@
         <source>no layout with it could be filled.</source>
         <translation>ни одну сетку с ним не удалось заполнить.</translation>
     </message>
+    <message>
+        <source>The puzzle holds %s of the %s picture blocks asked for: %s</source>
+        <translation>В сканворде %s из %s заказанных рисунков: %s</translation>
+    </message>
+    <message>
+        <source>the layouts had no room for the blocks of %s.</source>
+        <translation>в сетках не нашлось места для рисунков %s.</translation>
+    </message>
+    <message>
+        <source>no layout with them could be filled.</source>
+        <translation>ни одну сетку с ними не удалось заполнить.</translation>
+    </message>
+    <message>
+        <source>the layouts had no place of its %s letters, nor room to make one.</source>
+        <translation>в сетках не было места из %s букв и не удалось его сделать.</translation>
+    </message>
 </context>
 <context>
     <name>QtText</name>
