@@ -23,17 +23,21 @@
 //                clue cells, more places of a length than its quota. A
 //                pattern with none is valid.
 //   cost         kBroken per broken rule plus soft weights: clue cells,
-//                places, two- and three-letter places, crossings, three
-//                clue cells in a line (a lattice's stripes). The
+//                places, two- and three-letter places, crossings, crossings
+//                of two long places, three clue cells in a line (a
+//                lattice's stripes; diagonal ones weigh most). The
 //                local search flips cells between letter and clue to lower
 //                it (annealing, with a bias to cells of broken rules).
-//   seed         the starting pattern: clue cells on a slanted lattice
-//                whose period keeps runs within MaxWordLen and MaxCross,
-//                inside a printed scanword's frame (every other cell of the
-//                top row and the left column a clue cell). A local search
-//                that leaves a few rules broken is followed by a repair:
-//                the flip or pair of flips near a broken rule that mends
-//                most.
+//   seed         the starting pattern, inside a printed scanword's frame
+//                (every other cell of the top row and the left column a
+//                clue cell): clue cells scattered row by row where a run
+//                across or down reaches a length drawn from a printed
+//                scanword's spread of lengths; with five crossings or
+//                fewer, a slanted lattice whose period keeps runs within
+//                MaxWordLen and MaxCross. A local search
+//                that leaves a few rules broken is followed by local
+//                searches around each broken rule and a repair: the flip
+//                or pair of flips near a broken rule that mends most.
 //   domain       a slot's candidates: a bitset over the word index's ranks
 //                of its length, the free words ANDed with the letter sets
 //                of the letters its filled crossings fix (TFill).

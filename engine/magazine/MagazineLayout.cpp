@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numeric>
 
 namespace wl::magazine {
@@ -9,7 +10,41 @@ namespace {
 
 int Below(unsigned value, int bound) { return static_cast<int>(value % static_cast<unsigned>(bound)); }
 
+// Places per length in percent: a printed scanword's spread of answers,
+// from two letters on (the last one for every longer length).
+constexpr double kScanwordPercent[] = {1, 8, 15, 19, 18, 14, 10, 6.5, 4, 2.5, 1.5, 0.8, 0.5, 0.3};
+// The most crossings for which lsAuto seeds a lattice.
+constexpr int kLatticeCrossings = 5;
+// Rules a local search may leave broken for Mend to mend.
+constexpr int kFewBroken = 6;
+// A grid takes about one place per this many usable cells.
+constexpr double kCellsPerPlace = 3.6;
+// A length whose words are fewer than this many times what the grid takes
+// of it gets a smaller share.
+constexpr double kWordsPerPlace = 8;
+
 }  // namespace
+
+void ScanwordShares(const TLayoutLimits& limits, int usableCells, double (&shares)[32]) {
+  const double places = std::max(1.0, usableCells / kCellsPerPlace);
+  constexpr int kListed = static_cast<int>(std::size(kScanwordPercent));
+  double sum = 0;
+  for (int len = 0; len < 32; ++len) {
+    shares[len] = 0;
+    if (len < 2 || len > limits.MaxLen) continue;
+    double share = kScanwordPercent[std::min(len - 2, kListed - 1)] / 100;
+    // A place longer than its crossings needs unchecked letters, of which
+    // a grid has few: each letter beyond MaxCross + 1 halves the share.
+    if (len > limits.MaxCross + 1) share *= std::ldexp(1.0, limits.MaxCross + 1 - len);
+    if (limits.Available[len] > 0) share = std::min(share, limits.Available[len] / (kWordsPerPlace * places));
+    // A quota caps the length at a little under it.
+    share = std::min(share, 0.9 * limits.Quota[len] / places);
+    shares[len] = share;
+    sum += share;
+  }
+  if (sum > 0)
+    for (double& share : shares) share /= sum;
+}
 
 void TLayout::Reset(int cols, int rows, const std::vector<bool>& blocked) {
   cols_ = cols;
@@ -73,7 +108,18 @@ void TLayout::Reset(int cols, int rows, const std::vector<bool>& blocked) {
   trouble_.reserve(cells);
 }
 
-void TLayout::Seed(const TLayoutLimits& limits, std::mt19937& random) {
+void TLayout::Seed(const TLayoutLimits& limits, std::mt19937& random, TLayoutSeed kind) {
+  // With few crossings the runs are short everywhere and the quotas of
+  // short places bind: the lattice packs such runs best, while scattered
+  // ones leave rules no search mends at 40 x 40 and up.
+  if (kind == TLayoutSeed::lsAuto)
+    kind = limits.MaxCross <= kLatticeCrossings ? TLayoutSeed::lsLattice : TLayoutSeed::lsScatter;
+  if (kind == TLayoutSeed::lsLattice) LatticeSeed(limits, random);
+  else ScatterSeed(limits, random);
+  FrameSeed();
+}
+
+void TLayout::LatticeSeed(const TLayoutLimits& limits, std::mt19937& random) {
   // Runs of period-1 letters, each crossed everywhere, stay within both
   // limits; the slant makes the clue cells of neighbouring rows alternate.
   const int period = std::max(3, std::min(limits.MaxLen, limits.MaxCross) + 1);
@@ -83,6 +129,47 @@ void TLayout::Seed(const TLayoutLimits& limits, std::mt19937& random) {
     const int x = X(index), y = Y(index);
     SetKind(index, (x + slant * y + shift) % period == 0 ? lkClue : lkLetter);
   }
+}
+
+void TLayout::ScatterSeed(const TLayoutLimits& limits, std::mt19937& random) {
+  double shares[32];
+  ScanwordShares(limits, static_cast<int>(usable_.size()), shares);
+  // Runs no longer than the crossings allow keep every run's rule however
+  // the other direction's clue cells fall; the search lengthens them.
+  for (int len = limits.MaxCross + 1; len < 32; ++len) shares[len] = 0;
+  std::discrete_distribution<int> length(std::begin(shares), std::end(shares));
+  // Row by row, each cell becomes a clue cell where the run across or the
+  // run down reached the length drawn for it; a clue cell draws the next
+  // run's length in both directions.
+  std::vector<int> down(static_cast<std::size_t>(cols_ + 2), 0);
+  for (int x = 1; x <= cols_; ++x) down[static_cast<std::size_t>(x)] = length(random);
+  for (int y = 1; y <= rows_; ++y) {
+    int across = length(random);
+    for (int x = 1; x <= cols_; ++x) {
+      const int index = Index(x, y);
+      int& column = down[static_cast<std::size_t>(x)];
+      if (Kind(index) == lkBlocked) {
+        across = length(random);
+        column = length(random);
+        continue;
+      }
+      // Never the fourth cell of a 2x2 block of clue cells.
+      const bool block = Kind(index - 1) == lkClue && Kind(index - Stride()) == lkClue &&
+                         Kind(index - Stride() - 1) == lkClue;
+      const bool clue = (across <= 0 || column <= 0) && !block;
+      SetKind(index, clue ? lkClue : lkLetter);
+      if (clue) {
+        across = length(random);
+        column = length(random);
+      } else {
+        --across;
+        --column;
+      }
+    }
+  }
+}
+
+void TLayout::FrameSeed() {
   // The frame of a printed scanword: along the top row and the left column
   // every other cell a clue cell, from the corner on, each heading the word
   // below it (right of it) and, bent, the word that starts beside it. The
@@ -144,13 +231,41 @@ bool TLayout::Generate(const TLayoutLimits& limits, const TLayoutWeights& weight
   const int moves = 30 * static_cast<int>(usable_.size());
   for (int attempt = 0; attempt < tries; ++attempt) {
     // Every other attempt goes on from where the last one stopped.
-    if (attempt % 2 == 0) Seed(limits, random);
+    if (attempt % 2 == 0) Seed(limits, random, weights.Start);
     Improve(limits, weights, random, moves, {}, yield);
+    // A few broken rules are mended where they stand; many call for a new search.
+    if (Broken() > 0 && Broken() <= kFewBroken) Mend(limits, weights, random, yield);
     if (Broken() > 0) Repair(limits, weights);
     if (Broken() == 0) return true;
     if (yield && !yield()) return false;
   }
   return false;
+}
+
+void TLayout::Mend(const TLayoutLimits& limits, const TLayoutWeights& weights, std::mt19937& random,
+                   const TYield& yield) {
+  constexpr int kReach = 4, kRounds = 3;
+  std::vector<int> broken, region;
+  std::vector<unsigned> taken(kind_.size(), 0);
+  for (int round = 1; round <= kRounds && Broken() > 0; ++round) {
+    BrokenCells(broken);
+    for (int rule : broken) {
+      if (Kind(rule) == lkBlocked) continue;
+      region.clear();
+      for (int dy = -kReach; dy <= kReach; ++dy)
+        for (int dx = -kReach; dx <= kReach; ++dx) {
+          const int x = X(rule) + dx, y = Y(rule) + dy;
+          if (x < 1 || y < 1 || x > cols_ || y > rows_) continue;
+          const int at = Index(x, y);
+          if (Kind(at) == lkBlocked || taken[static_cast<std::size_t>(at)] == static_cast<unsigned>(round)) continue;
+          taken[static_cast<std::size_t>(at)] = static_cast<unsigned>(round);
+          region.push_back(at);
+        }
+      if (region.empty()) continue;
+      Improve(limits, weights, random, 60 * static_cast<int>(region.size()), region, yield);
+      if (Broken() == 0) return;
+    }
+  }
 }
 
 void TLayout::Repair(const TLayoutLimits& limits, const TLayoutWeights& weights, const std::vector<int>& region) {

@@ -50,6 +50,13 @@ struct TLayoutLimits {
   int Available[32] = {};  // words each length has (0: as many as wanted)
 };
 
+// The starting pattern of a local search.
+enum class TLayoutSeed {
+  lsAuto,     // the lattice up to five crossings, scattered above
+  lsScatter,  // clue cells scattered row by row, runs of ScanwordShares' lengths
+  lsLattice,  // clue cells on a slanted lattice (the first magazine layouts)
+};
+
 // What the local search minimises besides the rules: the rules weigh
 // kBroken each, the rest are the softer wishes of a printed scanword.
 struct TLayoutWeights {
@@ -63,9 +70,24 @@ struct TLayoutWeights {
   // words are used sparingly, so that the fill finds words for them.
   double Scarcity = 10000;
   // Three clue cells in a line, straight or diagonal: the stripes of a
-  // lattice, which a hand-made layout does not show.
+  // lattice, which a hand-made layout does not show. Diagonal lines are
+  // what the eye picks out first.
   double Stripe = 3;
+  double DiagonalStripe = 12;
+  // Each crossing of two long places, by how far the shorter one is
+  // longer than five letters: long places are easiest to fill when short
+  // ones cross them.
+  double LongCrossing = 2;
+  TLayoutSeed Start = TLayoutSeed::lsAuto;
 };
+
+// The share of the places each length 2..31 should have: a printed
+// scanword's spread of lengths up to limits.MaxLen, each thinned where the
+// list has fewer words than a grid of usableCells cells would take of it
+// several times over, or where it is longer than MaxCross + 1 (so needs
+// unchecked letters), capped under the length's quota, normalised to sum
+// to one.
+void ScanwordShares(const TLayoutLimits& limits, int usableCells, double (&shares)[32]);
 
 class TLayout {
 public:
@@ -103,10 +125,12 @@ public:
   int DownSlot(int index) const { return vSlot_[static_cast<std::size_t>(index)]; }
   int ClueCells() const { return clueCells_; }
 
-  // A starting pattern: clue cells on a slanted lattice whose period keeps
-  // the runs within the limits, shifted at random, inside the frame of a
-  // printed scanword (every other cell of the top row and left column).
-  void Seed(const TLayoutLimits& limits, std::mt19937& random);
+  // A starting pattern inside the frame of a printed scanword (every other
+  // cell of the top row and left column a clue cell): clue cells scattered
+  // so that the runs across and down take lengths drawn from
+  // ScanwordShares up to MaxCross, or on a slanted lattice whose period
+  // keeps the runs within the limits, shifted at random.
+  void Seed(const TLayoutLimits& limits, std::mt19937& random, TLayoutSeed kind = TLayoutSeed::lsAuto);
 
   // A valid pattern: seeds and local searches until one has no broken
   // rule, at most tries times; false when none was found (the pattern left
@@ -120,6 +144,11 @@ public:
   // the pattern it leaves (evaluated).
   double Improve(const TLayoutLimits& limits, const TLayoutWeights& weights, std::mt19937& random, int moves,
                  const std::vector<int>& region = {}, const TYield& yield = {});
+
+  // A local search of its own around each rule a search left broken (the
+  // cells within four of it), a few rounds while rules stay broken.
+  void Mend(const TLayoutLimits& limits, const TLayoutWeights& weights, std::mt19937& random,
+            const TYield& yield = {});
 
   // Mends the few rules a local search left broken: around each broken
   // rule, the flip (or pair of flips) of cells within three that breaks fewest
@@ -167,6 +196,9 @@ private:
   void SetTrouble(int index);
   int TotalBroken() const;
   void BuildSlots();
+  void LatticeSeed(const TLayoutLimits& limits, std::mt19937& random);
+  void ScatterSeed(const TLayoutLimits& limits, std::mt19937& random);
+  void FrameSeed();
 
   int cols_ = 0;
   int rows_ = 0;
@@ -185,8 +217,10 @@ private:
   std::vector<int> runCross_[2];           // crossings of that place
   std::vector<int> runBroken_[2];          // rules it breaks
   std::vector<std::uint8_t> shapeBroken_;   // per clue cell: a 2x2 block of clue cells from it right and down
-  std::vector<std::uint8_t> shapeStripes_;  // lines of three clue cells from it (right, down, both diagonals)
+  std::vector<std::uint8_t> shapeStripes_;  // lines of three clue cells from it (right, down)
+  std::vector<std::uint8_t> shapeDiagonals_;  // and along both diagonals
   std::vector<std::uint8_t> cellBroken_;   // a letter in no place, a clue cell heading nothing
+  std::vector<std::uint8_t> cellLong_;     // a crossing of long places: how much longer than five the shorter is
   int count_[kLengthSlots] = {};           // places per length
   int places_ = 0;
   int crossings_ = 0;                      // summed over places (a crossing counts twice)
@@ -207,6 +241,8 @@ private:
   int edgesBroken_ = 0;
   int shapesBroken_ = 0;
   int stripes_ = 0;
+  int diagonals_ = 0;
+  int longCrossings_ = 0;
   // The keys of the current flip, without repeats.
   std::vector<int> keys_;
   std::vector<unsigned> keyStamp_;

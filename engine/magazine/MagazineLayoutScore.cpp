@@ -41,24 +41,30 @@ void TLayout::ScoreRun(int d, int index) {
 }
 
 void TLayout::ScoreCell(int index) {
+  const auto i = static_cast<std::size_t>(index);
   bool broken = false;
-  if (Kind(index) == lkLetter)
-    broken = LenAt(0, index) < 2 && LenAt(1, index) < 2;
-  else if (Kind(index) == lkClue && !isEdgeClue_[static_cast<std::size_t>(index)])
+  int longer = 0;
+  if (Kind(index) == lkLetter) {
+    const int across = LenAt(0, index), down = LenAt(1, index);
+    broken = across < 2 && down < 2;
+    if (across >= 2 && down >= 2) longer = std::max(0, std::min(across, down) - 5);
+  } else if (Kind(index) == lkClue && !isEdgeClue_[i]) {
     broken = StraightHeads(index) == 0;
-  cellBroken_[static_cast<std::size_t>(index)] = broken;
+  }
+  cellBroken_[i] = broken;
+  cellLong_[i] = static_cast<std::uint8_t>(longer);
 }
 
 void TLayout::ScoreShape(int index) {
   const auto i = static_cast<std::size_t>(index);
-  shapeBroken_[i] = shapeStripes_[i] = 0;
+  shapeBroken_[i] = shapeStripes_[i] = shapeDiagonals_[i] = 0;
   if (KindAt(index) != lkClue) return;
   const int down = Stride();
   auto clue = [&](int at) { return KindAt(at) == lkClue; };
   shapeBroken_[i] = clue(index + 1) && clue(index + down) && clue(index + down + 1);
-  int stripes = 0;
-  for (int step : {1, down, down + 1, down - 1}) stripes += clue(index + step) && clue(index + 2 * step);
-  shapeStripes_[i] = static_cast<std::uint8_t>(stripes);
+  auto line = [&](int step) { return clue(index + step) && clue(index + 2 * step); };
+  shapeStripes_[i] = static_cast<std::uint8_t>(line(1) + line(down));
+  shapeDiagonals_[i] = static_cast<std::uint8_t>(line(down + 1) + line(down - 1));
 }
 
 void TLayout::RemoveItem(int key) {
@@ -66,11 +72,13 @@ void TLayout::RemoveItem(int key) {
   const auto i = static_cast<std::size_t>(index);
   if (key % kKinds == kCell) {
     cellsBroken_ -= cellBroken_[i];
+    longCrossings_ -= cellLong_[i];
     return;
   }
   if (key % kKinds == kShape) {
     shapesBroken_ -= shapeBroken_[i];
     stripes_ -= shapeStripes_[i];
+    diagonals_ -= shapeDiagonals_[i];
     return;
   }
   const int d = key % kKinds;
@@ -88,10 +96,12 @@ void TLayout::AddItem(int key) {
   if (key % kKinds == kCell) {
     ScoreCell(index);
     cellsBroken_ += cellBroken_[i];
+    longCrossings_ += cellLong_[i];
   } else if (key % kKinds == kShape) {
     ScoreShape(index);
     shapesBroken_ += shapeBroken_[i];
     stripes_ += shapeStripes_[i];
+    diagonals_ += shapeDiagonals_[i];
   } else {
     const int d = key % kKinds;
     ScoreRun(d, index);
@@ -203,13 +213,16 @@ void TLayout::Rescore(const TLayoutLimits& limits, const TLayoutWeights& weights
     runBroken_[d].assign(cells, 0);
   }
   cellBroken_.assign(cells, 0);
+  cellLong_.assign(cells, 0);
   shapeBroken_.assign(cells, 0);
   shapeStripes_.assign(cells, 0);
+  shapeDiagonals_.assign(cells, 0);
   edgeBroken_.assign(cells, 0);
   trouble_.clear();
   troubleAt_.assign(cells, -1);
   std::fill(std::begin(count_), std::end(count_), 0);
-  places_ = crossings_ = runsBroken_ = cellsBroken_ = edgesBroken_ = shapesBroken_ = stripes_ = 0;
+  places_ = crossings_ = runsBroken_ = cellsBroken_ = edgesBroken_ = shapesBroken_ = stripes_ = diagonals_ = 0;
+  longCrossings_ = 0;
   clueCells_ = 0;
   for (int y = 1; y <= rows_; ++y) RemeasureLine(0, Index(1, y), Index(cols_, y));
   for (int x = 1; x <= cols_; ++x) RemeasureLine(1, Index(x, 1), Index(x, rows_));
@@ -277,7 +290,8 @@ double TLayout::Cost() const {
     }
   return TLayoutWeights::kBroken * TotalBroken() + weights_.Scarcity * scarcity + weights_.ClueCell * clueCells_ +
          weights_.Place * places_ + weights_.TwoLetters * count_[2] + weights_.ThreeLetters * count_[3] +
-         weights_.Crossing * crossings_ + weights_.Stripe * stripes_;
+         weights_.Crossing * crossings_ + weights_.Stripe * stripes_ + weights_.DiagonalStripe * diagonals_ +
+         weights_.LongCrossing * longCrossings_;
 }
 
 void TLayout::BrokenCells(std::vector<int>& cells) const {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <string>
 
 namespace wl::magazine {
 namespace {
@@ -117,6 +120,55 @@ TEST_P(MagazineLayout, TheIncrementalScoreEqualsAFreshOne) {
     ASSERT_EQ(layout.Broken(), fresh.Broken()) << "after " << flip + 1 << " flips";
   }
 }
+
+// A hand-made look: the answers' lengths spread (no length takes more than
+// 35 % of the places) and clue cells that form no visible stripes (three
+// of them on a diagonal stay rare), over a few patterns of 30 x 30 with
+// more crossings than a lattice needs and a list's per-length word counts.
+struct TLookCase {
+  const char* name;
+  int maxLen, maxCross;
+  double topShare;       // the commonest length's share of the places at most
+  double diagonalLines;  // lines of three diagonal clue cells per 100 clue cells at most
+};
+
+class MagazineLayoutSpread : public ::testing::TestWithParam<TLookCase> {};
+
+TEST_P(MagazineLayoutSpread, LengthsSpreadAndNoStripes) {
+  const TLookCase c = GetParam();
+  constexpr int kAvailable[] = {0, 0, 114, 459, 1333, 2227, 2280, 2021, 1527, 987, 549, 321, 140};
+  TLayoutLimits limits;
+  limits.MaxLen = c.maxLen;
+  limits.MaxCross = c.maxCross;
+  for (int len = 2; len <= c.maxLen; ++len) limits.Quota[len] = limits.Available[len] = kAvailable[len];
+  limits.Quota[2] = 15;
+  limits.Quota[3] = 50;
+  for (unsigned seed = 1; seed <= 3; ++seed) {
+    std::mt19937 random(seed);
+    TLayout layout;
+    layout.Reset(30, 30, std::vector<bool>(900, false));
+    ASSERT_TRUE(layout.Generate(limits, TLayoutWeights{}, random, 6)) << "seed " << seed;
+    int byLength[kLengthSlots] = {};
+    for (const TSlot& slot : layout.Slots()) byLength[slot.Len]++;
+    const int top = *std::max_element(std::begin(byLength), std::end(byLength));
+    EXPECT_LE(top, c.topShare * static_cast<double>(layout.Slots().size())) << "seed " << seed;
+    int diagonals = 0;
+    auto clue = [&](int x, int y) {
+      return x >= 1 && y >= 1 && x <= 30 && y <= 30 && layout.Kind(layout.Index(x, y)) == lkClue;
+    };
+    for (int index : layout.Usable()) {
+      const int x = layout.X(index), y = layout.Y(index);
+      if (!clue(x, y)) continue;
+      diagonals += clue(x + 1, y + 1) && clue(x + 2, y + 2);
+      diagonals += clue(x - 1, y + 1) && clue(x - 2, y + 2);
+    }
+    EXPECT_LE(diagonals * 100, c.diagonalLines * layout.ClueCells()) << "seed " << seed;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, MagazineLayoutSpread,
+                         ::testing::Values(TLookCase{"Crossings6", 12, 6, 0.35, 8}, TLookCase{"Crossings7", 12, 7, 0.35, 8}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace wl::magazine
