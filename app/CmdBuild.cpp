@@ -52,6 +52,7 @@ struct TBuildOptions {
   TExportVariants Variants;
   std::optional<TPdfPage> Page;  // none: the project's start value
   std::optional<TClueShading> Shading;  // none: the project's start value
+  std::optional<TRiddleFace> RiddleFace;  // none: the project's start value
   int Margin = kDefaultPdfMargin;
   TKeyLayout KeyLayout = klOwnPage;
   int CellSize = kNominalCellSize;
@@ -127,6 +128,8 @@ void RunBuild(const TBuildOptions& options) {
     else settings.ResetPdfPage();
     if (options.Shading) settings.SetClueShading(*options.Shading);
     else settings.ResetClueShading();
+    if (options.RiddleFace) settings.SetRiddleFace(*options.RiddleFace);
+    else settings.ResetRiddleFace();
     settings.SetPdfMargin(options.Margin);
     settings.SetKeyLayout(options.KeyLayout);
     batch.Export.CellSize = options.CellSize;
@@ -249,6 +252,11 @@ void RegisterBuild(CLI::App& app) {
   command->add_option("--shade", options->Shading, "Tint the clue cells: none, print (in PDF, SVG and the web page; a magazine puzzle's default) or all (every drawn kind)")
       ->transform(CLI::CheckedTransformer(shadings, CLI::ignore_case))
       ->default_str("none, print for a magazine puzzle")
+      ->needs(exportDir);
+  const std::map<std::string, TRiddleFace> faces{{"look", rfLook}, {"narrow", rfNarrow}};
+  command->add_option("--clue-face", options->RiddleFace, "The clues' face in PDF and SVG: look (the look's riddle font) or narrow (Liberation Sans Narrow; a magazine puzzle's default)")
+      ->transform(CLI::CheckedTransformer(faces, CLI::ignore_case))
+      ->default_str("look, narrow for a magazine puzzle")
       ->needs(exportDir);
   command->add_option("--margin", options->Margin, "PDF page margins in millimetres")
       ->check(CLI::Range(0, kMaxPdfMargin))

@@ -95,6 +95,7 @@ void TProjectSettings::SetMagazine(bool value) {
   magazine_ = value;
   pdfPage_.Follow(value);
   clueShading_.Follow(value);
+  riddleFace_.Follow(value);
   if (!value) {
     gridRows_ = std::min(gridRows_, kMaxGridSize);
     gridCols_ = std::min(gridCols_, kMaxGridSize);

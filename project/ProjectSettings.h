@@ -112,6 +112,15 @@ enum TClueShading {
 // keep their picture.
 inline TClueShading StartClueShading(bool magazine) { return magazine ? shPrint : shNone; }
 
+// The face the print kinds (PDF, SVG) set riddles in.
+enum TRiddleFace {
+  rfLook,    // the look's riddle font, as every other kind
+  rfNarrow,  // a condensed sans face, as printed scanwords set their clues
+};
+inline constexpr const char* kNarrowRiddleFace = "Liberation Sans Narrow";
+// Magazine puzzles print their riddles narrow; the seed's modes keep the look's face.
+inline TRiddleFace StartRiddleFace(bool magazine) { return magazine ? rfNarrow : rfLook; }
+
 // A setting whose start value depends on the fill mode. Unchosen it is the
 // start value of the project's mode; choosing the start value of the
 // current mode unchooses it, so that it follows the mode as a file that
@@ -266,6 +275,9 @@ public:
   TClueShading ClueShading() const { return clueShading_.Of(magazine_); }
   void SetClueShading(TClueShading value) { clueShading_.Choose(value, magazine_); }
   void ResetClueShading() { clueShading_.Reset(); }
+  TRiddleFace RiddleFace() const { return riddleFace_.Of(magazine_); }
+  void SetRiddleFace(TRiddleFace value) { riddleFace_.Choose(value, magazine_); }
+  void ResetRiddleFace() { riddleFace_.Reset(); }
   // Millimetres on each side of the page, 0..50.
   int PdfMargin() const { return pdfMargin_; }
   void SetPdfMargin(int value);
@@ -291,7 +303,7 @@ public:
     visit(s.minScore_), visit(s.historyFile_), visit(s.themeFile_), visit(s.historySpan_), visit(s.memoryMode_);
     visit(s.imagesCount_), visit(s.imagesInterval_), visit(s.exportCount_), visit(s.exportDif_);
     visit(s.exportDir_), visit(s.exportFormats_), visit(s.exportVariants_), visit(s.pdfPage_);
-    visit(s.clueShading_), visit(s.pdfMargin_), visit(s.keyLayout_), visit(s.exportCDRVersion_);
+    visit(s.clueShading_), visit(s.riddleFace_), visit(s.pdfMargin_), visit(s.keyLayout_), visit(s.exportCDRVersion_);
   }
 
 private:
@@ -329,6 +341,7 @@ private:
   TExportVariants exportVariants_;
   TModeStarted<TPdfPage, StartPdfPage> pdfPage_;
   TModeStarted<TClueShading, StartClueShading> clueShading_;
+  TModeStarted<TRiddleFace, StartRiddleFace> riddleFace_;
   int pdfMargin_ = kDefaultPdfMargin;
   TKeyLayout keyLayout_ = klOwnPage;
   std::string exportCDRVersion_ = "10";

@@ -113,6 +113,20 @@ void ReadShading(const std::string* value, TProjectSettings& s) {
   if (const std::optional<TClueShading> shading = FindByName(kShadings, *value)) s.SetClueShading(*shading);
 }
 
+constexpr TNamed<TRiddleFace> kRiddleFaces[] = {{rfLook, "look"}, {rfNarrow, "narrow"}};
+
+std::optional<std::string> WriteRiddleFace(const TProjectSettings& s) {
+  if (s.RiddleFace() == StartRiddleFace(s.Magazine())) return std::nullopt;
+  return NameOf(kRiddleFaces, s.RiddleFace());
+}
+
+// Read after the file's mode (sections are read in table order).
+void ReadRiddleFace(const std::string* value, TProjectSettings& s) {
+  s.ResetRiddleFace();
+  if (!value) return;
+  if (const std::optional<TRiddleFace> face = FindByName(kRiddleFaces, *value)) s.SetRiddleFace(*face);
+}
+
 std::optional<std::string> WriteMargin(const TProjectSettings& s) {
   if (s.PdfMargin() == StartValues().PdfMargin()) return std::nullopt;
   return std::to_string(s.PdfMargin());
@@ -272,6 +286,7 @@ constexpr TTrailingSection kSections[] = {
     {kGridSizeKey, WriteGridSize, ReadGridSize},
     {"[Grid.Marks]", WriteGridMarks, ReadGridMarks},
     {"[Vocabulary.Theme]", WriteThemeFile, ReadThemeFile},
+    {"[Export.RiddleFace]", WriteRiddleFace, ReadRiddleFace},
 };
 
 }  // namespace

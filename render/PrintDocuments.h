@@ -18,6 +18,7 @@ struct TPageSetup {
   int MarginMm = kDefaultPdfMargin;
   TKeyLayout KeyLayout = klOwnPage;  // for a puzzle with its key
   TClueShading Shading = shNone;     // which kinds tint their clue cells
+  TRiddleFace RiddleFace = rfLook;   // the print kinds' riddle face
 };
 
 // What a document names besides its picture (Windows-1251).

@@ -82,7 +82,7 @@ struct TFieldReader {
 
 // A field added to the settings reaches the workers only once it is listed
 // in TProjectSettings::EachField: update this size then.
-static_assert(sizeof(TProjectSettings) == 4112, "list the new settings field in TProjectSettings::EachField");
+static_assert(sizeof(TProjectSettings) == 4120, "list the new settings field in TProjectSettings::EachField");
 
 std::string EncodeSettings(const TProjectSettings& settings) {
   std::string out;

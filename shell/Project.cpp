@@ -115,7 +115,8 @@ TScriptHeader TProject::HeaderOf(int cdrVersion, const TPageSetup& page) const {
 }
 
 TPageSetup PageSetupOf(const TProjectSettings& settings) {
-  return TPageSetup{settings.PdfPage(), settings.PdfMargin(), settings.KeyLayout(), settings.ClueShading()};
+  return TPageSetup{settings.PdfPage(), settings.PdfMargin(), settings.KeyLayout(), settings.ClueShading(),
+                    settings.RiddleFace()};
 }
 
 std::optional<TPicture> TProject::Render(TOutputKind kind, int a, int cdrVersion) const {

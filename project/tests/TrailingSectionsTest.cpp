@@ -186,6 +186,40 @@ TEST(TrailingSections, TheShadingStartsAtThePrintKindsForMagazinePuzzles) {
   }
 }
 
+// The print kinds' riddle face starts narrow in magazine projects and at
+// the look's face in the seed's modes; "[Export.RiddleFace]" is written
+// only when it differs from its mode's start value.
+TEST(TrailingSections, TheRiddleFaceStartsNarrowForMagazinePuzzles) {
+  struct Row {
+    const char* name;
+    bool magazine;
+    std::optional<TRiddleFace> chosen;  // none: never chosen
+    TRiddleFace face;
+    std::vector<std::string> trailing;
+  };
+  const Row rows[] = {
+      {"seed project", false, std::nullopt, rfLook, {}},
+      {"seed project printing narrow", false, rfNarrow, rfNarrow, {"[Export.RiddleFace]", "narrow"}},
+      {"magazine project", true, std::nullopt, rfNarrow, {"[Options.FillMode]", "magazine"}},
+      {"magazine project in the look's face", true, rfLook, rfLook,
+       {"[Options.FillMode]", "magazine", "[Export.RiddleFace]", "look"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TProjectSettings project;
+    project.SetMagazine(row.magazine);
+    if (row.chosen) project.SetRiddleFace(*row.chosen);
+    EXPECT_EQ(project.RiddleFace(), row.face);
+    const std::vector<std::string> lines = Written(project);
+    EXPECT_EQ(TrailingLines(lines), row.trailing);
+    TProjectSettings other;
+    other.SetMagazine(!row.magazine);
+    other.SetRiddleFace(row.magazine ? rfNarrow : rfLook);
+    EXPECT_TRUE(Read(lines, other) == project);
+    EXPECT_TRUE(Read(lines) == project);
+  }
+}
+
 // A magazine grid larger than 40 x 40: the seed's sections hold 40 x 40
 // (what older programs build), "[Grid.Size]" and "[Grid.Marks]" the grid.
 TEST(TrailingSections, AMagazineGridLargerThanTheSeedsKeepsItsSizeAfterTheLastSection) {

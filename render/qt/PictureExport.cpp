@@ -22,20 +22,32 @@ bool Shades(TClueShading shading, TOutputKind kind) {
   return false;
 }
 
+// The look a kind draws in: the shading's tint instead of the default
+// white clue fill, and in the print kinds (PDF, SVG: the riddles are set
+// for paper there) the page's riddle face instead of the default one. A
+// fill or face the user chose stays.
+TAppearance LookOf(const TAppearance& look, const TPageSetup& page, TOutputKind kind) {
+  const TAppearance start;
+  TAppearance drawn = look;
+  if (Shades(page.Shading, kind) && look.RiddleBrush == start.RiddleBrush) drawn.RiddleBrush = kClueTint;
+  const bool printKind = kind == okPdf || kind == okSvg;
+  if (printKind && page.RiddleFace == rfNarrow && look.RiddleFont == start.RiddleFont)
+    drawn.RiddleFont = kNarrowRiddleFace;
+  return drawn;
+}
+
 TPicture RenderPages(std::span<const TRenderInput> pages, const TScriptHeader& header, const TTextMeasure& measure,
                      int a, TOutputKind kind) {
   assert(pages.front().Places.Exists() && "rendering a grid that was never prepared");
   TPicture picture;
   picture.Kind = kind;
   picture.Size = PictureSizeOf(pages.front().Places, a);
-  // A clue cell fill the user chose stays; the default white takes the tint.
   const TAppearance& look = pages.front().Look;
-  if (Shades(header.Page.Shading, kind) && look.RiddleBrush == TAppearance().RiddleBrush) {
-    TAppearance shaded = look;
-    shaded.RiddleBrush = kClueTint;
-    std::vector<TRenderInput> tinted;
-    for (const TRenderInput& page : pages) tinted.push_back(WithLook(page, shaded));
-    KindWriter(kind).Render(TKindJob{tinted, header, measure, a}, picture);
+  const TAppearance drawn = LookOf(look, header.Page, kind);
+  if (drawn != look) {
+    std::vector<TRenderInput> redrawn;
+    for (const TRenderInput& page : pages) redrawn.push_back(WithLook(page, drawn));
+    KindWriter(kind).Render(TKindJob{redrawn, header, measure, a}, picture);
     return picture;
   }
   KindWriter(kind).Render(TKindJob{pages, header, measure, a}, picture);

@@ -13,6 +13,7 @@ namespace {
 const TExportVariants kVariants[] = {{false, true}, {true, false}, {true, true}};
 const TPdfPage kPages[] = {pgA4, pgA5, pgLetter, pgPicture, pgAuto};
 const TClueShading kShadings[] = {shNone, shPrint, shEvery};
+const TRiddleFace kRiddleFaces[] = {rfLook, rfNarrow};
 
 template <typename T, std::size_t N>
 T ChoiceOf(const QComboBox& box, const T (&choices)[N]) {
@@ -41,9 +42,14 @@ TPrintOptions::TPrintOptions(QWidget* parent) : QWidget(parent) {
   cbShading_ = new QComboBox(this);
   cbShading_->setObjectName(QStringLiteral("cbShading"));
   cbShading_->addItems({tr("None"), tr("In PDF, SVG and the web page"), tr("In every picture")});
+  cbRiddleFace_ = new QComboBox(this);
+  cbRiddleFace_->setObjectName(QStringLiteral("cbRiddleFace"));
+  cbRiddleFace_->addItems({tr("As the look"), tr("Narrow")});
+  cbRiddleFace_->setToolTip(tr("The face of the clues in PDF and SVG"));
 
   // Three rows, each control after its label: the variant and where the
-  // key goes, then the PDF's page and margins, then the shading.
+  // key goes, then the PDF's page and margins, then the shading and the
+  // riddle face.
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   const auto label = [this](const QString& text, QWidget* buddy) {
@@ -61,9 +67,11 @@ TPrintOptions::TPrintOptions(QWidget* parent) : QWidget(parent) {
   layout->addWidget(seMargin_, 1, 3, Qt::AlignLeft);
   layout->addWidget(label(tr("Shade clue cells"), cbShading_), 2, 0);
   layout->addWidget(cbShading_, 2, 1);
+  layout->addWidget(label(tr("Clue face"), cbRiddleFace_), 2, 2);
+  layout->addWidget(cbRiddleFace_, 2, 3);
   layout->setColumnStretch(4, 1);
 
-  for (QComboBox* box : {cbVariant_, cbPage_, cbKeyLayout_, cbShading_})
+  for (QComboBox* box : {cbVariant_, cbPage_, cbKeyLayout_, cbShading_, cbRiddleFace_})
     connect(box, &QComboBox::currentIndexChanged, this, &TPrintOptions::Changed);
   connect(seMargin_, &QSpinBox::valueChanged, this, &TPrintOptions::Changed);
   connect(cbVariant_, &QComboBox::currentIndexChanged, this, [this] { EnableKeyLayout(Choice().Variants); });
@@ -75,7 +83,7 @@ void TPrintOptions::EnableKeyLayout(const TExportVariants& variants) {
 }
 
 void TPrintOptions::SetChoice(const TExportChoice& choice) {
-  const QSignalBlocker a(cbVariant_), b(cbPage_), c(seMargin_), d(cbKeyLayout_), e(cbShading_);
+  const QSignalBlocker a(cbVariant_), b(cbPage_), c(seMargin_), d(cbKeyLayout_), e(cbShading_), f(cbRiddleFace_);
   for (int i = 0; i < static_cast<int>(std::size(kVariants)); ++i)
     if (kVariants[i] == choice.Variants) cbVariant_->setCurrentIndex(i);
   for (int i = 0; i < static_cast<int>(std::size(kPages)); ++i)
@@ -84,6 +92,8 @@ void TPrintOptions::SetChoice(const TExportChoice& choice) {
   cbKeyLayout_->setCurrentIndex(choice.Page.KeyLayout == klBelow ? 1 : 0);
   for (int i = 0; i < static_cast<int>(std::size(kShadings)); ++i)
     if (kShadings[i] == choice.Page.Shading) cbShading_->setCurrentIndex(i);
+  for (int i = 0; i < static_cast<int>(std::size(kRiddleFaces)); ++i)
+    if (kRiddleFaces[i] == choice.Page.RiddleFace) cbRiddleFace_->setCurrentIndex(i);
   EnableKeyLayout(choice.Variants);
 }
 
@@ -94,6 +104,7 @@ TExportChoice TPrintOptions::Choice() const {
   choice.Page.MarginMm = seMargin_->value();
   choice.Page.KeyLayout = cbKeyLayout_->currentIndex() == 1 ? klBelow : klOwnPage;
   choice.Page.Shading = ChoiceOf(*cbShading_, kShadings);
+  choice.Page.RiddleFace = ChoiceOf(*cbRiddleFace_, kRiddleFaces);
   return choice;
 }
 

@@ -34,6 +34,7 @@ private:
   QSpinBox* seMargin_ = nullptr;
   QComboBox* cbKeyLayout_ = nullptr;
   QComboBox* cbShading_ = nullptr;
+  QComboBox* cbRiddleFace_ = nullptr;
 };
 
 }  // namespace wl

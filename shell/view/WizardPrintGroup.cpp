@@ -54,6 +54,7 @@ QWidget* TfmWizard::MakePrintGroup(QWidget* parent) {
     settings_.SetPdfMargin(choice.Page.MarginMm);
     settings_.SetKeyLayout(choice.Page.KeyLayout);
     settings_.SetClueShading(choice.Page.Shading);
+    settings_.SetRiddleFace(choice.Page.RiddleFace);
   });
   auto* layout = new QVBoxLayout(group);
   layout->addWidget(cbPrintFMT_);

@@ -86,6 +86,36 @@ TEST_F(PictureExport, TheShadingTintsTheClueCellsOfTheKindsItNames) {
   }
 }
 
+// The narrow riddle face sets the print kinds' riddles (the SVG names its
+// family); the drawn seed kinds keep the look's face byte for byte, and a
+// face the user chose stays everywhere.
+TEST_F(PictureExport, TheNarrowFaceSetsThePrintKindsRiddles) {
+  struct Row {
+    const char* Name;
+    TRiddleFace Face;
+    const char* RiddleFont;
+    bool SvgNarrow;
+  };
+  const Row rows[] = {
+      {"the look's face", rfLook, "Arial", false},
+      {"narrow", rfNarrow, "Arial", true},
+      {"a face of the user's", rfNarrow, "Liberation Serif", false},
+  };
+  const std::string narrow = std::string("font-family=\"") + kNarrowRiddleFace + "\"";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Name);
+    look.RiddleFont = row.RiddleFont;
+    look.TextLayout = tlTypeset;
+    TScriptHeader faced = header;
+    faced.Page.RiddleFace = row.Face;
+    EXPECT_EQ(RenderPicture(Input(), faced, measure, 69, okSvg).Bytes.find(narrow) != std::string::npos, row.SvgNarrow);
+    for (TOutputKind kind : {okBmp, okEmf, okWmf, okCsc})
+      EXPECT_EQ(PictureFileBytes(RenderPicture(Input(), faced, measure, 69, kind)),
+                PictureFileBytes(RenderPicture(Input(), header, measure, 69, kind)))
+          << KindExtension(kind);
+  }
+}
+
 // What Qt's own encoder writes: the bitmap's bytes as they always were.
 std::string QtBmp(const QImage& image) {
   QByteArray bytes;

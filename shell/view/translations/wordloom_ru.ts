@@ -1345,6 +1345,22 @@ If you do not use a batch mode, do not pay attention to parameters mentioned bel
         <translation>Тонировать вопросы</translation>
     </message>
     <message>
+        <source>As the look</source>
+        <translation>Как в оформлении</translation>
+    </message>
+    <message>
+        <source>Narrow</source>
+        <translation>Узкий</translation>
+    </message>
+    <message>
+        <source>The face of the clues in PDF and SVG</source>
+        <translation>Шрифт вопросов в PDF и SVG</translation>
+    </message>
+    <message>
+        <source>Clue face</source>
+        <translation>Шрифт вопросов</translation>
+    </message>
+    <message>
         <source>Key</source>
         <translation>Ответ</translation>
     </message>
