@@ -35,6 +35,7 @@ namespace wl {
 namespace {
 
 using testing::NearestColourOf;
+using testing::UnlikePoints;
 using testing::RunNodeScript;
 using testing::TNodeRun;
 
@@ -209,20 +210,7 @@ void CheckPictures(const QJsonArray& pictures, const TRenderInput& input) {
           if (v["x"].toInt() == x && v["y"].toInt() == y) shown = DecodedPng(v["src"].toString());
         ASSERT_FALSE(shown.isNull());
         const QRect cell((x - 1) * kNominalCellSize, (y - 1) * kNominalCellSize, kNominalCellSize, kNominalCellSize);
-        // Points of the cell seen alike (where an edge of the bitmap's
-        // colours crosses the cell, the points near it are not compared).
-        auto colourAt = [&](const QImage& image, QPoint at) { return NearestColourOf(image, {at, QSize(1, 1)}, palette); };
-        for (int i = 1; i < 8; ++i)
-          for (int j = 1; j < 8; ++j) {
-            const QPoint at(cell.left() + cell.width() * i / 8, cell.top() + cell.height() * j / 8);
-            const TColor colour = colourAt(ours, at);
-            bool even = true;
-            for (const QPoint d : {QPoint(-4, -4), QPoint(4, -4), QPoint(-4, 4), QPoint(4, 4)})
-              even = even && colourAt(ours, at + d) == colour;
-            if (!even) continue;
-            EXPECT_EQ(colourAt(shown, QPoint(shown.width() * i / 8, shown.height() * j / 8)), colour)
-                << "at " << i << "/8, " << j << "/8 of the cell";
-          }
+        for (const std::string& point : UnlikePoints(ours, cell, shown, shown.rect(), palette)) ADD_FAILURE() << point;
       }
   }
   EXPECT_EQ(pictures.size(), blockCells);

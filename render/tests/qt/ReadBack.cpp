@@ -252,6 +252,32 @@ TColor NearestColourOf(const QImage& image, const QRect& region, std::initialize
   return std::max_element(votes.begin(), votes.end(), [](auto& l, auto& r) { return l.second < r.second; })->first;
 }
 
+std::vector<std::string> UnlikePoints(const QImage& ours, const QRect& oursRect, const QImage& theirs,
+                                      const QRect& theirsRect, std::initializer_list<TColor> palette) {
+  auto colourAt = [&](const QImage& image, QPoint at) { return NearestColourOf(image, {at, QSize(1, 1)}, palette); };
+  auto point = [](const QRect& r, int i, int j) {
+    return QPoint(r.left() + r.width() * i / 8, r.top() + r.height() * j / 8);
+  };
+  std::vector<std::string> unlike;
+  for (int i = 1; i < 8; ++i)
+    for (int j = 1; j < 8; ++j) {
+      const QPoint at = point(oursRect, i, j);
+      const TColor colour = colourAt(ours, at);
+      bool even = true;
+      for (const QPoint d : {QPoint(-4, -4), QPoint(4, -4), QPoint(-4, 4), QPoint(4, 4)})
+        even = even && colourAt(ours, at + d) == colour;
+      if (!even) continue;
+      const TColor shown = colourAt(theirs, point(theirsRect, i, j));
+      if (shown != colour) {
+        char text[96];
+        std::snprintf(text, sizeof text, "at %d/8, %d/8: %06X where ours has %06X", i, j, static_cast<unsigned>(shown),
+                      static_cast<unsigned>(colour));
+        unlike.emplace_back(text);
+      }
+    }
+  return unlike;
+}
+
 // Anti-aliased 1-pixel lines between pixel centres show as two greys near
 // half intensity: they count.
 bool IsInk(QRgb pixel) { return qGray(pixel) < 192; }

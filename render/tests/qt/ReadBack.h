@@ -62,6 +62,13 @@ TScriptPicture ReadScript(const std::vector<std::string>& lines, QSize size);
 // (its middle two thirds each way, clear of its borders).
 TColor NearestColourOf(const QImage& image, const QRect& region, std::initializer_list<TColor> colours);
 
+// Where theirs shows region theirsRect unlike ours shows oursRect: of 7 x 7
+// points spread over the regions, those whose nearest colour differs
+// (points where ours changes colour within 4 pixels are not compared: an
+// edge may fall a pixel apart in two drawings), each named.
+std::vector<std::string> UnlikePoints(const QImage& ours, const QRect& oursRect, const QImage& theirs,
+                                      const QRect& theirsRect, std::initializer_list<TColor> palette);
+
 bool IsInk(QRgb pixel);
 // Some ink within radius pixels of (x, y).
 bool InkNear(const QImage& image, QPoint at, int radius);

@@ -35,6 +35,7 @@ namespace wl {
 namespace {
 
 using testing::NearestColourOf;
+using testing::UnlikePoints;
 using testing::RunNodeScript;
 using testing::TNodeRun;
 
@@ -292,6 +293,51 @@ TEST_F(PicturePage, ShowsTheBitmapInItsBlockAndSelectsItsAnswer) {
   const auto cells = CellsOf(seen[1]);
   for (int x = 3; x <= 5; ++x) EXPECT_TRUE(At(cells, x, 1)["word"].toBool()) << "letter " << x << " of КОТ";
   EXPECT_FALSE(At(cells, 3, 3)["word"].toBool());
+}
+
+// A magazine build with picture blocks: on the page each block shows its
+// bitmap where our picture shows it.
+class MagazinePicturePage : public BrowserPage {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(built.Outcome, TBuildOutcome::boComplete) << built.Fixture.Engine.ProgressText();
+    ASSERT_FALSE(built.Places().Pictures.empty()) << "no result placed a picture";
+    if (!FindBrowser()) GTEST_SKIP() << "no browser installed (Debian package chromium)";
+    TScriptHeader header;
+    header.Page.Shading = shPrint;
+    WritePage(RenderPicture(Input(), header, measure, kNominalCellSize, okHtml).Bytes);
+  }
+  TRenderInput Input() const { return {built.Places(), look, built.EntryText()}; }
+  const testing::TBuiltPuzzle& built = testing::MagazinePicturePuzzle20();
+  TAppearance look;
+  TQtTextMeasure measure;
+};
+
+TEST_F(MagazinePicturePage, EachBlockShowsItsBitmapAsThePictureDoes) {
+  const QString shot = dir.filePath("magazine.png");
+  TNodeRun run;
+  const QJsonArray seen = Play(1280, 900, {Do("load"), QJsonObject{{"do", "screenshot"}, {"file", shot}}}, run);
+  WL_REQUIRE_NODE_RUN(run);
+  ASSERT_EQ(seen.size(), 1);
+  const QJsonArray board = seen[0]["board"].toArray();
+  const QImage screen(shot);
+  ASSERT_FALSE(screen.isNull());
+  const double cell = board[2].toDouble() / built.Places().XMax;
+  TRenderInput empty = Input();
+  empty.ShowLetters = false;
+  const QImage ours = *RenderPicture(empty, TScriptHeader{}, measure, kNominalCellSize, okBmp).Raster;
+  for (const TPictureBlock& block : built.Places().Pictures) {
+    SCOPED_TRACE(::testing::Message() << "the block at " << block.Left << "," << block.Top);
+    const TPictureShape shape = block.Shape();
+    const QRect oursRect((block.Left - 1) * kNominalCellSize, (block.Top - 1) * kNominalCellSize,
+                         shape.Cols * kNominalCellSize, shape.Rows * kNominalCellSize);
+    const QRect theirsRect(static_cast<int>(board[0].toDouble() + (block.Left - 1) * cell),
+                           static_cast<int>(board[1].toDouble() + (block.Top - 1) * cell),
+                           static_cast<int>(shape.Cols * cell), static_cast<int>(shape.Rows * cell));
+    for (const std::string& point :
+         UnlikePoints(ours, oursRect, screen, theirsRect, {clWhite, clBlack, testing::kPictureTop, testing::kPictureBottom}))
+      ADD_FAILURE() << point;
+  }
 }
 
 }  // namespace
