@@ -1,5 +1,6 @@
 #include "Text1251.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -190,14 +191,24 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
+  // A line ends at an LF, at a CR LF or at a lone CR. Each kind of end is
+  // searched for (memchr) from where the last one found was passed, so the
+  // text is scanned once for each.
+  constexpr size_t npos = std::string_view::npos;
+  size_t nextCr = text.find('\r');
+  size_t nextLf = text.find('\n');
   size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.emplace_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
+  while (start < text.size()) {
+    if (nextCr != npos && nextCr < start) nextCr = text.find('\r', start);
+    if (nextLf != npos && nextLf < start) nextLf = text.find('\n', start);
+    const size_t end = std::min(nextCr, nextLf);
+    if (end == npos) {
+      lines.emplace_back(text.substr(start));
+      break;
+    }
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
   }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
   return lines;
 }
 

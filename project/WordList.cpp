@@ -74,10 +74,23 @@ bool TWordList::Add(std::string text, bool checked) {
 
 void TWordList::Sort() {
   const auto less = [](const TWordEntry& a, const TWordEntry& b) { return EntryTextLess(a.Text, b.Text); };
-  // The built-in list is stored in order: one linear pass spares the sort
-  // (and its buffer) at every start. A stable sort leaves ordered entries
-  // as they are, so skipping it changes nothing.
-  if (!std::is_sorted(entries_.begin(), entries_.end(), less)) std::stable_sort(entries_.begin(), entries_.end(), less);
+  // The built-in list is stored in order, and its words once normalised
+  // leave only a few entries out of place: each is moved back after the
+  // last entry not greater than it, which costs what it moves, not a sort
+  // and its buffer. Past a bound the stable sort takes over. Both keep
+  // equal entries in their order, so the order is the stable sort's.
+  std::size_t movesLeft = 4 * entries_.size() + 64;
+  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+    if (it == entries_.begin() || !less(*it, *std::prev(it))) continue;
+    const auto to = std::upper_bound(entries_.begin(), it, *it, less);
+    const auto distance = static_cast<std::size_t>(it - to);
+    if (distance > movesLeft) {
+      std::stable_sort(entries_.begin(), entries_.end(), less);
+      return;
+    }
+    movesLeft -= distance;
+    std::rotate(to, it, std::next(it));
+  }
 }
 
 std::string EntryWord(const std::string& text) {

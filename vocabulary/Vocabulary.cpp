@@ -165,7 +165,7 @@ bool TVocabulary::LoadFile(const std::string& nativeName, TVocabularyFormat form
 }
 
 void TVocabulary::LoadScores(std::string_view bytes, const std::string& source, TLoadReport& report) {
-  loadedScores_ = TWordScores::Parse(bytes, source, report.Warnings);
+  SetLoadedScores(TWordScores::Parse(bytes, source, report.Warnings));
 }
 
 // A vocabulary file's scores replace the built-in ones; without a side
@@ -174,7 +174,7 @@ void TVocabulary::LoadSideScores(const std::string& nativeName, TLoadReport& rep
   const std::filesystem::path path = WordScoresPath(NativePath(nativeName));
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
-    loadedScores_ = TWordScores();
+    SetLoadedScores(TWordScores());
     return;
   }
   std::string bytes;
@@ -182,24 +182,38 @@ void TVocabulary::LoadSideScores(const std::string& nativeName, TLoadReport& rep
     bytes = ReadFileBytes(path);
   } catch (const TFileError& e) {
     report.Warnings.push_back(e.what());
-    loadedScores_ = TWordScores();
+    SetLoadedScores(TWordScores());
     return;
   }
   LoadScores(bytes, StoredPath(path), report);
 }
 
+void TVocabulary::SetLoadedScores(TWordScores scores) {
+  loadedScores_ = std::move(scores);
+  scoresSpelled_ = false;
+}
+
 // Preparation spells words with the replacement pairs, so the scores are
 // looked up under the same spelling; two words spelled alike keep the
-// higher score.
+// higher score. Spelled once for the loaded scores and the pairs (a load
+// and the preparation after it spell alike).
 void TVocabulary::SpellScores(const std::array<TReplacePair, 3>& pairs) {
+  if (scoresSpelled_ && pairs == scorePairs_) return;
   scorePairs_ = pairs;
-  spelledScores_ = TWordScores();
+  scoresSpelled_ = true;
+  respelledScores_.reset();
+  const bool rewrites = std::any_of(pairs.begin(), pairs.end(), [](const TReplacePair& pair) {
+    return pair.Enabled && pair.From != 0 && pair.To != 0 && pair.From != pair.To;
+  });
+  if (!rewrites) return;
+  TWordScores& spelledScores = respelledScores_.emplace();
+  spelledScores.Reserve(loadedScores_.Count());
   std::string spelled;
   loadedScores_.ForEach([&](const std::string& word, int score) {
     spelled = word;
     ReplaceLetters(spelled, pairs);
-    if (spelledScores_.Has(spelled)) score = std::max(score, spelledScores_.Of(spelled));
-    spelledScores_.Set(spelled, score);
+    if (spelledScores.Has(spelled)) score = std::max(score, spelledScores.Of(spelled));
+    spelledScores.Set(spelled, score);
   });
 }
 
@@ -210,7 +224,7 @@ std::string TVocabulary::SpelledWord(std::string_view word) const {
 }
 
 int TVocabulary::ScoreOfText(const std::string& entryText) const {
-  return spelledScores_.Of(SpelledWord(PreparedWord(entryText)));
+  return SpelledScores().Of(SpelledWord(PreparedWord(entryText)));
 }
 
 void TVocabulary::LoadLines(std::vector<std::string> lines, const std::string& source, TLoadReport& report) {
@@ -288,7 +302,9 @@ void TVocabulary::CheckEntries(const TProjectSettings& settings, TPreparationPro
     text += rest;
 
     if (entry.Checked) {
-      const bool offered = spelledScores_.Of(std::string_view(text).substr(0, wordLength)) >= settings.MinScore();
+      // Every score reaches the lowest MinScore: no lookup is needed then.
+      const bool offered = settings.MinScore() <= kMinWordScore ||
+                           SpelledScores().Of(std::string_view(text).substr(0, wordLength)) >= settings.MinScore();
       if (!offered) ++summary_.BelowMinScore;
       if (wordLength >= 2 && offered) ++wordCountByLength_[wordLength];
       // A two-character explanation keeps its "#" (the picture mark "#n");
@@ -315,7 +331,7 @@ void TVocabulary::MakeRecords(TPreparationProgress& progress) {
       ++summary_.Duplicates;
     }
     words_[i] = TWordRecord::Of(word);
-    entryScores_[i] = static_cast<std::uint8_t>(spelledScores_.Of(word));
+    entryScores_[i] = static_cast<std::uint8_t>(SpelledScores().Of(word));
     previousWord = word;
     progress.Step();
     LetEventsRun(progress);

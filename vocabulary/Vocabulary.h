@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -166,7 +167,9 @@ private:
   bool LoadFile(const std::string& fileName, TVocabularyFormat format, TLoadReport& report);
   void LoadScores(std::string_view bytes, const std::string& source, TLoadReport& report);
   void LoadSideScores(const std::string& nativeName, TLoadReport& report);
+  void SetLoadedScores(TWordScores scores);
   void SpellScores(const std::array<TReplacePair, 3>& pairs);
+  const TWordScores& SpelledScores() const { return respelledScores_ ? *respelledScores_ : loadedScores_; }
   void LoadLines(std::vector<std::string> lines, const std::string& source, TLoadReport& report);
   void CheckEntries(const TProjectSettings& settings, TPreparationProgress& progress);
   void MakeRecords(TPreparationProgress& progress);
@@ -179,9 +182,11 @@ private:
   std::vector<TWordRecord> words_;
   TWordScores loadedScores_;
   // loadedScores_ with the replacement pairs scorePairs_ applied to the
-  // words, as preparation spells them.
-  TWordScores spelledScores_;
+  // words, as preparation spells them; none while the pairs rewrite no
+  // letter, when the loaded scores are spelled so already (SpelledScores).
+  std::optional<TWordScores> respelledScores_;
   std::array<TReplacePair, 3> scorePairs_{};
+  bool scoresSpelled_ = false;  // by scorePairs_, since the scores were loaded
   std::vector<std::uint8_t> entryScores_;
   std::unique_ptr<TWordIndex> index_;
   std::unique_ptr<TLightTree> tree_;

@@ -46,6 +46,7 @@ TWordScores TWordScores::Parse(std::string_view bytes, const std::string& source
   // The lines Windows-1251 cannot hold are named with the malformed ones.
   std::vector<TNumberedLine> bad;
   for (const TLeftOutLine& line : text.LeftOut) bad.push_back({line.LineNumber, line.Text});
+  scores.Reserve(text.Lines.size());
   std::string word;
   for (const TNumberedLine& line : NumberedLines(std::move(text))) {
     const std::string trimmed = Trim(line.Text);

@@ -39,6 +39,8 @@ public:
   }
   // Sets a word's score; a second score for one word replaces the first.
   void Set(std::string normalizedWord, int score) { byWord_[std::move(normalizedWord)] = score; }
+  // Room for count words without a rehash.
+  void Reserve(std::size_t count) { byWord_.reserve(count); }
 
 private:
   struct THash {

@@ -56,6 +56,9 @@ TEST(Text1251, LinesEndedByCrLfCrOrLf) {
       {"empty lines kept", "a\n\n\r\nb", {"a", "", "", "b"}},
       {"nothing", "", {}},
       {"one empty line", "\r\n", {""}},
+      {"lone CRs", "a\r\rb\r", {"a", "", "b"}},
+      {"LF then CR", "a\n\rb\n\r\nc", {"a", "", "b", "", "c"}},
+      {"no end on the last line", "a\r\nbc", {"a", "bc"}},
   };
   for (const auto& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << c.name;
   EXPECT_EQ(JoinLines({"a", "b"}), "a\r\nb\r\n");
