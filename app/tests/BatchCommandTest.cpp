@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
+#include <tuple>
 #include <unistd.h>
 
 #include "ProgramRun.h"
@@ -202,6 +204,36 @@ TEST_F(TBatchCommandFixture, PrintKindsAndVariantsComeFromEachProjectAndAreNotPa
   for (const char* name : {"5x5p001v001.bmp", "5x5p001v001-key.svg", "5x5p002v001.bmp"})
     EXPECT_TRUE(parallelFiles.at(name) == singleFiles.at(name)) << name << " differs";
   EXPECT_TRUE(singleFiles.at("5x5p001v001.pdf").starts_with("%PDF-"));
+}
+
+// --theme reaches the workers too (they get it in memory with the rest of
+// the batch's choices): every puzzle of two magazine projects holds the
+// theme words, whose clues the JPZ files carry, in -j 2 as in -j 1.
+TEST_F(TBatchCommandFixture, ThemeWordsStandInTheWorkersPuzzlesAsInTheOneAtATimeRun) {
+  for (const auto& [name, rows, cols] : {std::tuple{"a.wlp", 15, 15}, std::tuple{"b.wlp", 14, 16}}) {
+    TProjectSettings settings = SmallProjectSettings(rows, cols, 2, "jpz", dir / "own");
+    settings.SetMagazine(true);
+    SaveSmallProject(Project(name), settings);
+  }
+  std::ofstream(dir / "theme.txt") << "абажур\nяшма\nабзац\n";
+  const std::vector<std::string> projects = {"--theme", (dir / "theme.txt").string(), Project("a.wlp"), Project("b.wlp")};
+  const TRun single = RunInto("single", "1", projects);
+  const TRun parallel = RunInto("parallel", "2", projects);
+  const auto expected =
+      std::vector<std::string>{"15x15p001v001.jpz", "15x15p001v002.jpz", "16x14p002v001.jpz", "16x14p002v002.jpz"};
+  const auto singleFiles = Files("single");
+  ASSERT_EQ(Keys(singleFiles), expected);
+  const auto parallelFiles = Files("parallel");
+  ASSERT_EQ(Keys(parallelFiles), expected);
+  for (const TRun& run : {single, parallel}) {
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err.find("theme word"), std::string::npos) << run.Err;
+  }
+  for (const auto& [name, bytes] : singleFiles) {
+    EXPECT_TRUE(parallelFiles.at(name) == bytes) << name << " differs";
+    for (const char* clue : {"колпак для лампы", "пёстрый поделочный камень", "красная строка"})
+      EXPECT_NE(bytes.find(clue), std::string::npos) << name << " lacks the theme word of " << clue;
+  }
 }
 
 TEST_F(TBatchCommandFixture, AMissingOutputFolderStopsBeforeAnyBuild) {

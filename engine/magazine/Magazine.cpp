@@ -10,6 +10,8 @@ constexpr int kPatternTries = 3;    // local searches for one valid pattern
 constexpr int kRelayouts = 8;       // local relayouts of one pattern
 constexpr int kRestarts = 3;        // fills of one pattern
 constexpr long long kFillBudget = 4000;  // words tried per fill, times the places
+constexpr int kRefits = 4;          // answers of a pattern fitted anew after failed fills
+constexpr int kFillsBeforeRefit = 2;  // failed fills of the same answers before one is fitted anew
 
 unsigned SeedOf(const TGridModel& m, unsigned runNumber) {
   std::uint32_t h = 2166136261u;
@@ -87,11 +89,7 @@ TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TW
     layouts++;
     for (int relayout = 0; relayout <= kRelayouts; ++relayout) {
       for (int restart = 0; restart < kRestarts; ++restart) {
-        attempts_++;
-        fill_.Load(layout_);
-        PinAnswers();
-        const TFillOutcome outcome =
-            fill_.Run(random, kFillBudget + 40LL * static_cast<long long>(layout_.Slots().size()), yield);
+        const TFillOutcome outcome = FillPinned(random, yield);
         if (outcome == TFillOutcome::foStopped) return TMagazineOutcome::moStopped;
         if (outcome == TFillOutcome::foComplete) {
           WriteModel(model);
@@ -149,10 +147,65 @@ void TMagazineBuilder::PrepareWords() {
 
 void TMagazineBuilder::FitAnswers(const std::vector<bool>& blocked, std::mt19937& random) {
   const TGridModel& model = *model_;
+  avoid_ = TPlanAvoid{};
+  refits_ = failedFills_ = 0;
+  blame_.clear();
   if (model.ThemeEntries.empty() && (model.PictureWords.empty() || model.ImagesCount == 0)) return;
+  unfitted_ = layout_;
+  blocked_ = blocked;
   pictures_ = FitIntoPattern(model, *words_, *index_, blocked, layout_, limits_, weights_, random, scope_);
   places_ = static_cast<int>(layout_.Slots().size());
   PrepareWords();
+}
+
+TFillOutcome TMagazineBuilder::FillPinned(std::mt19937& random, const TYield& yield) {
+  while (true) {
+    attempts_++;
+    fill_.Load(layout_);
+    PinAnswers();
+    const TFillOutcome outcome =
+        fill_.Run(random, kFillBudget + 40LL * static_cast<long long>(layout_.Slots().size()), yield);
+    if (outcome != TFillOutcome::foFailed || answerSlots_.empty()) return outcome;
+    // After a second failed fill of the same answers, the answer whose
+    // place and crossings ran out of words most often in both is fitted
+    // elsewhere (a theme word) or left out (a picture), into the pattern
+    // as it was before any answer was fitted.
+    Blame();
+    if (++failedFills_ < kFillsBeforeRefit || refits_ == kRefits) return outcome;
+    const auto most = std::max_element(blame_.begin(), blame_.end());
+    if (*most == 0) return outcome;
+    const std::size_t blamed = static_cast<std::size_t>(most - blame_.begin());
+    refits_++;
+    const std::size_t pictures = pictures_.Pictures.size();
+    if (blamed < pictures) {
+      avoid_.Pictures.push_back(pictures_.Pictures[blamed].Entry);
+    } else {
+      const TPlannedPicture& theme = pictures_.Themes[blamed - pictures];
+      avoid_.Themes.push_back({theme.Entry, theme.First, theme.Across});
+    }
+    layout_ = unfitted_;
+    pictures_ = FitIntoPattern(*model_, *words_, *index_, blocked_, layout_, limits_, weights_, random, scope_, avoid_);
+    places_ = static_cast<int>(layout_.Slots().size());
+    PrepareWords();
+    failedFills_ = 0;
+    blame_.clear();
+    if (!yield()) return TFillOutcome::foStopped;
+  }
+}
+
+void TMagazineBuilder::Blame() {
+  const auto& dead = fill_.DeadEnds();
+  const auto& slots = layout_.Slots();
+  blame_.resize(answerSlots_.size(), 0);
+  for (std::size_t i = 0; i < answerSlots_.size(); ++i) {
+    const TSlot& slot = slots[static_cast<std::size_t>(answerSlots_[i])];
+    blame_[i] += dead[static_cast<std::size_t>(answerSlots_[i])];
+    for (int k = 0; k < slot.Len; ++k) {
+      const int cell = slot.Start + k * slot.Step;
+      const int other = slot.Across ? layout_.DownSlot(cell) : layout_.AcrossSlot(cell);
+      if (other >= 0) blame_[i] += dead[static_cast<std::size_t>(other)];
+    }
+  }
 }
 
 void TMagazineBuilder::PinAnswers() {

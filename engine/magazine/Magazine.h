@@ -144,6 +144,13 @@ private:
   bool IsFixed(int index) const;
   // The pattern's answer places of the pictures, each pinned to its word.
   void PinAnswers();
+  // A fill of the pattern with its answers pinned; after failed ones, up
+  // to kRefits times, the answer they blame fitted anew and another fill.
+  TFillOutcome FillPinned(std::mt19937& random, const TYield& yield);
+  // Adds to each answer's blame (a picture's index, then the theme
+  // words') the dead ends of its place and its crossing places in the
+  // last fill.
+  void Blame();
 
   TGridModel* model_ = nullptr;
   TWordIndex ownIndex_;
@@ -156,6 +163,12 @@ private:
   TFill fill_;
   TPicturePlan pictures_;
   TPlanScope scope_ = TPlanScope::psAll;  // what the current pattern holds
+  TLayout unfitted_;           // the pattern before its answers were fitted
+  std::vector<bool> blocked_;  // the grid's left-out cells
+  TPlanAvoid avoid_;           // what the fills of this pattern blamed
+  int refits_ = 0;
+  int failedFills_ = 0;        // of the current answers
+  std::vector<int> blame_;     // per answer, over those fills
   std::vector<int> answerSlots_;  // per picture: its answer's slot in the pattern
   int places_ = 0;
   int attempts_ = 0;

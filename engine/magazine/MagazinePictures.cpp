@@ -25,18 +25,21 @@ class TFitter {
 public:
   TFitter(const TGridModel& m, const std::vector<TWordRecord>& words, const TWordIndex& index,
           const std::vector<bool>& blocked, TLayout& layout, const TLayoutLimits& limits, const TLayoutWeights& weights,
-          std::mt19937& random)
-      : m_(m), words_(words), index_(index), layout_(layout), limits_(limits), weights_(weights), random_(random) {
+          std::mt19937& random, const TPlanAvoid& avoid)
+      : m_(m), words_(words), index_(index), layout_(layout), limits_(limits), weights_(weights), random_(random),
+        avoid_(avoid) {
     plan_.Blocked = blocked;
     plan_.Fixed.assign(static_cast<std::size_t>(layout.Stride()) * static_cast<std::size_t>(m.YMax + 2), false);
   }
 
   // A theme word in a place of its length as the pattern stands, else at
-  // the start of a longer place that a clue cell after it cuts short.
+  // the start of a longer place that a clue cell after it cuts short, else
+  // in a run of its own made at a random spot.
   void FitTheme(std::int32_t entry) {
     const int len = words_[static_cast<std::size_t>(entry)].Length;
     const std::vector<int> exact = Places(entry, len, [&](const TSlot& s) { return s.Len == len; });
-    if (!exact.empty()) {
+    const auto strong = [&](int s) { return Support(AnswerIn(s, entry, len)) >= kFewestCrossingWords; };
+    if (!exact.empty() && strong(exact.front())) {
       plan_.Themes.push_back(AnswerIn(exact.front(), entry, len));
       Fix(plan_, plan_.Themes.back());
       return;
@@ -47,6 +50,47 @@ public:
       trial.Themes.push_back(AnswerIn(longer[i], entry, len));
       if (Try(std::move(trial), false)) return;
     }
+    for (int attempt = 0; attempt < kPlacesTried; ++attempt) {
+      TPicturePlan trial = plan_;
+      TPlannedPicture p;
+      if (!FreshRun(entry, len, p)) continue;
+      trial.Themes.push_back(p);
+      if (Try(std::move(trial), false)) return;
+    }
+  }
+
+  // A random spot for a run of len letters, across or down, its clue cell
+  // before it and (inside the grid) one after it, on cells no answer or
+  // block holds.
+  bool FreshRun(std::int32_t entry, int len, TPlannedPicture& p) {
+    const bool across = random_() % 2 == 0;
+    const int spanX = across ? len + 1 : 1, spanY = across ? 1 : len + 1;
+    if (spanX > m_.XMax || spanY > m_.YMax) return false;
+    const int x = 1 + static_cast<int>(random_() % static_cast<unsigned>(m_.XMax - spanX + 1));
+    const int y = 1 + static_cast<int>(random_() % static_cast<unsigned>(m_.YMax - spanY + 1));
+    const int step = across ? 1 : layout_.Stride();
+    const int head = layout_.Index(x, y);
+    for (int k = 0; k <= len + 1; ++k) {
+      const int cell = head + k * step;
+      const bool inside = k <= len || (across ? x + k <= m_.XMax : y + k <= m_.YMax);
+      if (!inside) break;
+      if (layout_.Kind(cell) == lkBlocked) {
+        if (k <= len) return false;
+        break;
+      }
+      if (Fixed(cell)) return false;
+    }
+    if (Avoided(entry, head + step, across)) return false;
+    p = TPlannedPicture{};
+    p.Entry = entry;
+    p.Len = len;
+    p.Across = across;
+    p.Head = head;
+    p.First = head + step;
+    const int end = head + (len + 1) * step;
+    const bool endInside = across ? x + len + 1 <= m_.XMax : y + len + 1 <= m_.YMax;
+    p.End = endInside && layout_.Kind(end) != lkBlocked ? end : -1;
+    return true;
   }
 
   // A picture in a place of its word's length headed straight (the clue
@@ -69,7 +113,7 @@ public:
       const int headX = layout_.X(slot.Clue), headY = layout_.Y(slot.Clue);
       b.Left = slot.Across ? headX - shape.Cols + 1 : headX;
       b.Top = slot.Across ? headY : headY - shape.Rows + 1;
-      if (!BlockFits(b)) continue;
+      if (!BlockFits(b) || Support(p) < kFewestCrossingWords) continue;
       if (tried++ == kPlacesTried) return false;
       TPicturePlan trial = plan_;
       for (int x = b.Left; x <= b.Right(); ++x)
@@ -89,20 +133,20 @@ private:
 
   // The places that pred accepts and whose clue cell and letters no answer
   // has fixed, where entry's first len letters leave every crossing place
-  // words: those leaving the most to the crossing with fewest first, ties
-  // in random order.
+  // some words: those leaving the most to the crossing with fewest first,
+  // ties in random order.
   template <class Pred>
   std::vector<int> Places(std::int32_t entry, int len, Pred pred) {
     std::vector<std::pair<int, int>> found;  // (support, slot)
     const auto& slots = layout_.Slots();
     for (std::size_t s = 0; s < slots.size(); ++s) {
       const TSlot& slot = slots[s];
-      if (slot.Clue < 0 || Fixed(slot.Clue) || !pred(slot)) continue;
+      if (slot.Clue < 0 || Fixed(slot.Clue) || !pred(slot) || Avoided(entry, slot.Start, slot.Across)) continue;
       bool free = true;
       for (int k = 0; k < slot.Len && free; ++k) free = !Fixed(slot.Start + k * slot.Step);
       if (!free) continue;
       const int support = Support(AnswerIn(static_cast<int>(s), entry, len));
-      if (support >= kFewestCrossingWords) found.emplace_back(support, static_cast<int>(s));
+      if (support > 0) found.emplace_back(support, static_cast<int>(s));
     }
     std::shuffle(found.begin(), found.end(), random_);
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -112,8 +156,8 @@ private:
   }
 
   // The fewest words a place crossing answer p has with p's letter where
-  // they cross (INT_MAX: none crosses it); 0 when one has none, a place
-  // no fill can complete.
+  // they cross; 0 when one has none, a place no fill can complete, and
+  // when none crosses it (a scanword answer is crossed).
   int Support(const TPlannedPicture& p) const {
     const TWordRecord& word = words_[static_cast<std::size_t>(p.Entry)];
     const auto& slots = layout_.Slots();
@@ -130,7 +174,13 @@ private:
         count += std::popcount(b);
       fewest = std::min(fewest, count);
     }
-    return fewest;
+    return fewest == INT_MAX ? 0 : fewest;
+  }
+
+  bool Avoided(std::int32_t entry, int first, bool across) const {
+    return std::any_of(avoid_.Themes.begin(), avoid_.Themes.end(), [&](const TPlanAvoid::TPlace& p) {
+      return p.Entry == entry && p.First == first && p.Across == across;
+    });
   }
 
   // The answer of len letters from the start of place s.
@@ -231,6 +281,7 @@ private:
   const TLayoutLimits& limits_;
   const TLayoutWeights& weights_;
   std::mt19937& random_;
+  const TPlanAvoid& avoid_;
   TPicturePlan plan_;
 };
 
@@ -238,16 +289,18 @@ private:
 
 TPicturePlan FitIntoPattern(const TGridModel& m, const std::vector<TWordRecord>& words, const TWordIndex& index,
                             const std::vector<bool>& blocked, TLayout& layout, const TLayoutLimits& limits,
-                            const TLayoutWeights& weights, std::mt19937& random, TPlanScope scope) {
+                            const TLayoutWeights& weights, std::mt19937& random, TPlanScope scope,
+                            const TPlanAvoid& avoid) {
   if (scope == TPlanScope::psNone) return TPicturePlan{{}, {}, {}, blocked};
-  TFitter fitter(m, words, index, blocked, layout, limits, weights, random);
+  TFitter fitter(m, words, index, blocked, layout, limits, weights, random, avoid);
   for (const std::int32_t entry : m.ThemeEntries) fitter.FitTheme(entry);
   if (scope == TPlanScope::psAll) {
     std::vector<TPictureWord> order = m.PictureWords;
     std::shuffle(order.begin(), order.end(), random);
     int placed = 0;
     for (const TPictureWord& word : order)
-      if (placed < m.ImagesCount) placed += fitter.FitPicture(word);
+      if (placed < m.ImagesCount && std::find(avoid.Pictures.begin(), avoid.Pictures.end(), word.Entry) == avoid.Pictures.end())
+        placed += fitter.FitPicture(word);
   }
   TPicturePlan plan = fitter.Take();
   if (plan.Empty()) plan.Fixed.clear();

@@ -44,6 +44,21 @@ struct TPicturePlan {
 // (they must stand; pictures may be left out), or nothing.
 enum class TPlanScope { psAll, psThemes, psNone };
 
+// What a plan is to do without, after fills it made failed: image words
+// left out, and places (an answer's first cell, across or down) a theme
+// word is not to take again.
+struct TPlanAvoid {
+  std::vector<std::int32_t> Pictures;  // image words' entries
+  struct TPlace {
+    std::int32_t Entry;
+    int First;
+    bool Across;
+  };
+  std::vector<TPlace> Themes;
+
+  bool Empty() const { return Pictures.empty() && Themes.empty(); }
+};
+
 // Fits model.ThemeEntries, then up to model.ImagesCount of
 // model.PictureWords (ImagesInterval cells apart), each where its letters
 // leave the crossing places of index the most words, into layout, a valid pattern over blocked (evaluated for
@@ -51,7 +66,8 @@ enum class TPlanScope { psAll, psThemes, psNone };
 // blocks left out and its answers exactly their places (AnswerSlots).
 TPicturePlan FitIntoPattern(const TGridModel& model, const std::vector<TWordRecord>& words, const TWordIndex& index,
                             const std::vector<bool>& blocked, TLayout& layout, const TLayoutLimits& limits,
-                            const TLayoutWeights& weights, std::mt19937& random, TPlanScope scope);
+                            const TLayoutWeights& weights, std::mt19937& random, TPlanScope scope,
+                            const TPlanAvoid& avoid = {});
 
 // The fixed cells' kinds set into a pattern.
 void FixCells(TLayout& layout, const TPicturePlan& plan);
