@@ -5,7 +5,7 @@
 // hunspell-ru nouns with the built-in list's riddles, so that the riddles
 // are as long as real ones.
 //
-//   print_bench [--results N] [--sizes 20,30,40] [--face "Liberation Sans Narrow"]
+//   print_bench [--results N] [--sizes 20,30,40] [--face Arial]
 
 #include <cstdio>
 #include <cstdlib>
@@ -95,7 +95,9 @@ int main(int argc, char** argv) {
   using namespace wl;
   int results = 3;
   std::vector<int> sizes{20, 30, 40};
-  TAppearance look = StartAppearance();  // as the windows and the command line draw
+  // As the windows and the command line draw a magazine puzzle's PDF.
+  TAppearance look = StartAppearance();
+  look.RiddleFont = kNarrowRiddleFace;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (!std::strcmp(argv[i], "--results")) results = std::atoi(argv[i + 1]);
     if (!std::strcmp(argv[i], "--face")) look.RiddleFont = argv[i + 1];

@@ -48,8 +48,9 @@ struct TPrintDocument {
 // The PDF of pictures: one, or the puzzle then its key, which go on a
 // page each (klOwnPage) or on one page, the key half as large under the
 // puzzle (klBelow). a is the cell size the pictures are drawn at. On
-// pgAuto the paper is A4, A3 or A2, the smallest on which the puzzle's
-// clues keep their floors (A2 when none does).
+// pgAuto the paper is A4, A3 or A2, the smallest on which the first page's
+// clues keep their floors (A2 when none does): the puzzle's, and the key's
+// as it prints under the puzzle, half as large.
 TPrintDocument PdfDocument(std::span<const TRenderInput> pictures, const TTextMeasure& measure, int a,
                            const TPageSetup& setup, const TDocumentInfo& info);
 

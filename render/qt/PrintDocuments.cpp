@@ -141,27 +141,36 @@ TRenderReport MeasureClues(const TRenderInput& input, const TTextMeasure& measur
 // (printed points per rendering point).
 double AimFor(double floor, double magnification) { return floor / magnification; }
 
-// The paper of a setup for a content, the riddle sizes aimed at there,
-// and how its clues print: the first of the setup's papers on which they
-// keep their floors, or its largest.
+// The paper of a setup for a page, the riddle sizes aimed at there for
+// each of its pictures, and how its clues print: the first of the setup's
+// papers on which every picture's clues keep their floors, or its largest.
 struct TPaperChoice {
   std::optional<TPaper> Paper;
-  TRiddleAims Aims;
+  std::vector<TRiddleAims> Aims;  // of the page's pictures, in order
   TPrintedClues Clues;
 };
 
-TPaperChoice ChoosePaper(const TPageSetup& setup, QSizeF content, const TRenderInput& input,
-                         const TTextMeasure& measure, int a) {
+// The smaller of two printed sizes; 0: none.
+double SmallerPrinted(double a, double b) { return a == 0 ? b : b == 0 ? a : std::min(a, b); }
+
+TPaperChoice ChoosePaper(const TPageSetup& setup, const TPageContent& page, const TTextMeasure& measure, int a) {
   // A font of s points at the picture's 96 pixels per inch prints at s
-  // times the page's magnification.
+  // times the page's magnification, times the picture's own scale on it
+  // (the key under its puzzle is half as large).
   auto choiceOn = [&](const std::optional<TPaper>& paper) {
-    const double magnification = ScaleOn(LayoutOf(paper, setup.MarginMm, content), content) * 96.0 / kPdfResolution;
-    TRenderInput aimed = input;
-    aimed.Aims = {AimFor(kFullCellPrintFloor, magnification), AimFor(kHalfCellPrintFloor, magnification)};
-    const TRenderReport report = MeasureClues(aimed, measure, a);
-    return TPaperChoice{paper, aimed.Aims,
-                        {paper ? paper->Name : "picture", report.SmallestFullSize * magnification,
-                         report.SmallestHalfSize * magnification}};
+    const double pageMagnification =
+        ScaleOn(LayoutOf(paper, setup.MarginMm, page.Size), page.Size) * 96.0 / kPdfResolution;
+    TPaperChoice choice{paper, {}, {paper ? paper->Name : "picture", 0, 0}};
+    for (const TPageContent::TPlaced& placed : page.Pictures) {
+      const double magnification = pageMagnification * placed.Scale;
+      TRenderInput aimed = *placed.Input;
+      aimed.Aims = {AimFor(kFullCellPrintFloor, magnification), AimFor(kHalfCellPrintFloor, magnification)};
+      const TRenderReport report = MeasureClues(aimed, measure, a);
+      choice.Aims.push_back(aimed.Aims);
+      choice.Clues.FullPoints = SmallerPrinted(choice.Clues.FullPoints, report.SmallestFullSize * magnification);
+      choice.Clues.HalfPoints = SmallerPrinted(choice.Clues.HalfPoints, report.SmallestHalfSize * magnification);
+    }
+    return choice;
   };
   const std::vector<TPaper> papers = PapersOf(setup.Page);
   if (papers.empty()) return choiceOn(std::nullopt);
@@ -173,10 +182,12 @@ TPaperChoice ChoosePaper(const TPageSetup& setup, QSizeF content, const TRenderI
   return choice;
 }
 
-// The pictures with the riddle sizes a paper asks for.
-std::vector<TRenderInput> Aimed(std::span<const TRenderInput> pictures, const TRiddleAims& aims) {
+// The pictures with the riddle sizes the paper asks for: the first page's
+// each its own; a picture on a later page (a page each, all of one grid)
+// those of the first.
+std::vector<TRenderInput> Aimed(std::span<const TRenderInput> pictures, const std::vector<TRiddleAims>& aims) {
   std::vector<TRenderInput> aimed(pictures.begin(), pictures.end());
-  for (TRenderInput& input : aimed) input.Aims = aims;
+  for (std::size_t i = 0; i < aimed.size(); ++i) aimed[i].Aims = aims[std::min(i, aims.size() - 1)];
   return aimed;
 }
 
@@ -195,9 +206,9 @@ TPrintDocument PdfDocument(std::span<const TRenderInput> pictures, const TTextMe
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  // The puzzle's clues, at full size on the first page, choose the paper.
-  const TPaperChoice choice =
-      ChoosePaper(setup, PagesOf(pictures, a, setup.KeyLayout).front().Size, pictures.front(), measure, a);
+  // The first page's clues (the puzzle's, and the key's under it) choose the
+  // paper.
+  const TPaperChoice choice = ChoosePaper(setup, PagesOf(pictures, a, setup.KeyLayout).front(), measure, a);
   const std::vector<TRenderInput> aimed = Aimed(pictures, choice.Aims);
   const std::vector<TPageContent> pages = PagesOf(aimed, a, setup.KeyLayout);
   {
@@ -246,7 +257,7 @@ TPrintDocument SvgDocument(const TRenderInput& picture, const TTextMeasure& meas
   // No title through the generator, which writes it as it is ("Tom & Jerry"
   // is no XML): ours goes in below, escaped.
   generator.setDescription(QStringLiteral("Wordloom scanword"));
-  const TPaperChoice choice = ChoosePaper(setup, PictureSize(picture, a), picture, measure, a);
+  const TPaperChoice choice = ChoosePaper(setup, PagesOf({&picture, 1}, a, klOwnPage).front(), measure, a);
   QPainter painter(&generator);
   DrawPicture(painter, Aimed({&picture, 1}, choice.Aims).front(), measure, a);
   painter.end();

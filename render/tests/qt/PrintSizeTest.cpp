@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <span>
 
 #include "CellGeometry.h"
 #include "MagazinePuzzle.h"
@@ -101,6 +102,39 @@ TEST(PrintSize, ASmallPuzzleStaysOnA4) {
     const TPrinted printed = PrintPdf(input, page);
     EXPECT_FALSE(printed.Picture.SmallPrint) << page;
     if (printed.PageWidth > 0) EXPECT_NEAR(std::max(printed.PageWidth, printed.PageHeight), 842, 1) << page;
+  }
+}
+
+// A4, A3, A2 in growing size.
+int PaperRank(const std::string& paper) { return paper == "A4" ? 0 : paper == "A3" ? 1 : 2; }
+
+// The key under its puzzle prints half as large: its clues count against
+// the floors as the puzzle's do, so the page's smallest clues are the
+// key's, and auto takes a paper at least as large as for the puzzle alone.
+TEST(PrintSize, TheKeyUnderThePuzzleIsMeasuredLikeThePuzzle) {
+  const TBuiltPuzzle& built = MagazinePuzzle20();
+  ASSERT_EQ(built.Outcome, TBuildOutcome::boComplete) << built.Fixture.Engine.ProgressText();
+  TAppearance look = StartAppearance();
+  TRenderInput puzzle{built.Places(), look, built.EntryText()}, key = puzzle;
+  puzzle.ShowLetters = false;
+  const TRenderInput both[] = {puzzle, key};
+  TQtTextMeasure measure;
+  auto clues = [&](std::span<const TRenderInput> pictures, TPdfPage page, TKeyLayout layout) {
+    return PdfDocument(pictures, measure, kNominalCellSize, TPageSetup{page, kMarginMm, layout}, {}).Clues;
+  };
+  for (TPdfPage page : {pgA4, pgAuto}) {
+    SCOPED_TRACE(page);
+    const TPrintedClues alone = clues({&puzzle, 1}, page, klOwnPage), own = clues(both, page, klOwnPage),
+                        below = clues(both, page, klBelow);
+    EXPECT_EQ(own.Paper, alone.Paper);
+    EXPECT_EQ(own.FullPoints, alone.FullPoints);
+    EXPECT_EQ(own.HalfPoints, alone.HalfPoints);
+    // The puzzle alone on the page under which the key stands prints at
+    // two thirds of its own page's size or more (the page holds one and a
+    // half grids); the key at half of that.
+    EXPECT_LT(below.FullPoints, 0.6 * own.FullPoints);
+    EXPECT_LT(below.HalfPoints, 0.6 * own.HalfPoints);
+    EXPECT_GE(PaperRank(below.Paper), PaperRank(own.Paper));
   }
 }
 
