@@ -7,9 +7,14 @@ namespace {
 
 constexpr int kPatterns = 6;        // new patterns before giving up
 constexpr int kPatternTries = 3;    // local searches for one valid pattern
-constexpr int kRelayouts = 8;       // local relayouts of one pattern
-constexpr int kRestarts = 3;        // fills of one pattern
-constexpr long long kFillBudget = 4000;  // words tried per fill, times the places
+// A fill of a layout it can fill mostly succeeds within a few words per
+// place, and one that fails rarely succeeds with many more: each layout
+// gets a short fill, and a layout that fails is changed where its fill
+// failed, often, rather than filled again.
+constexpr int kRelayouts = 80;      // local relayouts of one pattern
+constexpr int kRelayoutTries = 4;   // attempts at one relayout that keeps every rule
+constexpr long long kFillBudget = 10;  // words tried per fill, per place
+constexpr int kPlacesPerSplit = 20;    // a relayout splits one place per this many
 constexpr int kRefits = 4;          // answers of a pattern fitted anew after failed fills
 constexpr int kFillsBeforeRefit = 2;  // failed fills of the same answers before one is fitted anew
 
@@ -88,16 +93,16 @@ TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TW
     FitAnswers(blocked, random);
     layouts++;
     for (int relayout = 0; relayout <= kRelayouts; ++relayout) {
-      for (int restart = 0; restart < kRestarts; ++restart) {
-        const TFillOutcome outcome = FillPinned(random, yield);
-        if (outcome == TFillOutcome::foStopped) return TMagazineOutcome::moStopped;
-        if (outcome == TFillOutcome::foComplete) {
-          WriteModel(model);
-          return TMagazineOutcome::moComplete;
-        }
+      const TFillOutcome outcome = FillPinned(random, yield);
+      if (outcome == TFillOutcome::foStopped) return TMagazineOutcome::moStopped;
+      if (outcome == TFillOutcome::foComplete) {
+        WriteModel(model);
+        return TMagazineOutcome::moComplete;
       }
       if (!yield()) return TMagazineOutcome::moStopped;
-      if (!Relayout(random)) break;
+      bool changed = false;
+      for (int attempt = 0; attempt < kRelayoutTries && !changed; ++attempt) changed = Relayout(random);
+      if (!changed) break;
     }
     // Another pattern, with fewer crossings to satisfy.
     weights_.Crossing += 2;
@@ -163,8 +168,7 @@ TFillOutcome TMagazineBuilder::FillPinned(std::mt19937& random, const TYield& yi
     attempts_++;
     fill_.Load(layout_);
     PinAnswers();
-    const TFillOutcome outcome =
-        fill_.Run(random, kFillBudget + 40LL * static_cast<long long>(layout_.Slots().size()), yield);
+    const TFillOutcome outcome = fill_.Run(random, kFillBudget * static_cast<long long>(layout_.Slots().size()), yield);
     if (outcome != TFillOutcome::foFailed || answerSlots_.empty()) return outcome;
     // After a second failed fill of the same answers, the answer whose
     // place and crossings ran out of words most often in both is fitted
@@ -216,11 +220,15 @@ void TMagazineBuilder::PinAnswers() {
       if (i < answerSlots_.size()) fill_.Pin(answerSlots_[i++], p.Entry);
 }
 
-int TMagazineBuilder::WorstSlot() const {
+std::vector<int> TMagazineBuilder::WorstSlots(std::size_t count) const {
   const auto& dead = fill_.DeadEnds();
-  const auto end = dead.begin() + static_cast<long>(layout_.Slots().size());
-  const auto worst = std::max_element(dead.begin(), end);  // the first of the worst
-  return worst == end ? -1 : static_cast<int>(worst - dead.begin());
+  std::vector<int> worst;
+  for (int s = 0; s < static_cast<int>(layout_.Slots().size()); ++s)
+    if (dead[static_cast<std::size_t>(s)] > 0) worst.push_back(s);
+  std::stable_sort(worst.begin(), worst.end(),
+                   [&](int a, int b) { return dead[static_cast<std::size_t>(a)] > dead[static_cast<std::size_t>(b)]; });
+  if (worst.size() > count) worst.resize(count);
+  return worst;
 }
 
 bool TMagazineBuilder::IsFixed(int index) const {
@@ -230,34 +238,39 @@ bool TMagazineBuilder::IsFixed(int index) const {
 bool TMagazineBuilder::Relayout(std::mt19937& random) {
   const auto& slots = layout_.Slots();
   if (slots.empty()) return false;
-  std::size_t worst = static_cast<std::size_t>(WorstSlot());
-  if (fill_.DeadEnds()[worst] == 0) worst = random() % slots.size();
-  const TSlot slot = slots[worst];
+  // The places that ran out of words most often: a fill fails in several
+  // regions of a large grid at once, each needing a change of its own.
+  std::vector<int> worst = WorstSlots(std::max<std::size_t>(1, slots.size() / kPlacesPerSplit));
+  if (worst.empty()) worst.push_back(static_cast<int>(random() % slots.size()));
+  std::vector<TSlot> chosen;
+  for (const int s : worst) chosen.push_back(slots[static_cast<std::size_t>(s)]);
 
-  // The region: the slot's cells and two cells around each.
+  // The region: the places' cells and two cells around each.
   std::vector<int> region;
   std::vector<bool> taken(static_cast<std::size_t>(layout_.Stride()) * static_cast<std::size_t>(layout_.Rows() + 2), false);
-  for (int k = 0; k < slot.Len; ++k) {
-    const int cell = slot.Start + k * slot.Step;
-    for (int dy = -2; dy <= 2; ++dy)
-      for (int dx = -2; dx <= 2; ++dx) {
-        const int x = layout_.X(cell) + dx, y = layout_.Y(cell) + dy;
-        if (x < 1 || y < 1 || x > layout_.Cols() || y > layout_.Rows()) continue;
-        const int at = layout_.Index(x, y);
-        if (layout_.Kind(at) == lkBlocked || taken[static_cast<std::size_t>(at)] || IsFixed(at)) continue;
-        taken[static_cast<std::size_t>(at)] = true;
-        region.push_back(at);
-      }
-  }
+  for (const TSlot& slot : chosen)
+    for (int k = 0; k < slot.Len; ++k) {
+      const int cell = slot.Start + k * slot.Step;
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+          const int x = layout_.X(cell) + dx, y = layout_.Y(cell) + dy;
+          if (x < 1 || y < 1 || x > layout_.Cols() || y > layout_.Rows()) continue;
+          const int at = layout_.Index(x, y);
+          if (layout_.Kind(at) == lkBlocked || taken[static_cast<std::size_t>(at)] || IsFixed(at)) continue;
+          taken[static_cast<std::size_t>(at)] = true;
+          region.push_back(at);
+        }
+    }
   std::vector<std::uint8_t> saved;
   saved.reserve(taken.size());
   for (std::size_t i = 0; i < taken.size(); ++i) saved.push_back(layout_.Kind(static_cast<int>(i)));
 
-  // A clue cell inside the slot splits it; the local search mends the rest.
-  // A picture's cells stay as they are.
-  const int split = slot.Start + (1 + static_cast<int>(random() % static_cast<unsigned>(std::max(1, slot.Len - 2)))) * slot.Step;
-  if (IsFixed(split)) return false;
-  layout_.SetKind(split, lkClue);
+  // A clue cell inside each place splits it; the local search mends the
+  // rest. A picture's cells stay as they are.
+  for (const TSlot& slot : chosen) {
+    const int split = slot.Start + (1 + static_cast<int>(random() % static_cast<unsigned>(std::max(1, slot.Len - 2)))) * slot.Step;
+    if (!IsFixed(split)) layout_.SetKind(split, lkClue);
+  }
   layout_.Improve(limits_, weights_, random, 40 * static_cast<int>(region.size()), region);
   if (layout_.Broken() == 0 && (pictures_.Empty() || !AnswerSlots(layout_, pictures_).empty())) {
     places_ = static_cast<int>(layout_.Slots().size());

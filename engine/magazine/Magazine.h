@@ -52,12 +52,11 @@
 //   conflict set the filled slots that emptied a slot's domain or its
 //                crossings' domains; a slot out of words jumps back to the
 //                latest of them (conflict-directed backjumping).
-//   restart      a new fill of the same pattern with a new random order of
-//                values, after a budget of tried words.
-//   relayout     after several restarts, the region around the slot that
-//                ran out of words most often gets a clue cell in that slot
-//                and a local search of its own; after several relayouts,
-//                a new pattern with crossings weighed more.
+//   relayout     after a fill that spent its budget (a few words per
+//                slot), the slots that ran out of words most often (one
+//                per 20 slots) each get a clue cell inside, and the region
+//                around them a local search of its own; after many
+//                relayouts, a new pattern with crossings weighed more.
 //   run number   the count of magazine builds since the project was opened
 //                (a reset goes on counting); with the grid's size and
 //                limits it seeds the random numbers, so the same project
@@ -129,8 +128,8 @@ private:
   // even the fewest places the grid has.
   bool EnoughWords(int usableCells);
   bool MakePattern(std::mt19937& random, const TYield& yield);
-  // The place with the most dead ends in the last fill (the first of them), or -1.
-  int WorstSlot() const;
+  // Up to count places with dead ends in the last fill, the most first.
+  std::vector<int> WorstSlots(std::size_t count) const;
   bool Relayout(std::mt19937& random);
   void WriteModel(TGridModel& model);
   // Prepares the fill and the layout's limits for the words it may place.
