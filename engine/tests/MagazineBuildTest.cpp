@@ -75,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, MagazineBuild,
                          ::testing::Values(TMagazineCase{15, 11, 9, 5, 0, false}, TMagazineCase{20, 20, 9, 5, 0, false},
                                            TMagazineCase{30, 30, 12, 5, 0, false}, TMagazineCase{25, 17, 9, 5, 30, false},
                                            TMagazineCase{20, 20, 9, 5, 0, true, TIndexKind::ikLetterTree},
-                                           TMagazineCase{20, 20, 9, 5, 0, false, TIndexKind::ikLetterTree}));
+                                           TMagazineCase{20, 20, 9, 5, 0, false, TIndexKind::ikLetterTree},
+                                           // Long, much-crossed places: fills fail in several regions at
+                                           // once, and each needs a change of the layout.
+                                           TMagazineCase{30, 30, 12, 7, 0, false}));
 
 // With room for long words (and words enough for them), answers come out
 // long: the layout aims at runs up to the longest word.
