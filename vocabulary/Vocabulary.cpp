@@ -114,7 +114,9 @@ void ReplaceLetters(std::string& word, const std::array<TReplacePair, 3>& pairs)
 }
 
 TVocabulary::TVocabulary(TBranchCounter& branchCounter)
-    : branchCounter_(branchCounter), physicalMemory_(TotalPhysicalMemory) {}
+    : branchCounter_(branchCounter), physicalMemory_(TotalPhysicalMemory) {
+  for (std::size_t c = 0; c < spelling_.size(); ++c) spelling_[c] = static_cast<char>(c);  // no pair yet
+}
 
 void ShowLoadReport(const TLoadReport& report, TUserInterface& ui) {
   if (!report.Error.empty()) ui.ShowError(report.Error);
@@ -195,26 +197,43 @@ void TVocabulary::SetLoadedScores(TWordScores scores) {
 
 // Preparation spells words with the replacement pairs, so the scores are
 // looked up under the same spelling; two words spelled alike keep the
-// higher score. Spelled once for the loaded scores and the pairs (a load
-// and the preparation after it spell alike).
+// higher score. The pairs rewrite letter by letter, and most words keep
+// their spelling: only those they rewrite are kept again, under the new
+// spelling. Spelled once for the loaded scores and the pairs (a load and
+// the preparation after it spell alike).
 void TVocabulary::SpellScores(const std::array<TReplacePair, 3>& pairs) {
   if (scoresSpelled_ && pairs == scorePairs_) return;
   scorePairs_ = pairs;
   scoresSpelled_ = true;
-  respelledScores_.reset();
-  const bool rewrites = std::any_of(pairs.begin(), pairs.end(), [](const TReplacePair& pair) {
-    return pair.Enabled && pair.From != 0 && pair.To != 0 && pair.From != pair.To;
-  });
-  if (!rewrites) return;
-  TWordScores& spelledScores = respelledScores_.emplace();
-  spelledScores.Reserve(loadedScores_.Count());
+  std::string letter(1, '\0');
+  for (std::size_t c = 0; c < spelling_.size(); ++c) {
+    letter[0] = static_cast<char>(c);
+    ReplaceLetters(letter, pairs);
+    spelling_[c] = letter[0];
+  }
+  respelledScores_ = TWordScores();
   std::string spelled;
   loadedScores_.ForEach([&](const std::string& word, int score) {
+    if (SpelledAlike(word)) return;
     spelled = word;
     ReplaceLetters(spelled, pairs);
-    if (spelledScores.Has(spelled)) score = std::max(score, spelledScores.Of(spelled));
-    spelledScores.Set(spelled, score);
+    if (const int* other = respelledScores_.Find(spelled)) score = std::max(score, *other);
+    respelledScores_.Set(spelled, score);
   });
+}
+
+bool TVocabulary::SpelledAlike(std::string_view word) const {
+  return std::all_of(word.begin(), word.end(),
+                     [this](char c) { return spelling_[static_cast<unsigned char>(c)] == c; });
+}
+
+// A word the pairs leave as it is also takes its own loaded score.
+int TVocabulary::SpelledScore(std::string_view spelledWord) const {
+  const int* loaded = SpelledAlike(spelledWord) ? loadedScores_.Find(spelledWord) : nullptr;
+  const int* respelled = respelledScores_.Empty() ? nullptr : respelledScores_.Find(spelledWord);
+  if (loaded && respelled) return std::max(*loaded, *respelled);
+  if (loaded || respelled) return loaded ? *loaded : *respelled;
+  return kDefaultWordScore;
 }
 
 std::string TVocabulary::SpelledWord(std::string_view word) const {
@@ -224,7 +243,7 @@ std::string TVocabulary::SpelledWord(std::string_view word) const {
 }
 
 int TVocabulary::ScoreOfText(const std::string& entryText) const {
-  return SpelledScores().Of(SpelledWord(PreparedWord(entryText)));
+  return SpelledScore(SpelledWord(PreparedWord(entryText)));
 }
 
 void TVocabulary::LoadLines(std::vector<std::string> lines, const std::string& source, TLoadReport& report) {
@@ -304,7 +323,7 @@ void TVocabulary::CheckEntries(const TProjectSettings& settings, TPreparationPro
     if (entry.Checked) {
       // Every score reaches the lowest MinScore: no lookup is needed then.
       const bool offered = settings.MinScore() <= kMinWordScore ||
-                           SpelledScores().Of(std::string_view(text).substr(0, wordLength)) >= settings.MinScore();
+                           SpelledScore(std::string_view(text).substr(0, wordLength)) >= settings.MinScore();
       if (!offered) ++summary_.BelowMinScore;
       if (wordLength >= 2 && offered) ++wordCountByLength_[wordLength];
       // A two-character explanation keeps its "#" (the picture mark "#n");
@@ -331,7 +350,7 @@ void TVocabulary::MakeRecords(TPreparationProgress& progress) {
       ++summary_.Duplicates;
     }
     words_[i] = TWordRecord::Of(word);
-    entryScores_[i] = static_cast<std::uint8_t>(SpelledScores().Of(word));
+    entryScores_[i] = static_cast<std::uint8_t>(SpelledScore(word));
     previousWord = word;
     progress.Step();
     LetEventsRun(progress);

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -169,7 +168,10 @@ private:
   void LoadSideScores(const std::string& nativeName, TLoadReport& report);
   void SetLoadedScores(TWordScores scores);
   void SpellScores(const std::array<TReplacePair, 3>& pairs);
-  const TWordScores& SpelledScores() const { return respelledScores_ ? *respelledScores_ : loadedScores_; }
+  // The score of a word spelled as preparation spells it, as the loaded
+  // scores give it once their words are spelled so too.
+  int SpelledScore(std::string_view spelledWord) const;
+  bool SpelledAlike(std::string_view word) const;
   void LoadLines(std::vector<std::string> lines, const std::string& source, TLoadReport& report);
   void CheckEntries(const TProjectSettings& settings, TPreparationProgress& progress);
   void MakeRecords(TPreparationProgress& progress);
@@ -181,12 +183,14 @@ private:
   TWordList list_;
   std::vector<TWordRecord> words_;
   TWordScores loadedScores_;
-  // loadedScores_ with the replacement pairs scorePairs_ applied to the
-  // words, as preparation spells them; none while the pairs rewrite no
-  // letter, when the loaded scores are spelled so already (SpelledScores).
-  std::optional<TWordScores> respelledScores_;
+  // The scores of the loaded words that the replacement pairs scorePairs_
+  // spell otherwise, under the new spelling (SpelledScore); the pairs'
+  // spelling of each letter; whether both follow the loaded scores and
+  // scorePairs_.
+  TWordScores respelledScores_;
+  std::array<char, 256> spelling_{};
   std::array<TReplacePair, 3> scorePairs_{};
-  bool scoresSpelled_ = false;  // by scorePairs_, since the scores were loaded
+  bool scoresSpelled_ = false;
   std::vector<std::uint8_t> entryScores_;
   std::unique_ptr<TWordIndex> index_;
   std::unique_ptr<TLightTree> tree_;

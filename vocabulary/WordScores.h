@@ -31,6 +31,11 @@ public:
   // The score of a normalised word; kDefaultWordScore for one not named.
   int Of(std::string_view normalizedWord) const;
   bool Has(std::string_view normalizedWord) const { return byWord_.find(normalizedWord) != byWord_.end(); }
+  // The score of a word the file names; null for one it does not.
+  const int* Find(std::string_view normalizedWord) const {
+    const auto found = byWord_.find(normalizedWord);
+    return found == byWord_.end() ? nullptr : &found->second;
+  }
   // Every scored word with its score, for a rule that rewrites the words
   // (the replacement pairs).
   template <class F>

@@ -172,6 +172,40 @@ TEST_F(VocabularyScoresTest, ScoresFollowTheReplacementPairsThatSpellTheWords) {
   EXPECT_EQ(PreparedScores(voc), (std::map<std::string, int>{{Cp("ЕЖ"), 8}, {Cp("ЕЛЬ"), 5}}));
 }
 
+TEST_F(VocabularyScoresTest, AWordTakesTheHighestScoreOfTheWordsThePairsSpellAsIt) {
+  struct TCase {
+    const char* Name;
+    const char* Scores;
+    std::array<TReplacePair, 3> Pairs;
+    std::map<std::string, int> Expected;
+  };
+  const char yo = Cp("Ё")[0], ye = Cp("Е")[0], ka = Cp("К")[0];
+  const TCase cases[] = {
+      {"the word spelled so already scores higher", "ёж 3\r\nеж 9\r\n", {{{true, yo, ye}}}, {{Cp("ЕЖ"), 9}, {Cp("КОТ"), 5}}},
+      {"no pair rewrites a letter", "ёж 3\r\nеж 9\r\nкот 2\r\n", {{{false, yo, ye}, {true, ye, ye}}},
+       {{Cp("ЁЖ"), 3}, {Cp("КОТ"), 2}}},
+      // Ё becomes Е, then К becomes Ё: КОТ is spelled ЁОТ, and the word ЁОТ
+      // of the scores is spelled ЕОТ, so it gives ЁОТ nothing. (Spelling the
+      // prepared ЁОТ again gives ЕОТ: ScoreOfText of a prepared entry is not
+      // its score here.)
+      {"a later pair writes a letter an earlier one rewrites", "ёот 9\r\nкот 2\r\n",
+       {{{true, yo, ye}, {true, ka, yo}}}, {{Cp("ЕЖ"), 5}, {Cp("ЁОТ"), 2}}},
+  };
+  Write("w.txt", Cp("ёж колючий\r\nкот зверь\r\n"));
+  UseExternal("w.txt");
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Write("w.scores", Cp(c.Scores));
+    for (int i = 0; i < 3; ++i) settings_.SetReplacePair(i, c.Pairs[static_cast<std::size_t>(i)]);
+    TVocabulary voc(counter_, settings_, ui_);
+    TSilentPreparationProgress progress;
+    voc.PrepareVocabulary(settings_, progress);
+    std::map<std::string, int> scores;
+    for (std::size_t i = 0; i < voc.Words().size(); ++i) scores[std::string(voc.Words()[i].Word())] = voc.Score(i);
+    EXPECT_EQ(scores, c.Expected);
+  }
+}
+
 TEST_F(VocabularyScoresTest, WordsBelowTheMinimumAreNotCountedForTheQuotas) {
   Write("w.txt", Cp("кот зверь\r\nкит рыба\r\nоса насекомое\r\nсом рыба\r\n"));
   Write("w.scores", Cp("кот 8\r\nоса 1\r\nсом 2\r\n"));
