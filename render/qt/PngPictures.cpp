@@ -24,7 +24,8 @@ std::string PngBytes(const QImage& image) {
 // A cell's side in the cut images: as fine as the bitmap where it fits in
 // a few hundred pixels, never so coarse that a reader's cell shows blocks.
 int CellPixels(const QImage& bitmap, const TPictureShape& shape) {
-  const int fine = std::max((bitmap.width() + shape.Cols - 1) / shape.Cols, (bitmap.height() + shape.Rows - 1) / shape.Rows);
+  const int fine =
+      std::max((bitmap.width() + shape.Cols - 1) / shape.Cols, (bitmap.height() + shape.Rows - 1) / shape.Rows);
   return std::clamp(fine, 32, 256);
 }
 
@@ -53,7 +54,8 @@ TPictureImages PngPicturesOf(const TRenderInput& input) {
     painter.drawImage(QRect(fitted.Left, fitted.Top, fitted.Width(), fitted.Height()), bitmap);
     painter.end();
     for (int row = 0; row < shape.Rows; ++row)
-      for (int col = 0; col < shape.Cols; ++col) image.Cells.push_back(PngBytes(drawn.copy(col * side, row * side, side, side)));
+      for (int col = 0; col < shape.Cols; ++col)
+        image.Cells.push_back(PngBytes(drawn.copy(col * side, row * side, side, side)));
     images.push_back(std::move(image));
   }
   return images;

@@ -334,9 +334,8 @@ TEST_F(MagazinePicturePage, EachBlockShowsItsBitmapAsThePictureDoes) {
     const QRect theirsRect(static_cast<int>(board[0].toDouble() + (block.Left - 1) * cell),
                            static_cast<int>(board[1].toDouble() + (block.Top - 1) * cell),
                            static_cast<int>(shape.Cols * cell), static_cast<int>(shape.Rows * cell));
-    for (const std::string& point :
-         UnlikePoints(ours, oursRect, screen, theirsRect, {clWhite, clBlack, testing::kPictureTop, testing::kPictureBottom}))
-      ADD_FAILURE() << point;
+    const auto palette = {clWhite, clBlack, testing::kPictureTop, testing::kPictureBottom};
+    for (const std::string& point : UnlikePoints(ours, oursRect, screen, theirsRect, palette)) ADD_FAILURE() << point;
   }
 }
 
