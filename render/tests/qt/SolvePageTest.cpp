@@ -288,7 +288,7 @@ TEST_F(PicturePage, ShowsTheBitmapInItsBlockAndSelectsItsAnswer) {
   EXPECT_EQ(NearestColourOf(screen, square(3, 3, 1, 1), {clWhite, kClueTint}), clWhite);
 
   // A click on the picture selects the answer it heads.
-  EXPECT_TRUE(seen[1]["current"].toString().startsWith(QString::fromUtf8("Слово к рисунку"))) 
+  EXPECT_TRUE(seen[1]["current"].toString().startsWith(QString::fromUtf8("Слово к рисунку")))
       << seen[1]["current"].toString().toStdString();
   const auto cells = CellsOf(seen[1]);
   for (int x = 3; x <= 5; ++x) EXPECT_TRUE(At(cells, x, 1)["word"].toBool()) << "letter " << x << " of КОТ";
