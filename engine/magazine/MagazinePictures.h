@@ -1,9 +1,11 @@
 #pragma once
 // Picture blocks and theme words in a magazine build, fitted into a valid
 // pattern: each theme word takes a place of its length (or the first
-// letters of a longer one, a clue cell ending it), each picture a place of
-// its image word's length headed straight, its block standing before the
-// place's clue cell, which becomes the block's cell heading the answer.
+// letters of a longer one, a clue cell ending it, or a run made for it),
+// each picture a place of its image word's length headed straight, its
+// block standing before the place's clue cell, which becomes the block's
+// cell heading the answer. Each goes where its letters leave the places
+// crossing it the most words.
 // The cells around a change get a local search of their own; a change
 // that leaves a rule broken is taken back. The answers' cells are fixed
 // from then on (the block's cells left out of the pattern but for the
