@@ -58,24 +58,32 @@ TRiddleLayout LayOutRiddle(TSurface& measuring, const TAppearance& look, const T
     keepSmallest();
     return riddle;
   }
-  auto scaled = [&](int n) {
-    return aim.Exact ? static_cast<double>(n) * g.A / kNominalCellSize : ScaledFontSize(n, g.A);
+  auto scaled = [&](double n) {
+    return aim.Exact ? n * g.A / kNominalCellSize : ScaledFontSize(static_cast<int>(n), g.A);
   };
   int top = points;
   while (top < aim.Ceiling && scaled(top) < aim.Size) ++top;
   // The sizes from top down to the floor (or just top when it is
-  // smaller), at this cell size: the first that fits wins.
+  // smaller), at this cell size: the first that fits wins. Exact sizes go
+  // down in quarter points, so that a riddle is set as large as it fits.
+  constexpr int kExactStepsPerPoint = 4;
+  const int bottom = std::min(floor, top);
   TFont font = RiddleFontOf(look);
   std::vector<int> nominal;
   std::vector<TFontSize> sizes;
-  for (int n = top; n >= std::min(floor, top); --n) {
-    // The aim between two whole sizes: the smallest that still reads.
-    if (aim.Exact && !sizes.empty() && aim.Size < sizes.back().InPoints() && aim.Size > scaled(n)) {
-      nominal.push_back(n);
-      sizes.push_back(TFontSize::ExactOf(aim.Size));
+  for (int n = top; n >= bottom; --n) {
+    const int steps = aim.Exact && n > bottom ? kExactStepsPerPoint : 1;
+    for (int k = 0; k < steps; ++k) {
+      const double size = scaled(n - static_cast<double>(k) / steps);
+      const int whole = k == 0 ? n : n - 1;  // the nominal size's whole points
+      // The aim between two sizes: the smallest that still reads.
+      if (aim.Exact && !sizes.empty() && aim.Size < sizes.back().InPoints() && aim.Size > size) {
+        nominal.push_back(whole);
+        sizes.push_back(TFontSize::ExactOf(aim.Size));
+      }
+      nominal.push_back(whole);
+      sizes.push_back(aim.Exact ? TFontSize::ExactOf(size) : TFontSize(static_cast<int>(size)));
     }
-    nominal.push_back(n);
-    sizes.push_back(aim.Exact ? TFontSize::ExactOf(scaled(n)) : TFontSize(ScaledFontSize(n, g.A)));
   }
   riddle.Set = TypesetText(measuring, riddle.Explanation, box, font, sizes, RussianHyphenator());
   if (!riddle.Set->Fits) report.UnfittedRiddles.push_back(riddle.Explanation);

@@ -136,9 +136,10 @@ TEST(TypesetRendering, APagesAimRaisesHalfCellRiddlesUpToTheWholeCellSize) {
   }
 }
 
-// For a page the riddles are set in exact sizes, and an aim between two
-// whole sizes is one of them: a riddle too wide at 7 points that holds at
-// 6.25 is set at 6.25, where whole sizes would drop it to 6.
+// For a page the riddles are set in exact sizes, in quarter points and at
+// the aim between two of them: a riddle too wide at 6.5 points that holds
+// at 6.25 is set at 6.25, where whole sizes drop it to 6; at an aim of
+// 6.3 it is set at the aim.
 TEST(TypesetRendering, APageSetsARiddleAtItsAimBetweenTwoWholeSizes) {
   const fixture::TPuzzle puzzle = OneClue("Wordloomed");  // ten characters, no hyphenation point
   TAppearance look;
@@ -147,6 +148,10 @@ TEST(TypesetRendering, APageSetsARiddleAtItsAimBetweenTwoWholeSizes) {
   TRecordingSurface surface(measure);
   TRenderInput input{puzzle.Places, look, puzzle.EntryText()};
   EXPECT_EQ(DrawPreview(surface, input, 69).SmallestFullSize, 6);
+  input.Aims = {1, 1};
+  EXPECT_EQ(DrawPreview(surface, input, 69).SmallestFullSize, 6.25);
+  input.Aims = {6.3, 0};
+  EXPECT_EQ(DrawPreview(surface, input, 69).SmallestFullSize, 6.3);
   input.Aims = {6.25, 0};
   EXPECT_EQ(DrawPreview(surface, input, 69).SmallestFullSize, 6.25);
   const auto texts = surface.Only("TextRect");
