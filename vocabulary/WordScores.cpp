@@ -16,8 +16,10 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 // "WORD SCORE" with a score of 1..9: the normalised word and the score, or
 // false.
 bool ParseLine(std::string_view line, std::string& word, int& score) {
-  const std::size_t blank = line.find_first_of(" \t");
-  if (blank == std::string_view::npos) return false;
+  // A search for either blank: find_first_of would search the set once per character.
+  const auto blankAt = std::find_if(line.begin(), line.end(), IsBlank);
+  if (blankAt == line.end()) return false;
+  const std::size_t blank = static_cast<std::size_t>(blankAt - line.begin());
   word = NormalizeWord(line.substr(0, blank));
   std::size_t begin = blank;
   while (begin < line.size() && IsBlank(line[begin])) ++begin;
