@@ -142,7 +142,8 @@ void TShell::Export() {
   if (!preview_) ViewCommand();
   std::vector<std::string> written;
   if (!KindRow(kind).Pages && choice.Variants == TExportVariants() &&
-      choice.Page.Shading == settings_.ClueShading() && choice.Page.RiddleFace == settings_.RiddleFace()) {
+      choice.Page.Shading == settings_.ClueShading() &&
+      choice.Page.RiddleFace == settings_.RiddleFace()) {
     // The file gets the picture exactly as shown, at the preview's zoom (a
     // page the dialog chose may differ from the preview's).
     project_->Export(PreviewPicture(), NativePath(exportDialog_.FileName));

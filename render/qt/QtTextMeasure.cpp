@@ -80,8 +80,9 @@ int TQtTextMeasure::TextWidth(const TFont& font, std::string_view text) const {
   if (known != entry.Widths.end()) return known->second;
   if (entry.Widths.size() >= TCache::kMaxWidths) entry.Widths.clear();
   const QString qtext = QtText(text);
-  const int width = entry.Exact ? static_cast<int>(std::ceil(entry.Exact->horizontalAdvance(qtext) / entry.Magnification))
-                                : entry.Metrics.horizontalAdvance(qtext);
+  const int width = entry.Exact
+                        ? static_cast<int>(std::ceil(entry.Exact->horizontalAdvance(qtext) / entry.Magnification))
+                        : entry.Metrics.horizontalAdvance(qtext);
   entry.Widths.emplace(text, width);
   return width;
 }
