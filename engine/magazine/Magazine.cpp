@@ -16,7 +16,7 @@ constexpr int kRelayoutTries = 4;   // attempts at one relayout that keeps every
 constexpr long long kFillBudget = 10;  // words tried per fill, per place
 constexpr int kPlacesPerSplit = 20;    // a relayout splits one place per this many
 constexpr int kRefits = 4;          // answers of a pattern fitted anew after failed fills
-constexpr int kFillsBeforeRefit = 2;  // failed fills of the same answers before one is fitted anew
+constexpr int kFillsBeforeRefit = 8;  // failed fills of the same answers before one is fitted anew
 
 unsigned SeedOf(const TGridModel& m, unsigned runNumber) {
   std::uint32_t h = 2166136261u;
@@ -170,10 +170,11 @@ TFillOutcome TMagazineBuilder::FillPinned(std::mt19937& random, const TYield& yi
     PinAnswers();
     const TFillOutcome outcome = fill_.Run(random, kFillBudget * static_cast<long long>(layout_.Slots().size()), yield);
     if (outcome != TFillOutcome::foFailed || answerSlots_.empty()) return outcome;
-    // After a second failed fill of the same answers, the answer whose
-    // place and crossings ran out of words most often in both is fitted
-    // elsewhere (a theme word) or left out (a picture), into the pattern
-    // as it was before any answer was fitted.
+    // After kFillsBeforeRefit failed fills of the same answers (the
+    // relayouts between them mend what does not lie at the answers), the
+    // answer whose place and crossings ran out of words most often in them
+    // is fitted elsewhere (a theme word) or left out (a picture), into the
+    // pattern as it was before any answer was fitted.
     Blame();
     if (++failedFills_ < kFillsBeforeRefit || refits_ == kRefits) return outcome;
     const auto most = std::max_element(blame_.begin(), blame_.end());
