@@ -36,6 +36,21 @@ bool GetRecord(const std::string& bytes, std::size_t& pos, char& tag, std::strin
   return true;
 }
 
+// Takes the records up to the end record ('.'), which must end the bytes;
+// take(tag, text) is false for a record it refuses. False for bytes that
+// are not such records.
+template <typename Take>
+bool TakeRecords(const std::string& bytes, Take&& take) {
+  std::size_t pos = 0;
+  char tag = 0;
+  std::string text;
+  while (GetRecord(bytes, pos, tag, text)) {
+    if (tag == '.') return pos == bytes.size();
+    if (!take(tag, text)) return false;
+  }
+  return false;
+}
+
 // The settings' fields: a text as its length and bytes, any other field
 // (numbers, flags, arrays of them) as its bytes, which the same program in
 // another process reads back alike.
@@ -110,28 +125,21 @@ std::string EncodeHandOut(const TBatchEntryRead& read, const TWordHistory* histo
 bool DecodeHandOut(const std::string& bytes, TBatchEntryRead& read, TWordHistory& history) {
   read = {};
   history = {};
-  std::size_t pos = 0;
-  char tag = 0;
-  std::string text;
-  while (GetRecord(bytes, pos, tag, text)) {
+  return TakeRecords(bytes, [&](char tag, std::string& text) {
     switch (tag) {
-      case 'S':
-        if (!DecodeSettings(text, read.Start)) return false;
-        break;
-      case 'B': read.Bytes = std::move(text); break;
-      case 'P': read.HistoryPath = NativePath(text); break;
+      case 'S': return DecodeSettings(text, read.Start);
+      case 'B': read.Bytes = std::move(text); return true;
+      case 'P': read.HistoryPath = NativePath(text); return true;
       case 'H':
         try {
           history = TWordHistory::Parse(text, "");
+          return true;
         } catch (const THistoryError&) {
           return false;
         }
-        break;
-      case '.': return pos == bytes.size();
       default: return false;
     }
-  }
-  return false;
+  });
 }
 
 std::string EncodeOutcome(const TProjectOutcome& outcome) {
@@ -150,21 +158,16 @@ std::string EncodeOutcome(const TProjectOutcome& outcome) {
 
 bool DecodeOutcome(const std::string& bytes, TProjectOutcome& outcome) {
   outcome = {};
-  std::size_t pos = 0;
-  char tag = 0;
-  std::string text;
-  while (GetRecord(bytes, pos, tag, text)) {
+  return TakeRecords(bytes, [&](char tag, std::string& text) {
     switch (tag) {
-      case 'R':
-        if (!ParseInteger(text, outcome.Results)) return false;
-        break;
-      case 'F': outcome.Files.push_back(text); break;
-      case 'W': outcome.Warnings.push_back(text); break;
+      case 'R': return ParseInteger(text, outcome.Results);
+      case 'F': outcome.Files.push_back(text); return true;
+      case 'W': outcome.Warnings.push_back(text); return true;
       case 'E':
         outcome.Failed = true;
         outcome.Error = text;
-        break;
-      case 'S': outcome.StopsBatch = true; break;
+        return true;
+      case 'S': outcome.StopsBatch = true; return true;
       case 'H': {
         const std::size_t end = text.find('\n');
         if (end == std::string::npos) return false;
@@ -172,16 +175,14 @@ bool DecodeOutcome(const std::string& bytes, TProjectOutcome& outcome) {
           const TWordHistory one = TWordHistory::Parse(HistoryText({}) + text.substr(end + 1) + "\r\n", "");
           if (one.Records().size() != 1) return false;
           outcome.History.emplace_back(NativePath(text.substr(0, end)), one.Records()[0]);
+          return true;
         } catch (const THistoryError&) {
           return false;
         }
-        break;
       }
-      case '.': return pos == bytes.size();
       default: return false;
     }
-  }
-  return false;
+  });
 }
 
 std::string EncodeFileWritten(const std::string& file) {
