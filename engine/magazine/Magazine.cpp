@@ -7,13 +7,15 @@ namespace {
 
 constexpr int kPatterns = 6;        // new patterns before giving up
 constexpr int kPatternTries = 3;    // local searches for one valid pattern
-// A fill of a layout it can fill mostly succeeds within a few words per
-// place, and one that fails rarely succeeds with many more: each layout
-// gets a short fill, and a layout that fails is changed where its fill
-// failed, often, rather than filled again.
+// A new pattern gets a full fill (most patterns of a few crossings need
+// no more). A fill of a much-crossed layout mostly succeeds within a few
+// words per place, and one that fails rarely succeeds with many more:
+// after that, each relayout gets one short fill, and a layout that fails
+// is changed where its fill failed, often, rather than filled again.
+constexpr long long kPatternBudget = 4000;  // words tried by a new pattern's fill, and 40 per place
 constexpr int kRelayouts = 80;      // local relayouts of one pattern
 constexpr int kRelayoutTries = 4;   // attempts at one relayout that keeps every rule
-constexpr long long kFillBudget = 10;  // words tried per fill, per place
+constexpr long long kFillBudget = 10;  // words tried per fill after a relayout, per place
 constexpr int kPlacesPerSplit = 20;    // a relayout splits one place per this many
 constexpr int kRefits = 4;          // answers of a pattern fitted anew after failed fills
 constexpr int kFillsBeforeRefit = 8;  // failed fills of the same answers before one is fitted anew
@@ -93,7 +95,9 @@ TMagazineOutcome TMagazineBuilder::Build(TGridModel& model, const std::vector<TW
     FitAnswers(blocked, random);
     layouts++;
     for (int relayout = 0; relayout <= kRelayouts; ++relayout) {
-      const TFillOutcome outcome = FillPinned(random, yield);
+      const long long places = static_cast<long long>(layout_.Slots().size());
+      const long long budget = relayout == 0 ? kPatternBudget + 40 * places : kFillBudget * places;
+      const TFillOutcome outcome = FillPinned(random, budget, yield);
       if (outcome == TFillOutcome::foStopped) return TMagazineOutcome::moStopped;
       if (outcome == TFillOutcome::foComplete) {
         WriteModel(model);
@@ -163,12 +167,12 @@ void TMagazineBuilder::FitAnswers(const std::vector<bool>& blocked, std::mt19937
   PrepareWords();
 }
 
-TFillOutcome TMagazineBuilder::FillPinned(std::mt19937& random, const TYield& yield) {
+TFillOutcome TMagazineBuilder::FillPinned(std::mt19937& random, long long budget, const TYield& yield) {
   while (true) {
     attempts_++;
     fill_.Load(layout_);
     PinAnswers();
-    const TFillOutcome outcome = fill_.Run(random, kFillBudget * static_cast<long long>(layout_.Slots().size()), yield);
+    const TFillOutcome outcome = fill_.Run(random, budget, yield);
     if (outcome != TFillOutcome::foFailed || answerSlots_.empty()) return outcome;
     // After kFillsBeforeRefit failed fills of the same answers (the
     // relayouts between them mend what does not lie at the answers), the

@@ -52,10 +52,11 @@
 //   conflict set the filled slots that emptied a slot's domain or its
 //                crossings' domains; a slot out of words jumps back to the
 //                latest of them (conflict-directed backjumping).
-//   relayout     after a fill that spent its budget (a few words per
-//                slot), the slots that ran out of words most often (one
-//                per 20 slots) each get a clue cell inside, and the region
-//                around them a local search of its own; after many
+//   relayout     after a new pattern's fill (a full budget) fails, and
+//                after each short fill (a few words per slot) that follows
+//                a relayout, the slots that ran out of words most often
+//                (one per 20 slots) each get a clue cell inside, and the
+//                region around them a local search of its own; after many
 //                relayouts, a new pattern with crossings weighed more.
 //   run number   the count of magazine builds since the project was opened
 //                (a reset goes on counting); with the grid's size and
@@ -143,9 +144,10 @@ private:
   bool IsFixed(int index) const;
   // The pattern's answer places of the pictures, each pinned to its word.
   void PinAnswers();
-  // A fill of the pattern with its answers pinned; after failed ones, up
+  // A fill of the pattern with its answers pinned, of at most budget
+  // words tried; after failed ones, up
   // to kRefits times, the answer they blame fitted anew and another fill.
-  TFillOutcome FillPinned(std::mt19937& random, const TYield& yield);
+  TFillOutcome FillPinned(std::mt19937& random, long long budget, const TYield& yield);
   // Adds to each answer's blame (a picture's index, then the theme
   // words') the dead ends of its place and its crossing places in the
   // last fill.
