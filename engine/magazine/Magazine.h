@@ -24,7 +24,9 @@
 //                pattern with none is valid.
 //   cost         kBroken per broken rule plus soft weights: clue cells,
 //                places, two- and three-letter places, crossings, crossings
-//                of two long places, three clue cells in a line (a
+//                of two long places, places of four letters or more crossed
+//                at every letter (above five crossings), three clue cells
+//                in a line (a
 //                lattice's stripes; diagonal ones weigh most). The
 //                local search flips cells between letter and clue to lower
 //                it (annealing, with a bias to cells of broken rules).

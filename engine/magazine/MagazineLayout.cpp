@@ -13,8 +13,6 @@ int Below(unsigned value, int bound) { return static_cast<int>(value % static_ca
 // Places per length in percent: a printed scanword's spread of answers,
 // from two letters on (the last one for every longer length).
 constexpr double kScanwordPercent[] = {1, 8, 15, 19, 18, 14, 10, 6.5, 4, 2.5, 1.5, 0.8, 0.5, 0.3};
-// The most crossings for which lsAuto seeds a lattice.
-constexpr int kLatticeCrossings = 5;
 // Rules a local search may leave broken for Mend to mend.
 constexpr int kFewBroken = 6;
 // A grid takes about one place per this many usable cells.

@@ -50,6 +50,11 @@ struct TLayoutLimits {
   int Available[32] = {};  // words each length has (0: as many as wanted)
 };
 
+// The most crossings for which a search starts from the lattice
+// (TLayoutSeed::lsAuto): with so few, every place is short and crossed at
+// every letter.
+inline constexpr int kLatticeCrossings = 5;
+
 // The starting pattern of a local search.
 enum class TLayoutSeed {
   lsAuto,     // the lattice up to five crossings, scattered above
@@ -78,6 +83,11 @@ struct TLayoutWeights {
   // longer than five letters: long places are easiest to fill when short
   // ones cross them.
   double LongCrossing = 2;
+  // Each place of FullFrom letters or more crossed at every letter, where
+  // more than kLatticeCrossings crossings leave room for unchecked
+  // letters: the fill's dead ends gather in blocks of such places.
+  double FullyCrossed = 15;
+  int FullFrom = 4;
   TLayoutSeed Start = TLayoutSeed::lsAuto;
 };
 
@@ -216,6 +226,7 @@ private:
   std::vector<int> runLen_[2];             // per run start: the length (0: no place starts here)
   std::vector<int> runCross_[2];           // crossings of that place
   std::vector<int> runBroken_[2];          // rules it breaks
+  std::vector<std::uint8_t> runFull_[2];    // a place of FullFrom letters or more crossed at every letter
   std::vector<std::uint8_t> shapeBroken_;   // per clue cell: a 2x2 block of clue cells from it right and down
   std::vector<std::uint8_t> shapeStripes_;  // lines of three clue cells from it (right, down)
   std::vector<std::uint8_t> shapeDiagonals_;  // and along both diagonals
@@ -243,6 +254,7 @@ private:
   int stripes_ = 0;
   int diagonals_ = 0;
   int longCrossings_ = 0;
+  int fullyCrossed_ = 0;
   // The keys of the current flip, without repeats.
   std::vector<int> keys_;
   std::vector<unsigned> keyStamp_;

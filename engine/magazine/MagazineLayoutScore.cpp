@@ -38,6 +38,7 @@ void TLayout::ScoreRun(int d, int index) {
   runLen_[d][i] = len;
   runCross_[d][i] = cross;
   runBroken_[d][i] = broken;
+  runFull_[d][i] = limits_.MaxCross > kLatticeCrossings && len >= weights_.FullFrom && cross == len;
 }
 
 void TLayout::ScoreCell(int index) {
@@ -88,6 +89,7 @@ void TLayout::RemoveItem(int key) {
   places_--;
   crossings_ -= runCross_[d][i];
   runsBroken_ -= runBroken_[d][i];
+  fullyCrossed_ -= runFull_[d][i];
 }
 
 void TLayout::AddItem(int key) {
@@ -111,6 +113,7 @@ void TLayout::AddItem(int key) {
       places_++;
       crossings_ += runCross_[d][i];
       runsBroken_ += runBroken_[d][i];
+      fullyCrossed_ += runFull_[d][i];
     }
   }
   SetTrouble(index);
@@ -211,6 +214,7 @@ void TLayout::Rescore(const TLayoutLimits& limits, const TLayoutWeights& weights
     runLen_[d].assign(cells, 0);
     runCross_[d].assign(cells, 0);
     runBroken_[d].assign(cells, 0);
+    runFull_[d].assign(cells, 0);
   }
   cellBroken_.assign(cells, 0);
   cellLong_.assign(cells, 0);
@@ -222,7 +226,7 @@ void TLayout::Rescore(const TLayoutLimits& limits, const TLayoutWeights& weights
   troubleAt_.assign(cells, -1);
   std::fill(std::begin(count_), std::end(count_), 0);
   places_ = crossings_ = runsBroken_ = cellsBroken_ = edgesBroken_ = shapesBroken_ = stripes_ = diagonals_ = 0;
-  longCrossings_ = 0;
+  longCrossings_ = fullyCrossed_ = 0;
   clueCells_ = 0;
   for (int y = 1; y <= rows_; ++y) RemeasureLine(0, Index(1, y), Index(cols_, y));
   for (int x = 1; x <= cols_; ++x) RemeasureLine(1, Index(x, 1), Index(x, rows_));
@@ -291,7 +295,7 @@ double TLayout::Cost() const {
   return TLayoutWeights::kBroken * TotalBroken() + weights_.Scarcity * scarcity + weights_.ClueCell * clueCells_ +
          weights_.Place * places_ + weights_.TwoLetters * count_[2] + weights_.ThreeLetters * count_[3] +
          weights_.Crossing * crossings_ + weights_.Stripe * stripes_ + weights_.DiagonalStripe * diagonals_ +
-         weights_.LongCrossing * longCrossings_;
+         weights_.LongCrossing * longCrossings_ + weights_.FullyCrossed * fullyCrossed_;
 }
 
 void TLayout::BrokenCells(std::vector<int>& cells) const {
