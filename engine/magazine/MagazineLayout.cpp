@@ -31,9 +31,6 @@ void ScanwordShares(const TLayoutLimits& limits, int usableCells, double (&share
     shares[len] = 0;
     if (len < 2 || len > limits.MaxLen) continue;
     double share = kScanwordPercent[std::min(len - 2, kListed - 1)] / 100;
-    // A place longer than its crossings needs unchecked letters, of which
-    // a grid has few: each letter beyond MaxCross + 1 halves the share.
-    if (len > limits.MaxCross + 1) share *= std::ldexp(1.0, limits.MaxCross + 1 - len);
     if (limits.Available[len] > 0) share = std::min(share, limits.Available[len] / (kWordsPerPlace * places));
     // A quota caps the length at a little under it.
     share = std::min(share, 0.9 * limits.Quota[len] / places);

@@ -94,8 +94,7 @@ struct TLayoutWeights {
 // The share of the places each length 2..31 should have: a printed
 // scanword's spread of lengths up to limits.MaxLen, each thinned where the
 // list has fewer words than a grid of usableCells cells would take of it
-// several times over, or where it is longer than MaxCross + 1 (so needs
-// unchecked letters), capped under the length's quota, normalised to sum
+// several times over, capped under the length's quota, normalised to sum
 // to one.
 void ScanwordShares(const TLayoutLimits& limits, int usableCells, double (&shares)[32]);
 
