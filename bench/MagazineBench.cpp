@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "BuiltinVocabulary.h"
 #include "Engine.h"
 #include "FillModeDefaults.h"
@@ -73,8 +75,11 @@ std::vector<std::string> DictionaryNouns() {
   return {nouns.begin(), nouns.end()};
 }
 
+// One folder per process: two benchmarks run at once must not read each
+// other's half-written lists.
 std::filesystem::path BenchFolder() {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "wordloom-bench";
+  static const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("wordloom-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   return dir;
 }
@@ -377,5 +382,7 @@ int main(int argc, char** argv) {
       for (TFillMode fillMode : {fmFast, fmQuality}) Run(list, 15, 11, fillMode, limits, seeds);
     for (const auto& [cols, rows] : SizesFrom(sizesText)) Run(list, cols, rows, fmMagazine, limits, seeds);
   }
+  std::error_code ignored;
+  std::filesystem::remove_all(BenchFolder(), ignored);
   return 0;
 }
