@@ -45,7 +45,8 @@ struct TBatchReadsFixture : ::testing::Test {
 
 TEST_F(TBatchReadsFixture, EachProjectFileIsReadOnceInTheWholeRunInThisProcessAndInWorkers) {
   std::map<int, std::map<std::string, std::string>> filesByJobs;
-  for (int jobs : {1, 3}) {
+  // The workers first: they are forked before this process starts Qt to draw.
+  for (int jobs : {3, 1}) {
     SCOPED_TRACE(jobs);
     const fs::path out = dir / ("out" + std::to_string(jobs));
     fs::create_directories(out);
